@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+
+#include "platform/core/Component.h"
+#include "platform/core/Sequence.h"
+
+namespace engine {
+
+class Collider;
+
+// The argument a UI control or a script passes to a named operation.
+using OpArg = std::variant<std::monostate, int, float, bool, std::string>;
+
+// Game logic attached to an object. The engine calls the handlers below; everything else
+// is the game's own operations, some of them exposed by name for buttons and delayed calls.
+class Behaviour : public Component {
+public:
+    // Engine calls, in the order an object lives through them.
+    virtual void onCreate() {}
+    virtual void onEnable() {}
+    virtual void onStart() {}
+    virtual void onFrame() {}
+    virtual void onPhysicsStep() {}
+    virtual void onTriggerBegin(Collider& /*other*/) {}
+    virtual void onDisable() {}
+    virtual void onAppQuit() {}
+
+    // Timed sequences. A started sequence runs at once up to its first wait.
+    SequenceId startSequence(Sequence sequence);
+    void stopSequence(SequenceId id);
+    void stopAllSequences();
+    int runningSequences() const;
+
+    // Named operations: buttons, sliders and delayed calls reach the behaviour through them.
+    using Operation = std::function<void(const OpArg&)>;
+    void expose(const std::string& name, Operation op);
+    void expose(const std::string& name, std::function<void()> op);
+    bool hasOperation(const std::string& name) const;
+    // Calls an exposed operation now; false when the behaviour has none of that name.
+    bool callOperation(const std::string& name, const OpArg& arg = {});
+
+    // Delayed calls in scaled seconds, cancelled by name or all at once.
+    void callLater(const std::string& name, float delay);
+    void callRepeating(const std::string& name, float delay, float rate);
+    void cancelCall(const std::string& name);
+    void cancelCalls();
+    bool isCalling(const std::string& name) const;
+
+    bool started() const { return started_; }
+
+private:
+    friend class World;
+    std::map<std::string, Operation> operations_;
+    bool created_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;
+    bool queuedForStart_ = false;
+};
+
+}  // namespace engine

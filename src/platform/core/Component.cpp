@@ -1,0 +1,25 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+namespace engine {
+
+Component::~Component() { life_->alive = false; }
+
+Transform& Component::transform() const { return owner_->transform(); }
+World& Component::world() const { return owner_->world(); }
+const std::string& Component::tag() const { return owner_->tag(); }
+
+void Component::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (owner_ && !owner_->dormant_ && owner_->activeInHierarchy())
+        owner_->world().onComponentEnabledChanged(*this, on);
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && life_->alive && owner_->activeInHierarchy();
+}
+
+}  // namespace engine

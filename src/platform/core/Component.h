@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Ref.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+
+// Something attached to a scene object: a behaviour, a collider, a sprite, a widget.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    World& world() const;
+    const std::string& tag() const;
+    bool compareTag(const std::string& t) const { return tag() == t; }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    // Enabled and on an object that is active with all its parents.
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* getComponent() const;
+
+    const std::shared_ptr<LifeToken>& lifeToken() const { return life_; }
+    bool destroyed() const { return !life_->alive; }
+
+protected:
+    // The engine's own components hook in here (colliders register with the physics world).
+    virtual void onAttached() {}
+    virtual void onDetached() {}
+    // Called when the component's effective activity changes (object activation or enabled flag).
+    virtual void onActivityChanged(bool /*active*/) {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/World.h"
+
+namespace engine {
+
+GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() { life_->alive = false; }
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+        if (!t->gameObject().activeSelf_) return false;
+    return true;
+}
+
+void GameObject::setActive(bool on) {
+    if (activeSelf_ == on) return;
+    bool was = activeInHierarchy();
+    activeSelf_ = on;
+    bool now = activeInHierarchy();
+    if (was != now && !dormant_) world_.onActiveChanged(*this, now);
+}
+
+GameObject* GameObject::parent() const {
+    Transform* p = transform_.parent();
+    return p ? &p->gameObject() : nullptr;
+}
+
+void GameObject::setParent(GameObject* p, bool keepWorld) {
+    bool was = activeInHierarchy();
+    transform_.setParent(p ? &p->transform() : nullptr, keepWorld);
+    bool now = activeInHierarchy();
+    if (was != now && !dormant_) world_.onActiveChanged(*this, now);
+}
+
+void GameObject::attach(std::unique_ptr<Component> c) {
+    c->owner_ = this;
+    Component& ref = *c;
+    components_.push_back(std::move(c));
+    world_.onComponentAttached(ref);
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class World;
+
+// Progress of a scene that loads behind a loading screen; polled once per frame.
+struct AsyncLoad {
+    int sceneIndex = -1;
+    float progress = 0;   // 0..1
+    bool isDone = false;
+};
+
+// The game's scenes by build index and name. A load happens at the end of the frame: every
+// object not kept across scenes ends (with its sequences and delayed calls), then the
+// scene's builder runs and its objects wake in build order.
+class SceneManager {
+public:
+    using Builder = std::function<void(World&)>;
+
+    explicit SceneManager(World& world) : world_(world) {}
+
+    void add(int index, const std::string& name, Builder builder);
+    bool has(int index) const;
+    int indexOf(const std::string& name) const;   // -1 when unknown
+    int count() const { return static_cast<int>(scenes_.size()); }
+    const std::string& nameOf(int index) const;
+
+    // Loads at the end of this frame.
+    void load(int index);
+    void load(const std::string& name);
+    // Loads over a few frames; the scene changes at the end of the frame the progress reaches 1.
+    std::shared_ptr<AsyncLoad> loadAsync(int index);
+    std::shared_ptr<AsyncLoad> loadAsync(const std::string& name);
+    // Loads at once (start-up and tests; never from inside a frame).
+    void loadNow(int index);
+
+    int activeIndex() const { return active_; }
+    const std::string& activeName() const;
+
+    // How many frames an asynchronous load spreads over.
+    void setAsyncFrames(int frames) { asyncFrames_ = frames < 1 ? 1 : frames; }
+
+    // Called by the frame loop.
+    void advanceAsync();
+    void processPending();
+
+private:
+    struct Entry {
+        int index;
+        std::string name;
+        Builder builder;
+    };
+    const Entry* entry(int index) const;
+
+    World& world_;
+    std::vector<Entry> scenes_;
+    int active_ = -1;
+    int pending_ = -1;
+    std::shared_ptr<AsyncLoad> async_;
+    int asyncFrames_ = 12;
+    int asyncStep_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+#include "platform/core/Scheduler.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+
+namespace engine {
+
+void Sequence::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::error(std::string("timed sequence ended by an exception: ") + e.what());
+    } catch (...) {
+        Log::error("timed sequence ended by an exception");
+    }
+}
+
+void SequenceAwaiter::await_suspend(Sequence::Handle h) const {
+    const Clock& clock = World::current().clock();
+    SequenceWait& w = h.promise().wait;
+    w.kind = kind;
+    w.suspendedInFrame = clock.frameCount;
+    w.predicate = predicate;
+    switch (kind) {
+        case SequenceWait::Kind::Scaled: w.until = clock.time + amount; break;
+        case SequenceWait::Kind::Real: w.until = clock.realtime + amount; break;
+        default: w.until = 0; break;
+    }
+}
+
+Scheduler::~Scheduler() { clear(); }
+
+SequenceId Scheduler::start(Behaviour& owner, Sequence sequence) {
+    Sequence::Handle h = sequence.release();
+    if (!h) return 0;
+    if (!owner.gameObject().activeInHierarchy() || owner.destroyed()) {
+        // An inactive object runs no sequences.
+        h.destroy();
+        return 0;
+    }
+    auto r = std::make_unique<Running>();
+    r->id = nextId_++;
+    r->owner = &owner;
+    r->life = owner.lifeToken();
+    r->handle = h;
+    Running& ref = *r;
+    running_.push_back(std::move(r));
+    SequenceId id = ref.id;
+    resume(ref);
+    return id;
+}
+
+void Scheduler::resume(Running& r) {
+    r.busy = true;
+    ++depth_;
+    r.handle.resume();
+    --depth_;
+    r.busy = false;
+    if (r.stopped || r.handle.done()) finish(r);
+}
+
+void Scheduler::finish(Running& r) {
+    r.stopped = true;
+    if (r.busy) return;  // a sequence that stops itself ends when it next suspends
+    if (r.handle) {
+        r.handle.destroy();
+        r.handle = {};
+    }
+}
+
+void Scheduler::stop(SequenceId id) {
+    for (auto& r : running_)
+        if (r->id == id && !r->stopped) finish(*r);
+}
+
+void Scheduler::stopAll(const Behaviour& owner) {
+    for (auto& r : running_)
+        if (r->owner == &owner && !r->stopped) finish(*r);
+}
+
+int Scheduler::runningFor(const Behaviour& owner) const {
+    int n = 0;
+    for (const auto& r : running_)
+        if (r->owner == &owner && !r->stopped) ++n;
+    return n;
+}
+
+int Scheduler::runningTotal() const {
+    int n = 0;
+    for (const auto& r : running_)
+        if (!r->stopped) ++n;
+    return n;
+}
+
+bool Scheduler::isDue(const SequenceWait& w) const {
+    if (clock_.frameCount <= w.suspendedInFrame) return false;
+    switch (w.kind) {
+        case SequenceWait::Kind::Frame: return true;
+        case SequenceWait::Kind::Scaled: return clock_.time >= w.until;
+        case SequenceWait::Kind::Real: return clock_.realtime >= w.until;
+        case SequenceWait::Kind::Until: return !w.predicate || w.predicate();
+    }
+    return true;
+}
+
+void Scheduler::callLater(Behaviour& owner, const std::string& name, float delay, float rate) {
+    auto c = std::make_unique<Call>();
+    c->owner = &owner;
+    c->life = owner.lifeToken();
+    c->name = name;
+    c->due = clock_.time + delay;
+    c->rate = rate;
+    c->askedInFrame = clock_.frameCount;
+    calls_.push_back(std::move(c));
+}
+
+void Scheduler::cancelCall(const Behaviour& owner, const std::string& name) {
+    for (auto& c : calls_)
+        if (c->owner == &owner && c->name == name) c->cancelled = true;
+}
+
+void Scheduler::cancelCalls(const Behaviour& owner) {
+    for (auto& c : calls_)
+        if (c->owner == &owner) c->cancelled = true;
+}
+
+bool Scheduler::isCalling(const Behaviour& owner, const std::string& name) const {
+    for (const auto& c : calls_)
+        if (c->owner == &owner && !c->cancelled && c->life->alive && (name.empty() || c->name == name))
+            return true;
+    return false;
+}
+
+void Scheduler::runDue() {
+    const size_t sequences = running_.size();
+    for (size_t i = 0; i < sequences; ++i) {
+        Running& r = *running_[i];
+        if (r.stopped) continue;
+        if (!r.life->alive) {
+            finish(r);
+            continue;
+        }
+        if (isDue(r.handle.promise().wait)) resume(r);
+    }
+    const size_t calls = calls_.size();
+    for (size_t i = 0; i < calls; ++i) {
+        Call& c = *calls_[i];
+        if (c.cancelled) continue;
+        if (!c.life->alive) {
+            c.cancelled = true;
+            continue;
+        }
+        if (clock_.frameCount <= c.askedInFrame || clock_.time < c.due) continue;
+        if (c.rate >= 0) {
+            c.due += c.rate;
+            c.askedInFrame = clock_.frameCount;
+        } else {
+            c.cancelled = true;
+        }
+        Behaviour* owner = c.owner;
+        std::string name = c.name;  // the call may cancel itself and be compacted later
+        if (!owner->callOperation(name))
+            Log::error("delayed call of an unknown operation \"" + name + "\"");
+    }
+    compact();
+}
+
+void Scheduler::compact() {
+    if (depth_ > 0) return;
+    std::erase_if(running_, [](const auto& r) { return r->stopped && !r->busy && !r->handle; });
+    std::erase_if(calls_, [](const auto& c) { return c->cancelled; });
+}
+
+void Scheduler::forget(const Behaviour& owner) {
+    stopAll(owner);
+    cancelCalls(owner);
+}
+
+void Scheduler::clear() {
+    for (auto& r : running_) {
+        r->busy = false;
+        finish(*r);
+    }
+    running_.clear();
+    calls_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/core/Sequence.h"
+
+namespace engine {
+
+class Behaviour;
+struct Clock;
+
+// Runs the timed sequences and the delayed calls of every behaviour.
+class Scheduler {
+public:
+    explicit Scheduler(const Clock& clock) : clock_(clock) {}
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    SequenceId start(Behaviour& owner, Sequence sequence);
+    void stop(SequenceId id);
+    void stopAll(const Behaviour& owner);
+    int runningFor(const Behaviour& owner) const;
+    int runningTotal() const;
+
+    void callLater(Behaviour& owner, const std::string& name, float delay, float rate);
+    void cancelCall(const Behaviour& owner, const std::string& name);
+    void cancelCalls(const Behaviour& owner);
+    bool isCalling(const Behaviour& owner, const std::string& name) const;
+
+    // Resumes the sequences and runs the calls that are due this frame.
+    void runDue();
+    // Drops everything of a behaviour that is going away.
+    void forget(const Behaviour& owner);
+    void clear();
+
+private:
+    struct Running {
+        SequenceId id = 0;
+        const Behaviour* owner = nullptr;
+        std::shared_ptr<LifeToken> life;
+        Sequence::Handle handle;
+        bool busy = false;
+        bool stopped = false;
+    };
+    struct Call {
+        Behaviour* owner = nullptr;
+        std::shared_ptr<LifeToken> life;
+        std::string name;
+        double due = 0;
+        float rate = -1;
+        long long askedInFrame = 0;
+        bool cancelled = false;
+    };
+
+    bool isDue(const SequenceWait& wait) const;
+    void resume(Running& r);
+    void finish(Running& r);
+    void compact();
+
+    const Clock& clock_;
+    std::vector<std::unique_ptr<Running>> running_;
+    std::vector<std::unique_ptr<Call>> calls_;
+    SequenceId nextId_ = 1;
+    int depth_ = 0;
+};
+
+}  // namespace engine

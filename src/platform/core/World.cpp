@@ -1,0 +1,438 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Log.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace engine {
+
+namespace {
+World* g_current = nullptr;
+
+// Runs one engine call of the game; an exception ends that call, not the game.
+template <class F>
+void guarded(const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::error(std::string(what) + " failed: " + e.what());
+    }
+}
+
+void collectTree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* c : root.transform().children()) collectTree(c->gameObject(), out);
+}
+}  // namespace
+
+World::World() : previous_(g_current) { g_current = this; }
+
+World::~World() {
+    scheduler_.clear();
+    // Objects go before the physics world so that colliders can leave it.
+    for (auto& o : objects_) o->life_->alive = false;
+    for (auto& o : objects_)
+        for (auto& c : o->components_)
+            if (!c->destroyed()) c->onDetached();
+    objects_.clear();
+    physics_.reset();
+    if (g_current == this) g_current = previous_;
+}
+
+World& World::current() { return *g_current; }
+bool World::hasCurrent() { return g_current != nullptr; }
+
+PhysicsWorld& World::physics() {
+    if (!physics_) physics_ = std::make_unique<PhysicsWorld>(*this);
+    return *physics_;
+}
+
+void World::setFixedDeltaTime(float dt) { clock_.fixedDeltaTime = std::max(dt, 0.0001f); }
+
+// ---------------------------------------------------------------- objects
+
+GameObject& World::create(const std::string& name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, name));
+    GameObject& o = *objects_.back();
+    o.id_ = nextObjectId_++;
+    o.dormant_ = building();
+    if (parent) o.transform_.setParent(&parent->transform(), false);
+    return o;
+}
+
+void World::onComponentAttached(Component& c) {
+    c.onAttached();
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+    if (!c.gameObject().dormant_) wakeComponent(c);
+}
+
+void World::wakeComponent(Component& c) {
+    if (!c.gameObject().activeInHierarchy()) return;  // woken when it becomes active
+    auto* b = dynamic_cast<Behaviour*>(&c);
+    if (!b) {
+        if (c.enabled()) c.onActivityChanged(true);
+        return;
+    }
+    if (!b->created_) {
+        b->created_ = true;
+        guarded("creation", [&] { b->onCreate(); });
+    }
+    if (b->enabled() && !b->destroyed() && c.gameObject().activeInHierarchy()) callEnable(*b);
+}
+
+void World::callEnable(Behaviour& b) {
+    if (b.enableCalled_) return;
+    b.enableCalled_ = true;
+    guarded("enable", [&] { b.onEnable(); });
+    if (!b.started_ && !b.queuedForStart_) {
+        b.queuedForStart_ = true;
+        pendingStart_.push_back(&b);
+    }
+}
+
+void World::callDisable(Behaviour& b) {
+    if (!b.enableCalled_) return;
+    b.enableCalled_ = false;
+    guarded("disable", [&] { b.onDisable(); });
+}
+
+void World::wake(GameObject& root) {
+    std::vector<GameObject*> tree;
+    collectTree(root, tree);
+    wakeAll(tree);
+}
+
+void World::wakeAll(const std::vector<GameObject*>& list) {
+    for (GameObject* o : list) o->dormant_ = false;
+    for (GameObject* o : list) {
+        if (!o->life_->alive) continue;
+        // Components added while waking are woken by addComponent itself.
+        const size_t n = o->components_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component& c = *o->components_[i];
+            if (!c.destroyed()) wakeComponent(c);
+        }
+    }
+}
+
+GameObject* World::instantiate(const Template& t) {
+    if (t.empty()) {
+        Log::error("a copy of an empty template was asked for");
+        return nullptr;
+    }
+    const size_t first = objects_.size();
+    beginBuild();
+    GameObject* root = nullptr;
+    try {
+        root = &t.build(*this);
+    } catch (...) {
+        endBuild();
+        throw;
+    }
+    endBuild();
+    if (!building()) {
+        std::vector<GameObject*> built;
+        for (size_t i = first; i < objects_.size(); ++i) built.push_back(objects_[i].get());
+        wakeAll(built);
+    }
+    return root->life_->alive ? root : nullptr;
+}
+
+namespace {
+// Places a freshly built tree before it wakes, so its creation calls see where it is.
+template <class Place>
+GameObject* buildPlaced(World& w, const Template& t, Place place) {
+    if (t.empty()) return w.instantiate(t);
+    w.beginBuild();
+    GameObject* root = w.instantiate(t);  // nested build: stays dormant
+    w.endBuild();
+    place(*root);
+    if (!w.building()) w.wake(*root);
+    return root->lifeToken()->alive ? root : nullptr;
+}
+}  // namespace
+
+GameObject* World::instantiate(const Template& t, Vec3 position) {
+    return buildPlaced(*this, t, [&](GameObject& r) {
+        r.transform().setPosition(position);
+        r.transform().setLocalEulerAngles({});
+    });
+}
+
+GameObject* World::instantiate(const Template& t, Vec3 position, Vec3 eulerAngles) {
+    return buildPlaced(*this, t, [&](GameObject& r) {
+        r.transform().setPosition(position);
+        r.transform().setLocalEulerAngles(eulerAngles);
+    });
+}
+
+GameObject* World::instantiate(const Template& t, GameObject* parent) {
+    return buildPlaced(*this, t, [&](GameObject& r) {
+        if (parent) r.transform_.setParent(&parent->transform(), false);
+    });
+}
+
+void World::keepAcrossScenes(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent()) root = root->parent();
+    root->kept_ = true;
+}
+
+void World::destroy(GameObject* object, float delay) {
+    if (!object || !object->life_->alive) return;
+    if (delay > 0) {
+        delayedDestroys_.push_back({object->ref(), clock_.time + delay});
+        return;
+    }
+    if (object->destroyRequested_) return;
+    object->destroyRequested_ = true;
+    pendingDestroy_.push_back(object);
+}
+
+void World::destroy(Component* component) {
+    if (!component || component->destroyed()) return;
+    pendingComponentDestroy_.push_back(component);
+}
+
+GameObject* World::find(const std::string& name) const {
+    for (const auto& o : objects_)
+        if (o->life_->alive && !o->dormant_ && o->name_ == name && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+GameObject* World::findWithTag(const std::string& tag) const {
+    for (const auto& o : objects_)
+        if (o->life_->alive && !o->dormant_ && o->tag_ == tag && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::findAllWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (o->life_->alive && !o->dormant_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
+    return out;
+}
+
+// ---------------------------------------------------------------- activity
+
+void World::onActiveChanged(GameObject& object, bool nowActive) {
+    if (nowActive)
+        enableTree(object);
+    else
+        disableTree(object);
+}
+
+void World::enableTree(GameObject& object) {
+    if (!object.activeSelf_ || !object.life_->alive) return;
+    const size_t n = object.components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component& c = *object.components_[i];
+        if (!c.destroyed() && object.activeInHierarchy()) wakeComponent(c);
+    }
+    std::vector<Transform*> children = object.transform().children();
+    for (Transform* c : children) enableTree(c->gameObject());
+}
+
+void World::disableTree(GameObject& object) {
+    if (!object.activeSelf_ || !object.life_->alive) return;
+    const size_t n = object.components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component& c = *object.components_[i];
+        if (c.destroyed()) continue;
+        if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+            callDisable(*b);
+            scheduler_.stopAll(*b);
+        } else if (c.enabled()) {
+            c.onActivityChanged(false);
+        }
+    }
+    std::vector<Transform*> children = object.transform().children();
+    for (Transform* c : children) disableTree(c->gameObject());
+}
+
+void World::onComponentEnabledChanged(Component& c, bool enabled) {
+    auto* b = dynamic_cast<Behaviour*>(&c);
+    if (!b) {
+        c.onActivityChanged(enabled);
+        return;
+    }
+    if (enabled) {
+        if (!b->created_) wakeComponent(*b);
+        else callEnable(*b);
+    } else {
+        callDisable(*b);
+    }
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::step(float realDelta) {
+    if (realDelta < 0) realDelta = 0;
+    ++clock_.frameCount;
+    clock_.unscaledDeltaTime = realDelta;
+    clock_.realtime += realDelta;
+    clock_.deltaTime = std::min(realDelta, clock_.maximumDeltaTime) * clock_.timeScale;
+    clock_.time += clock_.deltaTime;
+
+    scenes_.advanceAsync();
+    for (auto& h : inputHooks_) h();
+
+    runPendingStarts();
+    physicsSteps();
+
+    runPendingStarts();
+    perFrameCalls();
+
+    scheduler_.runDue();
+
+    runDelayedDestroys();
+    destroyPending();
+    scenes_.processPending();
+    removeDead();
+
+    for (auto& h : drawHooks_) h();
+}
+
+void World::runPendingStarts() {
+    if (pendingStart_.empty()) return;
+    std::vector<Behaviour*> batch;
+    batch.swap(pendingStart_);
+    std::vector<Behaviour*> waiting;
+    for (Behaviour* b : batch) {
+        if (b->destroyed() || b->started_) continue;
+        if (!b->isActiveAndEnabled()) {
+            waiting.push_back(b);  // starts once it is active and enabled again
+            continue;
+        }
+        b->started_ = true;
+        b->queuedForStart_ = false;
+        guarded("start", [&] { b->onStart(); });
+    }
+    // Behaviours queued while these ran wait for the next round.
+    waiting.insert(waiting.end(), pendingStart_.begin(), pendingStart_.end());
+    pendingStart_.swap(waiting);
+}
+
+void World::physicsSteps() {
+    physicsAccumulator_ += clock_.deltaTime;
+    const float frameDelta = clock_.deltaTime;
+    // However small the step, one frame never runs more steps than its capped time holds.
+    const int maxSteps = static_cast<int>(clock_.maximumDeltaTime / clock_.fixedDeltaTime) + 1;
+    int steps = 0;
+    while (physicsAccumulator_ >= clock_.fixedDeltaTime && steps < maxSteps) {
+        const float dt = clock_.fixedDeltaTime;
+        physicsAccumulator_ -= dt;
+        ++steps;
+        clock_.inPhysicsStep = true;
+        clock_.deltaTime = dt;
+        const size_t n = behaviours_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Behaviour* b = behaviours_[i];
+            if (b->started_ && b->isActiveAndEnabled()) guarded("physics step", [&] { b->onPhysicsStep(); });
+        }
+        if (physics_) physics_->step(dt);
+        clock_.inPhysicsStep = false;
+        clock_.deltaTime = frameDelta;
+    }
+    if (steps == maxSteps) physicsAccumulator_ = 0;
+}
+
+void World::perFrameCalls() {
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ && b->isActiveAndEnabled()) guarded("frame", [&] { b->onFrame(); });
+    }
+}
+
+void World::runDelayedDestroys() {
+    if (delayedDestroys_.empty()) return;
+    std::vector<DelayedDestroy> due;
+    std::erase_if(delayedDestroys_, [&](DelayedDestroy& d) {
+        if (!d.object) return true;
+        if (clock_.time < d.due) return false;
+        due.push_back(d);
+        return true;
+    });
+    for (auto& d : due)
+        if (d.object) destroy(d.object.get());
+}
+
+void World::destroyPending() {
+    while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+        std::vector<Component*> comps;
+        comps.swap(pendingComponentDestroy_);
+        for (Component* c : comps) {
+            if (c->destroyed()) continue;
+            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+                callDisable(*b);
+                scheduler_.forget(*b);
+            }
+            c->onDetached();
+            c->life_->alive = false;
+            deadBehaviours_ = true;
+        }
+        std::vector<GameObject*> batch;
+        batch.swap(pendingDestroy_);
+        for (GameObject* o : batch)
+            if (o->life_->alive) destroyNow(*o);
+    }
+}
+
+void World::destroyNow(GameObject& object) {
+    std::vector<GameObject*> tree;
+    collectTree(object, tree);
+    for (GameObject* o : tree) {
+        if (!o->life_->alive) continue;
+        for (auto& c : o->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->destroyed()) callDisable(*b);
+    }
+    object.transform_.detachFromParent();
+    for (GameObject* o : tree) {
+        for (auto& c : o->components_) {
+            if (c->destroyed()) continue;
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) scheduler_.forget(*b);
+            c->onDetached();
+            c->life_->alive = false;
+        }
+        o->life_->alive = false;
+    }
+    deadBehaviours_ = true;
+}
+
+void World::removeDead() {
+    if (!deadBehaviours_) return;
+    deadBehaviours_ = false;
+    std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed(); });
+    std::erase_if(pendingStart_, [](Behaviour* b) { return b->destroyed(); });
+    std::erase_if(pendingDestroy_, [](GameObject* o) { return !o->life_->alive; });
+    for (auto& o : objects_)
+        if (o->life_->alive)
+            std::erase_if(o->components_, [](const auto& c) { return c->destroyed(); });
+    std::erase_if(objects_, [](const auto& o) { return !o->life_->alive; });
+}
+
+void World::clearScene() {
+    std::vector<GameObject*> roots;
+    for (const auto& o : objects_)
+        if (o->life_->alive && !o->parent() && !o->kept_) roots.push_back(o.get());
+    for (GameObject* r : roots)
+        if (r->life_->alive) destroyNow(*r);
+    delayedDestroys_.clear();
+    removeDead();
+}
+
+void World::quit() {
+    if (quitDone_) return;
+    quitDone_ = true;
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b->destroyed()) guarded("app quit", [&] { b->onAppQuit(); });
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Template.h"
+
+namespace engine {
+
+class Behaviour;
+class PhysicsWorld;
+
+// The engine's state: every live object, the clocks, the scheduler, the scenes and the
+// physics world. One frame of the game is one call of step().
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world the game's code talks to (the newest one alive).
+    static World& current();
+    static bool hasCurrent();
+
+    // --- objects ---
+    // A new empty object. Inside a scene build or a template it wakes with the rest of the tree.
+    GameObject& create(const std::string& name, GameObject* parent = nullptr);
+    // Copies a template. Without a position the copy keeps the template's own place and turn.
+    GameObject* instantiate(const Template& t);
+    GameObject* instantiate(const Template& t, Vec3 position);
+    GameObject* instantiate(const Template& t, Vec3 position, Vec3 eulerAngles);
+    GameObject* instantiate(const Template& t, GameObject* parent);
+    // Destruction happens at the end of the frame (or once `delay` scaled seconds have passed).
+    void destroy(GameObject* object, float delay = 0);
+    void destroy(Component* component);
+    void keepAcrossScenes(GameObject& object);
+
+    // Finds see active objects only, including ones whose destruction was asked this frame.
+    GameObject* find(const std::string& name) const;
+    GameObject* findWithTag(const std::string& tag) const;
+    std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
+    template <class T>
+    T* findComponent() const {
+        for (const auto& o : objects_)
+            if (o->activeInHierarchy())
+                if (T* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findComponents() const {
+        std::vector<T*> out;
+        for (const auto& o : objects_)
+            if (o->activeInHierarchy())
+                for (T* t : o->getComponents<T>()) out.push_back(t);
+        return out;
+    }
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    size_t liveObjectCount() const { return objects_.size(); }
+
+    // --- time ---
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    void setTimeScale(float s) { clock_.timeScale = s < 0 ? 0 : s; }
+    void setFixedDeltaTime(float dt);
+
+    // --- the frame ---
+    // Runs one frame that took `realDelta` seconds of real time.
+    void step(float realDelta);
+    // Runs the app-quit handlers of every behaviour (once).
+    void quit();
+    bool quitRequested() const { return quitRequested_; }
+    void requestQuit() { quitRequested_ = true; }
+
+    // Hooks of the backends: input is read before the physics steps, drawing after the
+    // destruction at the end of the frame.
+    using Hook = std::function<void()>;
+    void addInputHook(Hook h) { inputHooks_.push_back(std::move(h)); }
+    void addDrawHook(Hook h) { drawHooks_.push_back(std::move(h)); }
+
+    Scheduler& scheduler() { return scheduler_; }
+    SceneManager& scenes() { return scenes_; }
+    PhysicsWorld& physics();
+    bool hasPhysics() const { return physics_ != nullptr; }
+
+    // Engine internals used by GameObject, Component and the scene manager.
+    void onActiveChanged(GameObject& object, bool nowActive);
+    void onComponentEnabledChanged(Component& c, bool enabled);
+    void onComponentAttached(Component& c);
+    void beginBuild() { ++buildDepth_; }
+    void endBuild() { --buildDepth_; }
+    bool building() const { return buildDepth_ > 0; }
+    // Wakes a built tree: creation and enable calls, object by object, parents first.
+    void wake(GameObject& root);
+    void wakeAll(const std::vector<GameObject*>& roots);
+    // Ends every object not kept across scenes (used by scene loads).
+    void clearScene();
+
+private:
+    void runPendingStarts();
+    void physicsSteps();
+    void perFrameCalls();
+    void runDelayedDestroys();
+    void destroyPending();
+    void destroyNow(GameObject& object);
+    void wakeComponent(Component& c);
+    void disableTree(GameObject& object);
+    void enableTree(GameObject& object);
+    void callEnable(Behaviour& b);
+    void callDisable(Behaviour& b);
+    void removeDead();
+
+    Clock clock_;
+    Scheduler scheduler_{clock_};
+    SceneManager scenes_{*this};
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;   // in creation order
+    std::vector<Behaviour*> pendingStart_;
+    std::vector<GameObject*> pendingDestroy_;
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        double due;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<Component*> pendingComponentDestroy_;
+    std::vector<Hook> inputHooks_;
+    std::vector<Hook> drawHooks_;
+    double physicsAccumulator_ = 0;
+    std::uint64_t nextObjectId_ = 1;
+    int buildDepth_ = 0;
+    bool deadBehaviours_ = false;
+    bool quitRequested_ = false;
+    bool quitDone_ = false;
+    World* previous_ = nullptr;
+};
+
+// Shorthands for the game's code.
+inline World& world() { return World::current(); }
+
+}  // namespace engine
