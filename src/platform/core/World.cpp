@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -222,7 +223,7 @@ void World::onActiveChanged(GameObject& object, bool nowActive) {
     if (nowActive)
         enableTree(object);
     else
-        disableTree(object);
+        disableTree(object, true);
 }
 
 void World::enableTree(GameObject& object) {
@@ -236,8 +237,9 @@ void World::enableTree(GameObject& object) {
     for (Transform* c : children) enableTree(c->gameObject());
 }
 
-void World::disableTree(GameObject& object) {
-    if (!object.activeSelf_ || !object.life_->alive) return;
+void World::disableTree(GameObject& object, bool changedItself) {
+    // Below the object whose flag changed, an object switched off by itself was already inactive.
+    if ((!changedItself && !object.activeSelf_) || !object.life_->alive) return;
     const size_t n = object.components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component& c = *object.components_[i];
@@ -250,7 +252,7 @@ void World::disableTree(GameObject& object) {
         }
     }
     std::vector<Transform*> children = object.transform().children();
-    for (Transform* c : children) disableTree(c->gameObject());
+    for (Transform* c : children) disableTree(c->gameObject(), false);
 }
 
 void World::onComponentEnabledChanged(Component& c, bool enabled) {
@@ -278,6 +280,7 @@ void World::step(float realDelta) {
     clock_.time += clock_.deltaTime;
 
     scenes_.advanceAsync();
+    Input::beginFrame();
     for (auto& h : inputHooks_) h();
 
     runPendingStarts();

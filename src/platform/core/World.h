@@ -111,7 +111,7 @@ private:
     void destroyPending();
     void destroyNow(GameObject& object);
     void wakeComponent(Component& c);
-    void disableTree(GameObject& object);
+    void disableTree(GameObject& object, bool changedItself);
     void enableTree(GameObject& object);
     void callEnable(Behaviour& b);
     void callDisable(Behaviour& b);

@@ -1,0 +1,73 @@
+// Headless frame cost of the engine: objects that each carry a behaviour, a circle trigger
+// and a moving transform. Reports the cost per object per frame, with the time spent inside
+// Box2D's own step shown apart from the engine's share.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace {
+
+// Circles slowly round its own centre, as a bird bobbing across the screen would.
+class Orbiter : public engine::Behaviour {
+public:
+    engine::Vec3 centre;
+    float phase = 0;
+    int touches = 0;
+    void onFrame() override {
+        phase += engine::Time::deltaTime() * 2.0f;
+        transform().setPosition(centre + engine::Vec3{std::cos(phase), std::sin(phase)} * 0.8f);
+    }
+    void onTriggerBegin(engine::Collider&) override { ++touches; }
+};
+
+void buildField(engine::World& w, int count) {
+    const int side = static_cast<int>(std::ceil(std::sqrt(count)));
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject& o = w.create("orbiter");
+        o.setTag("enemy");
+        auto& b = o.addComponent<Orbiter>();
+        b.centre = {static_cast<float>(i % side) * 1.5f, static_cast<float>(i / side) * 1.5f};
+        b.phase = engine::Random::range(0.0f, 6.28f);
+        o.transform().setPosition(b.centre);
+        o.addComponent<engine::CircleCollider>(0.35f);
+    }
+}
+
+void BM_HeadlessFrame(benchmark::State& state) {
+    engine::Log::setEcho(false);
+    engine::Random::seed(1);
+    const int count = static_cast<int>(state.range(0));
+    engine::World world;
+    world.scenes().add(0, "field", [count](engine::World& w) { buildField(w, count); });
+    world.scenes().loadNow(0);
+    for (int i = 0; i < 10; ++i) world.step(1.0f / 60);  // warm up: bodies made, starts run
+    world.physics().resetTiming();
+
+    long long frames = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        world.step(1.0f / 60);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ++frames;
+    }
+    const double nsPerObjectFrame = 1e9 / (static_cast<double>(frames) * count);
+    const double totalNs = seconds * nsPerObjectFrame;
+    const double box2dNs = world.physics().box2dSeconds() * nsPerObjectFrame;
+    state.counters["total_ns_per_obj_frame"] = totalNs;
+    state.counters["box2d_step_ns_per_obj_frame"] = box2dNs;
+    state.counters["engine_ns_per_obj_frame"] = totalNs - box2dNs;
+}
+
+}  // namespace
+
+BENCHMARK(BM_HeadlessFrame)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,88 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace {
+
+template <class T>
+bool parseNumber(const char* text, T& out) {
+    const char* end = text + std::strlen(text);
+    auto r = std::from_chars(text, end, out);
+    return r.ec == std::errc() && r.ptr == end;
+}
+
+}  // namespace
+
+const char* usageText() {
+    return "usage: featherstorm [options]\n"
+           "       featherstorm save dump FILE [--scramble N]\n"
+           "       featherstorm save set FILE KEY VALUE [--scramble N]\n"
+           "\n"
+           "  --help              show this text\n"
+           "  --headless          run without a window or sound at a fixed frame time\n"
+           "  --dt SECONDS        frame time of a headless run (default 1/60)\n"
+           "  --frames N          stop after N frames\n"
+           "  --seconds S         stop after S seconds of game time\n"
+           "  --seed N            seed of the game's random draws\n"
+           "  --scene NAME|INDEX  the scene to start in\n"
+           "  --data-dir DIR      folder of the save file (default: the per-user game folder)\n"
+           "  --input FILE        scripted input by frame number (see the README)\n"
+           "  --report FILE|-     write a JSON report at exit (- for standard output)\n"
+           "  --screenshot FILE   write the last frame as a PNG\n";
+}
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> const char* {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        auto bad = [&](const char* v) {
+            error = "bad value for " + arg + ": " + v;
+            return std::nullopt;
+        };
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--dt") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            if (!parseNumber(v, o.frameTime) || !(o.frameTime > 0) || o.frameTime > 1) return bad(v);
+        } else if (arg == "--frames") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            if (!parseNumber(v, o.frames) || o.frames < 0) return bad(v);
+        } else if (arg == "--seconds") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            if (!parseNumber(v, o.seconds) || !(o.seconds >= 0)) return bad(v);
+        } else if (arg == "--seed") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            unsigned s = 0;
+            if (!parseNumber(v, s)) return bad(v);
+            o.seed = s;
+        } else if (arg == "--scene" || arg == "--data-dir" || arg == "--input" || arg == "--report" ||
+                   arg == "--screenshot") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            std::string& target = arg == "--scene"      ? o.scene
+                                  : arg == "--data-dir" ? o.dataDir
+                                  : arg == "--input"    ? o.inputFile
+                                  : arg == "--report"   ? o.reportFile
+                                                        : o.screenshotFile;
+            target = v;
+        } else {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        }
+    }
+    return o;
+}

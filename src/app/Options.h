@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// What the command line asks of the game.
+struct Options {
+    bool help = false;
+    bool headless = false;
+    float frameTime = 1.0f / 60.0f;
+    long long frames = -1;
+    double seconds = -1;
+    std::optional<unsigned> seed;
+    std::string scene;        // name or build index; empty: the first scene
+    std::string dataDir;      // where the save file lives; empty: the per-user folder
+    std::string inputFile;
+    std::string reportFile;   // "-" for stdout
+    std::string screenshotFile;
+};
+
+// Parses the arguments after the program name. On a mistake returns nothing and says why.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+
+const char* usageText();

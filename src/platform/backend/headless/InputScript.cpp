@@ -1,0 +1,154 @@
+#include "platform/backend/headless/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+
+namespace engine {
+
+namespace {
+
+// Splits a line into words; a double-quoted word may hold spaces.
+std::vector<std::string> words(const std::string& line) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        if (i >= line.size()) break;
+        if (line[i] == '"') {
+            size_t end = line.find('"', i + 1);
+            if (end == std::string::npos) end = line.size();
+            out.push_back(line.substr(i, end - i + 1));
+            i = end + 1;
+        } else {
+            size_t end = i;
+            while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r') ++end;
+            out.push_back(line.substr(i, end - i));
+            i = end;
+        }
+    }
+    return out;
+}
+
+bool parseFloat(const std::string& s, float& out) {
+    if (s.empty()) return false;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool parseFrame(const std::string& s, long long& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && out >= 1;
+}
+
+struct Verb {
+    const char* name;
+    size_t minWords;
+    size_t maxWords;
+};
+constexpr Verb kVerbs[] = {
+    {"stick", 2, 2}, {"key", 1, 1}, {"keydown", 1, 1}, {"keyup", 1, 1}, {"click", 1, 2},
+};
+
+}  // namespace
+
+OpArg InputScript::parseArgument(const std::string& word) {
+    if (word.size() >= 2 && word.front() == '"' && word.back() == '"') return word.substr(1, word.size() - 2);
+    if (word == "true") return true;
+    if (word == "false") return false;
+    int i = 0;
+    auto r = std::from_chars(word.data(), word.data() + word.size(), i);
+    if (r.ec == std::errc() && r.ptr == word.data() + word.size()) return i;
+    float f = 0;
+    if (parseFloat(word, f)) return f;
+    return word;
+}
+
+std::optional<InputScript> InputScript::parse(const std::string& text, std::string& error) {
+    InputScript script;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        auto w = words(line);
+        if (w.empty() || w[0][0] == '#') continue;
+        auto fail = [&](const std::string& why) {
+            error = "input script line " + std::to_string(number) + ": " + why;
+            return std::nullopt;
+        };
+        Action a;
+        a.line = number;
+        if (w.size() < 2 || !parseFrame(w[0], a.frame)) return fail("expected a frame number (1 or more) and an action");
+        a.verb = w[1];
+        a.words.assign(w.begin() + 2, w.end());
+        const Verb* verb = nullptr;
+        for (const Verb& v : kVerbs)
+            if (a.verb == v.name) verb = &v;
+        if (!verb) return fail("unknown action \"" + a.verb + "\"");
+        if (a.words.size() < verb->minWords || a.words.size() > verb->maxWords)
+            return fail("wrong number of arguments for \"" + a.verb + "\"");
+        if (a.verb == "stick") {
+            float h, v;
+            if (!parseFloat(a.words[0], h) || !parseFloat(a.words[1], v)) return fail("stick axes must be numbers");
+        }
+        script.actions_.push_back(std::move(a));
+    }
+    std::stable_sort(script.actions_.begin(), script.actions_.end(),
+                     [](const Action& x, const Action& y) { return x.frame < y.frame; });
+    return script;
+}
+
+std::optional<InputScript> InputScript::load(const std::string& path, std::string& error) {
+    std::ifstream f(path);
+    if (!f) {
+        error = "cannot read the input script " + path;
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return parse(ss.str(), error);
+}
+
+bool clickButtonBoundTo(World& world, const std::string& operation, const OpArg& argument) {
+    for (Button* b : world.findComponents<Button>())
+        if (b->operation() == operation && b->argument() == argument && b->clickable()) return b->click();
+    return false;
+}
+
+void InputScript::apply(World& world) {
+    for (const auto& key : releaseNextFrame_) Input::setKey(key, false);
+    releaseNextFrame_.clear();
+    const long long frame = world.clock().frameCount;
+    while (next_ < actions_.size() && actions_[next_].frame < frame) ++next_;  // frames already gone
+    for (; next_ < actions_.size() && actions_[next_].frame == frame; ++next_) {
+        const Action& a = actions_[next_];
+        if (a.verb == "stick") {
+            float h = 0, v = 0;
+            parseFloat(a.words[0], h);
+            parseFloat(a.words[1], v);
+            Input::setStick(h, v);
+        } else if (a.verb == "key") {
+            Input::setKey(a.words[0], true);
+            releaseNextFrame_.push_back(a.words[0]);
+        } else if (a.verb == "keydown") {
+            Input::setKey(a.words[0], true);
+        } else if (a.verb == "keyup") {
+            Input::setKey(a.words[0], false);
+        } else if (a.verb == "click") {
+            OpArg arg = a.words.size() > 1 ? parseArgument(a.words[1]) : OpArg{};
+            if (!clickButtonBoundTo(world, a.words[0], arg)) {
+                ++clicksMissed_;
+                Log::warning("frame " + std::to_string(frame) + ": no clickable button for \"" + a.words[0] + "\"");
+            }
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+
+namespace engine {
+
+class World;
+
+// Scripted input for the headless runner, tests and replays: a plain-text file with one
+// action per line, "<frame> <action> <arguments>", frames counted from 1:
+//
+//   # comments and blank lines are skipped
+//   1   stick 0.5 -1          set the stick's horizontal and vertical axes
+//   10  key space             press a key in this frame (released in the next)
+//   10  keydown left          hold a key down ...
+//   40  keyup left            ... and let it go
+//   60  click fire            click the clickable button bound to operation "fire"
+//   61  click buy 2           ... bound to "buy" with the whole-number argument 2
+//   62  click pick "blue"     arguments: whole numbers, decimals (1.5), true/false, "text"
+class InputScript {
+public:
+    struct Action {
+        long long frame = 0;
+        std::string verb;
+        std::vector<std::string> words;
+        int line = 0;
+    };
+
+    // Parses a script; on a malformed line returns nothing and says which line in `error`.
+    static std::optional<InputScript> parse(const std::string& text, std::string& error);
+    static std::optional<InputScript> load(const std::string& path, std::string& error);
+
+    // Plays the actions of the world's current frame (call from an input hook).
+    void apply(World& world);
+    const std::vector<Action>& actions() const { return actions_; }
+    int clicksMissed() const { return clicksMissed_; }
+
+    // "2" -> int, "1.5" -> float, "true" -> bool, "\"x\"" -> string, anything else -> string.
+    static OpArg parseArgument(const std::string& word);
+
+private:
+    std::vector<Action> actions_;
+    size_t next_ = 0;
+    std::vector<std::string> releaseNextFrame_;
+    int clicksMissed_ = 0;
+};
+
+// Clicks the first clickable button bound to `operation` with `argument`; false when none is.
+bool clickButtonBoundTo(World& world, const std::string& operation, const OpArg& argument);
+
+}  // namespace engine

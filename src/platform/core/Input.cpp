@@ -1,0 +1,38 @@
+#include "platform/core/Input.h"
+
+namespace engine {
+
+namespace {
+struct InputState {
+    float h = 0, v = 0;
+    std::set<std::string> down;
+    std::set<std::string> pressed;
+};
+InputState& state() {
+    static InputState s;
+    return s;
+}
+}  // namespace
+
+void Input::setStick(float horizontal, float vertical) {
+    state().h = clampf(horizontal, -1, 1);
+    state().v = clampf(vertical, -1, 1);
+}
+float Input::stickHorizontal() { return state().h; }
+float Input::stickVertical() { return state().v; }
+
+void Input::setKey(const std::string& key, bool down) {
+    InputState& s = state();
+    if (down) {
+        if (s.down.insert(key).second) s.pressed.insert(key);
+    } else {
+        s.down.erase(key);
+    }
+}
+
+bool Input::keyDown(const std::string& key) { return state().down.count(key) > 0; }
+bool Input::keyPressed(const std::string& key) { return state().pressed.count(key) > 0; }
+void Input::beginFrame() { state().pressed.clear(); }
+void Input::reset() { state() = InputState{}; }
+
+}  // namespace engine

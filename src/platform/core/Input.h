@@ -1,0 +1,30 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+// What the player's hands do this frame, whoever they are: a person on a keyboard or a
+// gamepad, a test, the autopilot or a replay. Backends and scripts write it at the start of a
+// frame; controls read it.
+class Input {
+public:
+    // The stick's two axes in -1..1 (keyboard arrows, a gamepad's stick, a script).
+    static void setStick(float horizontal, float vertical);
+    static float stickHorizontal();
+    static float stickVertical();
+
+    // Keys by name ("space", "left", "f", ...). A press counts in the frame it happens.
+    static void setKey(const std::string& key, bool down);
+    static bool keyDown(const std::string& key);
+    static bool keyPressed(const std::string& key);
+
+    // Forgets this frame's presses; called by the frame loop before input is read.
+    static void beginFrame();
+    static void reset();
+};
+
+}  // namespace engine
