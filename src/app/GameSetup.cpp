@@ -3,9 +3,11 @@
 #include <charconv>
 #include <map>
 
+#include "battle/BattleStats.h"
 #include "content/Scenes.h"
 #include "platform/core/Report.h"
 #include "platform/core/World.h"
+#include "state/StateReport.h"
 
 namespace {
 
@@ -32,6 +34,8 @@ void registerEngineReport() {
 void setUpGame(engine::World& world) {
     registerGameScenes(world.scenes());
     registerEngineReport();
+    registerStateReport();
+    registerBattleReport();
 }
 
 int sceneIndexFor(const engine::World& world, const std::string& nameOrIndex) {

@@ -21,6 +21,7 @@ const char* usageText() {
            "\n"
            "  --help              show this text\n"
            "  --headless          run without a window or sound at a fixed frame time\n"
+           "  --autoplay          let the autopilot play (the stick and buttons a person uses)\n"
            "  --dt SECONDS        frame time of a headless run (default 1/60)\n"
            "  --frames N          stop after N frames\n"
            "  --seconds S         stop after S seconds of game time\n"
@@ -51,6 +52,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.help = true;
         } else if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
         } else if (arg == "--dt") {
             const char* v = value();
             if (!v) return std::nullopt;

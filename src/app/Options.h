@@ -7,6 +7,7 @@
 struct Options {
     bool help = false;
     bool headless = false;
+    bool autoplay = false;
     float frameTime = 1.0f / 60.0f;
     long long frames = -1;
     double seconds = -1;

@@ -3,15 +3,21 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
-#include <iostream>
 
+#include "app/Autopilot.h"
 #include "app/GameSetup.h"
 #include "app/Options.h"
+#include "app/SaveCommand.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/backend/headless/HeadlessRunner.h"
+#include "platform/backend/sdl/OffscreenRenderer.h"
+#include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Report.h"
 #include "platform/core/World.h"
+#include "platform/device/Application.h"
+#include "platform/device/Storage.h"
 
 namespace {
 
@@ -35,9 +41,32 @@ bool writeReport(engine::World& world, const std::string& target) {
 // How long the game runs headless when it was asked for a window but there is no display.
 constexpr double kNoDisplayDemoSeconds = 60.0;
 
+// The game in a window until it is closed; false when no window could be opened.
+bool runWindowed(engine::World& world, const Options& options) {
+    engine::SdlBackend sdl;
+    if (!sdl.open({})) return false;
+    engine::AudioDevice::open();
+    sdl.addPauseListener([](bool paused) { engine::AudioDevice::setPaused(paused); });
+    sdl.attach(world);
+    long long frames = 0;
+    while (sdl.running()) {
+        world.step(sdl.waitNextFrame(engine::Application::targetFrameRate()));
+        ++frames;
+        if ((options.frames >= 0 && frames >= options.frames) ||
+            (options.seconds >= 0 && world.clock().realtime >= options.seconds))
+            break;
+    }
+    world.quit();
+    if (!options.screenshotFile.empty()) engine::renderFrameToPng(world, options.screenshotFile);
+    engine::AudioDevice::close();
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "save") == 0) return runSaveCommand(argc, argv);
+
     std::string error;
     auto options = parseOptions(argc, argv, error);
     if (!options) {
@@ -49,15 +78,11 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    bool headless = options->headless;
-    if (!headless) {
-        std::puts(displayAvailable() ? "featherstorm: the window is not built yet, running headless instead."
-                                     : "featherstorm: no display found, running headless instead.");
-        headless = true;
-        if (options->frames < 0 && options->seconds < 0) options->seconds = kNoDisplayDemoSeconds;
-    }
+    if (!options->dataDir.empty()) engine::Storage::setFolder(options->dataDir);
+    engine::Log::setFile(engine::Storage::folder() + "/debug.log");
 
     engine::World world;
+    bool headless = options->headless || !displayAvailable();
     engine::Random::seed(options->seed.value_or(headless ? 1u : static_cast<unsigned>(std::time(nullptr))));
     setUpGame(world);
 
@@ -66,21 +91,47 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "featherstorm: no scene \"%s\"\n", options->scene.c_str());
         return 2;
     }
-
-    engine::HeadlessOptions run;
-    run.frameTime = options->frameTime;
-    run.frames = options->frames;
-    run.seconds = options->seconds;
-    run.printProgress = !options->headless;
+    std::optional<engine::InputScript> script;
     if (!options->inputFile.empty()) {
-        run.input = engine::InputScript::load(options->inputFile, error);
-        if (!run.input) {
+        script = engine::InputScript::load(options->inputFile, error);
+        if (!script) {
             std::fprintf(stderr, "featherstorm: %s\n", error.c_str());
             return 2;
         }
     }
     world.scenes().loadNow(scene);
-    engine::HeadlessRunner(world, std::move(run)).run();
+    // Without a display the plain game command shows the game at work: the autopilot plays.
+    Autopilot autopilot(world);
+    if (options->autoplay || (!options->headless && !displayAvailable()))
+        world.addInputHook([&autopilot] { autopilot.play(); });
+
+    if (!headless) {
+        if (script) {
+            engine::InputScript* s = &*script;
+            world.addInputHook([&world, s] { s->apply(world); });
+        }
+        if (!runWindowed(world, *options)) {
+            std::puts("featherstorm: no window could be opened, running headless instead.");
+            headless = true;
+        }
+    } else if (!options->headless) {
+        std::puts("featherstorm: no display found, running headless instead.");
+        if (options->frames < 0 && options->seconds < 0) options->seconds = kNoDisplayDemoSeconds;
+    }
+
+    if (headless) {
+        engine::HeadlessOptions run;
+        run.frameTime = options->frameTime;
+        run.frames = options->frames;
+        run.seconds = options->seconds;
+        run.printProgress = !options->headless;
+        run.input = std::move(script);
+        engine::HeadlessRunner(world, std::move(run)).run();
+        if (!options->screenshotFile.empty() && !engine::renderFrameToPng(world, options->screenshotFile)) {
+            std::fprintf(stderr, "featherstorm: cannot write the screenshot to %s\n", options->screenshotFile.c_str());
+            return 1;
+        }
+    }
 
     if (!options->reportFile.empty() && !writeReport(world, options->reportFile)) {
         std::fprintf(stderr, "featherstorm: cannot write the report to %s\n", options->reportFile.c_str());

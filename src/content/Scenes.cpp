@@ -1,8 +1,15 @@
 #include "content/Scenes.h"
 
+#include "content/RenderTestScene.h"
+#include "content/battle/BattleScene.h"
+#include "content/menu/LauncherScene.h"
 #include "content/playground/PlaygroundScene.h"
 #include "platform/core/SceneManager.h"
 
 void registerGameScenes(engine::SceneManager& scenes) {
+    scenes.add(0, "mainManu", buildLauncherScene);
+    scenes.add(1, "gameScene1", buildGameScene1);
+    scenes.add(2, "killMod", buildKillModScene);
     scenes.add(99, "playground", buildPlaygroundScene);
+    scenes.add(90, "renderTest", buildRenderTestScene);
 }

@@ -71,9 +71,9 @@ TEST(FrameLoop, RunsEachPhaseInItsOrder) {
     w.destroy(a);
     game.stepFrames(1);
 
-    // The 1/60 s frame holds no 0.02 s physics step yet; the second frame does.
-    std::vector<std::string> expected = {"input", "a.start", "b.start", "a.frame", "b.frame",
-                                         "sequence", "a.disable", "draw"};
+    // The 1/60 s frame holds no 0.02 s physics step yet; the second frame does. An object
+    // whose end was asked before its first frame never starts, but its sequences run until it goes.
+    std::vector<std::string> expected = {"input", "b.start", "b.frame", "sequence", "a.disable", "draw"};
     EXPECT_EQ(journal, expected);
     journal.clear();
     game.stepFrames(1);

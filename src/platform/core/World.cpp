@@ -294,6 +294,7 @@ void World::step(float realDelta) {
     runDelayedDestroys();
     destroyPending();
     scenes_.processPending();
+    destroyPending();  // copies that removed themselves while the new scene woke go before its first frame
     removeDead();
 
     for (auto& h : drawHooks_) h();
@@ -305,7 +306,7 @@ void World::runPendingStarts() {
     batch.swap(pendingStart_);
     std::vector<Behaviour*> waiting;
     for (Behaviour* b : batch) {
-        if (b->destroyed() || b->started_) continue;
+        if (b->destroyed() || b->started_ || b->gameObject().destroyRequested()) continue;
         if (!b->isActiveAndEnabled()) {
             waiting.push_back(b);  // starts once it is active and enabled again
             continue;

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 
@@ -22,6 +23,22 @@ bool Button::click() {
     auto listeners = listeners_;  // a listener may change the button's listeners
     for (auto& l : listeners) l();
     return true;
+}
+
+bool Button::hitTest(Vec2 p) const {
+    auto* rt = getComponent<RectTransform>();
+    return rt && rt->rect().contains(p);
+}
+
+void Button::setTints(Color normal, Color pressed, Color disabled) {
+    normalTint_ = normal;
+    pressedTint_ = pressed;
+    disabledTint_ = disabled;
+}
+
+Color Button::tint() const {
+    if (!interactable_) return disabledTint_;
+    return pressed_ ? pressedTint_ : normalTint_;
 }
 
 }  // namespace engine

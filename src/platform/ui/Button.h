@@ -6,6 +6,8 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/render/Vec2.h"
 
 namespace engine {
 
@@ -32,6 +34,16 @@ public:
     // Clicks the button as a person would; false (and nothing happens) when it cannot be clicked.
     bool click();
 
+    // A finger or the mouse is held down on the button (set by the pointer input).
+    bool pressed() const { return pressed_; }
+    void setPressed(bool on) { pressed_ = on; }
+    // Whether a point of the canvas lies on the button (its object's rectangle).
+    bool hitTest(Vec2 canvasPoint) const;
+
+    // The tint laid over the button's picture: normal, held down, not clickable.
+    void setTints(Color normal, Color pressed, Color disabled);
+    Color tint() const;
+
 private:
     Ref<Behaviour> target_;
     std::string operation_;
@@ -39,6 +51,10 @@ private:
     std::vector<std::function<void()>> listeners_;
     std::string shortcut_;
     bool interactable_ = true;
+    bool pressed_ = false;
+    Color normalTint_ = Color::white();
+    Color pressedTint_{0.72f, 0.72f, 0.72f, 1};
+    Color disabledTint_{0.6f, 0.6f, 0.6f, 0.55f};
 };
 
 }  // namespace engine

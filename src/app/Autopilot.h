@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+// Plays the game through the same stick and buttons a person uses: in the first scene it
+// starts a battle; in a battle it drives under the nearest bird, aims up and fires, steps
+// aside from shots about to land, uses slow motion when the sky gets busy, and revives.
+class Autopilot {
+public:
+    explicit Autopilot(engine::World& world) : world_(world) {}
+    // Reads the scene and sets this frame's input (call from an input hook).
+    void play();
+
+private:
+    void playBattle();
+    bool press(const char* operation);
+
+    engine::World& world_;
+    long long frame_ = 0;
+    long long lastSlowMotion_ = -100000;
+};

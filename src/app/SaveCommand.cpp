@@ -1,0 +1,129 @@
+#include "app/SaveCommand.h"
+
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Json.h"
+#include "platform/device/Storage.h"
+#include "platform/serialization/NrbfError.h"
+#include "platform/serialization/Utf16.h"
+#include "state/SaveSystem.h"
+#include "state/SerializatorBinary.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+const char* const kUsage =
+    "usage: featherstorm save dump FILE [--scramble N]\n"
+    "       featherstorm save set FILE KEY VALUE [--scramble N]\n"
+    "N is the value scramble constant, decimal or 0x hex (default the game's own)\n";
+
+struct Arguments {
+    std::vector<std::string> words;   // after "save"
+    std::uint8_t scramble = SaveSystem::kDefaultScramble;
+};
+
+std::optional<std::uint8_t> parseConstant(const std::string& text) {
+    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const std::string digits = hex ? text.substr(2) : text;
+    if (digits.empty() || digits.size() > 8) return std::nullopt;
+    unsigned long v = 0;
+    for (char c : digits) {
+        int d = c >= '0' && c <= '9' ? c - '0' : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                : hex && c >= 'A' && c <= 'F'                                ? c - 'A' + 10
+                                                                             : -1;
+        if (d < 0) return std::nullopt;
+        v = v * (hex ? 16 : 10) + static_cast<unsigned long>(d);
+    }
+    if (v > 0xFF) return std::nullopt;
+    return static_cast<std::uint8_t>(v);
+}
+
+std::optional<Arguments> parse(int argc, char** argv) {
+    Arguments a;
+    for (int i = 2; i < argc; ++i) {
+        const std::string w = argv[i];
+        if (w == "--scramble") {
+            if (i + 1 >= argc) return std::nullopt;
+            const auto n = parseConstant(argv[++i]);
+            if (!n) return std::nullopt;
+            a.scramble = *n;
+        } else {
+            a.words.push_back(w);
+        }
+    }
+    return a;
+}
+
+// One line naming the file, the offset and the reason.
+int unreadable(const std::string& path, const std::string& offsetAndReason) {
+    std::cerr << path << ": " << offsetAndReason << '\n';
+    return 1;
+}
+
+int unreadable(const std::string& path, const engine::StorageError& e) {
+    return unreadable(path, std::string("offset 0: ") + e.what());
+}
+
+int dump(const std::string& path, std::uint8_t scramble) {
+    DataState data;
+    try {
+        data = SerializatorBinary::LoadBinary(path);
+    } catch (const engine::NrbfError& e) {
+        return unreadable(path, e.what());
+    } catch (const engine::StorageError& e) {
+        return unreadable(path, e);
+    }
+    std::string out = "# size=" + std::to_string(data.items.size()) + " capacity=" + std::to_string(data.capacity) +
+                      " version=" + std::to_string(data.version) + "\n";
+    for (const SaveData& d : data.items)
+        out += engine::Json::quote(engine::validUtf8(d.Key)) + "\t" +
+               engine::Json::quote(SaveSystem::Crypt(d.Value, scramble)) + "\n";
+    std::cout << out << std::flush;
+    return 0;
+}
+
+int set(const std::string& path, const std::string& key, const std::string& value, std::uint8_t scramble) {
+    DataState data;
+    if (engine::Storage::fileExists(path)) {
+        try {
+            data = SerializatorBinary::LoadBinary(path);
+        } catch (const engine::NrbfError& e) {
+            return unreadable(path, e.what());
+        } catch (const engine::StorageError& e) {
+            return unreadable(path, e);
+        }
+    }
+    const std::string scrambled = SaveSystem::Crypt(value, scramble);
+    if (SaveData* existing = data.find(key))
+        existing->Value = scrambled;
+    else
+        data.AddItem(SaveData(key, scrambled));
+    try {
+        SerializatorBinary::SaveBinary(data, path);
+    } catch (const engine::StorageError& e) {
+        std::cerr << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int runSaveCommand(int argc, char** argv) {
+    const auto args = parse(argc, argv);
+    if (!args || args->words.empty()) {
+        std::cerr << kUsage;
+        return kUsageError;
+    }
+    const auto& w = args->words;
+    if (w[0] == "dump" && w.size() == 2) return dump(w[1], args->scramble);
+    // The store never keeps an empty key (its setters ignore one), so neither does this.
+    if (w[0] == "set" && w.size() == 4 && !w[2].empty()) return set(w[1], w[2], w[3], args->scramble);
+    std::cerr << kUsage;
+    return kUsageError;
+}

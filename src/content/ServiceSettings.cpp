@@ -1,0 +1,6 @@
+#include "content/ServiceSettings.h"
+
+ServiceSettings& serviceSettings() {
+    static ServiceSettings settings;
+    return settings;
+}

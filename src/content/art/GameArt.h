@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The game's procedural art. registerGameArt() adds every sprite to the sprite registry (its
+// pixels are painted when first drawn); calling it again does nothing.
+void registerGameArt();
+
+namespace art {
+
+// The sprite names of each family, for scenes and the art's tests.
+// Ships: "<colour>Body<k>" and "<colour>Nosal<k>", k 0..2 the damage stages, 3 intact.
+const std::vector<std::string>& shipColours();   // blue, brown, green, lightBlue
+const std::vector<std::string>& birdKinds();     // E1 ... E10; the sprite is named after the kind
+const std::vector<std::string>& birdBullets();   // E1bullet ... E8Bullet
+const std::vector<std::string>& powerNames();    // by power number: meteor, shield, bomb, laser
+
+// Registration of each family (called by registerGameArt).
+void registerShips();
+void registerBirds();
+void registerShots();
+void registerEffects();
+void registerPowers();
+void registerButtons();
+void registerBackgrounds();
+
+}  // namespace art

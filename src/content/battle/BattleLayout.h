@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/core/Math.h"
+#include "platform/render/Vec2.h"
+
+// The designers' values of the battle scenes: sizes, speeds, colours and the HUD layout.
+namespace battle {
+
+// Camera: a portrait 9:16 view, 10 units high.
+inline constexpr float kCameraSize = 5.0f;
+inline constexpr float kAspect = 9.0f / 16.0f;
+inline constexpr engine::Color kSkyColor{0.07f, 0.09f, 0.16f, 1};
+
+// Sorting layers of the world.
+inline constexpr int kBackgroundLayer = -100;
+inline constexpr int kEnemyLayer = 0;
+inline constexpr int kShipLayer = 10;
+inline constexpr int kShotLayer = 5;
+inline constexpr int kEffectLayer = 20;
+
+// The ship stands low on the screen, clear of the thumbs on the controls below it.
+inline constexpr engine::Vec3 kShipStart{0, -2.2f, 0};
+inline constexpr engine::Vec3 kNozzleOffset{0, 0.18f, 0};
+inline constexpr engine::Vec3 kFirePointOffset{0, 0.55f, 0};
+inline constexpr engine::Vec3 kShipBoxSize{0.62f, 0.5f, 0};
+inline constexpr float kShotSpeed = 14.0f;
+inline constexpr float kShotRadius = 0.09f;
+inline constexpr float kShieldScale = 1.5f;
+
+// The starting enemy tuning of a battle (the directors replace it per level and wave).
+inline constexpr float kEnemyBulletSpeed = 1.0f;
+inline constexpr float kEnemyMinSpeed = 2.5f, kEnemyMaxSpeed = 4.0f;
+inline constexpr float kEnemyLowMagnitude = 1.5f, kEnemyHighMagnitude = 3.0f;
+inline constexpr float kEnemyLowAmplitude = 0.3f, kEnemyHighAmplitude = 1.0f;
+inline constexpr int kBirdsOnScreen = 2;
+inline constexpr int kBoss1Hits = 40, kBoss2Hits = 60, kBoss3Hits = 80;
+
+// Where drops and meteors start: above the top of the view.
+inline constexpr engine::Vec3 kMeteorStart{0, 6.5f, 0};
+
+// The HUD, on a 1080 x 1920 canvas (origin bottom-left).
+inline constexpr float kCanvasWidth = 1080, kCanvasHeight = 1920;
+inline constexpr engine::Vec2 kJoystickCentre{300, 330};
+inline constexpr engine::Vec2 kJoystickArea{600, 560};
+inline constexpr float kJoystickBase = 300, kJoystickKnob = 130, kJoystickRadius = 150;
+inline constexpr engine::Vec2 kFireCentre{880, 250};
+inline constexpr float kFireSize = 280;
+inline constexpr engine::Vec2 kSlowCentre{880, 540};
+inline constexpr float kSlowSize = 190;
+inline constexpr engine::Vec2 kHealthStart{60, 1830};
+inline constexpr engine::Vec2 kHealthBar{44, 64};
+inline constexpr float kHealthGap = 10;
+inline constexpr int kHealthBars = 10;
+inline constexpr engine::Vec2 kSaveCentre{1000, 1840};
+inline constexpr engine::Vec2 kMenuCentre{870, 1840};
+inline constexpr engine::Vec2 kRestartCentre{740, 1840};
+inline constexpr float kCornerButton = 110;
+inline constexpr engine::Color kOverlayColor{0.02f, 0.02f, 0.1f, 0};
+inline constexpr engine::Color kPanelColor{0.05f, 0.07f, 0.15f, 0.92f};
+inline constexpr engine::Color kLabelColor{1, 0.93f, 0.7f, 1};
+inline constexpr engine::Vec2 kPanelSize{820, 760};
+inline constexpr float kPanelButton = 170;
+inline constexpr float kTitleSize = 84, kLabelSize = 64, kHintSize = 34;
+
+// Keys that press the HUD's buttons.
+inline constexpr const char* kFireKey = "space";
+inline constexpr const char* kSlowKey = "x";
+inline constexpr const char* kPowerKey = "c";
+
+}  // namespace battle

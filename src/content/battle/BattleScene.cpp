@@ -1,0 +1,272 @@
+#include "content/battle/BattleScene.h"
+
+#include <string>
+
+#include "battle/GC.h"
+#include "battle/UIcontroler.h"
+#include "battle/cameraBoundray.h"
+#include "battle/health.h"
+#include "battle/positons.h"
+#include "content/art/GameArt.h"
+#include "content/battle/BattleEffects.h"
+#include "content/battle/BattleLayout.h"
+#include "content/battle/ShipTemplates.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraShake.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/SpriteRegistry.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+using engine::GameObject;
+using engine::SpriteRegistry;
+using engine::Vec2;
+using engine::World;
+
+namespace battle {
+
+namespace {
+
+enum class Mode { Campaign, KillMode };
+
+GameObject& uiObject(World& w, const std::string& name, GameObject& parent, Vec2 centre, Vec2 size) {
+    GameObject& o = w.create(name, &parent);
+    o.addComponent<engine::RectTransform>().place({0, 0}, centre, size);
+    return o;
+}
+
+GameObject& stretched(World& w, const std::string& name, GameObject& parent) {
+    GameObject& o = w.create(name, &parent);
+    o.addComponent<engine::RectTransform>().stretch();
+    return o;
+}
+
+engine::Button& button(World& w, const std::string& name, GameObject& parent, Vec2 centre, float size,
+                       const char* sprite, engine::Behaviour* target, const char* operation) {
+    GameObject& o = uiObject(w, name, parent, centre, {size, size});
+    o.addComponent<engine::Image>(SpriteRegistry::get(sprite)).setPreserveAspect(true);
+    auto& b = o.addComponent<engine::Button>();
+    b.bind(target, operation);
+    return b;
+}
+
+engine::Text& label(World& w, const std::string& name, GameObject& parent, Vec2 centre, Vec2 size,
+                    const std::string& text, float fontSize) {
+    GameObject& o = uiObject(w, name, parent, centre, size);
+    auto& t = o.addComponent<engine::Text>(text, fontSize, kLabelColor);
+    t.setAlignment(engine::Text::Align::Center);
+    return t;
+}
+
+GameObject& camera(World& w) {
+    GameObject& cam = w.create("Main Camera");
+    cam.setTag("MainCamera");
+    auto& c = cam.addComponent<engine::Camera>();
+    c.setOrthographicSize(kCameraSize);
+    c.setAspect(kAspect);
+    c.setBackgroundColor(kSkyColor);
+    cam.addComponent<engine::CameraShake>();
+    return cam;
+}
+
+GameObject& background(World& w, const char* name, const char* sprite) {
+    GameObject& bg = w.create(name);
+    auto& sr = bg.addComponent<engine::SpriteRenderer>(SpriteRegistry::get(sprite));
+    sr.setSorting(kBackgroundLayer);
+    // Cover the whole view whatever the picture's own size.
+    if (const auto& s = sr.sprite()) {
+        const float k = std::max(2 * kCameraSize * kAspect / s->worldWidth(), 2 * kCameraSize / s->worldHeight());
+        bg.transform().setLocalScale({k, k, 1});
+    }
+    bg.setActive(false);
+    return bg;
+}
+
+positons& spawnPoints(World& w) {
+    GameObject& holder = w.create("position");
+    auto& p = holder.addComponent<positons>();
+    for (int i = 0; i < 4; ++i) p.sponPosition.push_back(&w.create("sponPosition" + std::to_string(i), &holder));
+    return p;
+}
+
+void border(World& w) {
+    GameObject& b = w.create("border");
+    b.setTag("cameraBorder");
+    b.addComponent<engine::EdgeCollider>();
+    b.addComponent<cameraBoundray>();
+}
+
+// The HUD: controls, health bar, slow-motion indicator, power button, game-over panel, exits.
+struct Hud {
+    GameObject* fire = nullptr;
+    GameObject* slow = nullptr;
+    GameObject* stick = nullptr;
+    GameObject* gameOver = nullptr;
+    engine::Text* batteries = nullptr;
+};
+
+Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
+    Hud h;
+    auto& overlay = stretched(w, "slomoBlackScreen", canvas).addComponent<engine::Image>(nullptr, kOverlayColor);
+    overlay.setRaycastTarget(false);
+    ui.slomoBlackScreen = &overlay;
+    ui.slomoBlackScreenColor = kOverlayColor;
+
+    // The stick: its area takes a drag anywhere; base and knob show where it is.
+    GameObject& stick = uiObject(w, "joystick", canvas, kJoystickCentre, kJoystickArea);
+    stick.setTag("joyStick");
+    auto& js = stick.addComponent<engine::Joystick>();
+    js.setRadius(kJoystickRadius);
+    uiObject(w, "joystickBase", stick, {kJoystickArea.x / 2, kJoystickArea.y / 2}, {kJoystickBase, kJoystickBase})
+        .addComponent<engine::Image>(SpriteRegistry::get("joystickBase"));
+    GameObject& knob =
+        uiObject(w, "joystickKnob", stick, {kJoystickArea.x / 2, kJoystickArea.y / 2}, {kJoystickKnob, kJoystickKnob});
+    knob.addComponent<engine::Image>(SpriteRegistry::get("joystickKnob"));
+    js.setHandle(knob.getComponent<engine::RectTransform>());
+    ui._snapX = &js;
+    h.stick = &stick;
+
+    auto& fire = button(w, "fireButton", canvas, kFireCentre, kFireSize, "buttonFire", &ui, "playerFire");
+    fire.setShortcut(kFireKey);
+    h.fire = &fire.gameObject();
+
+    // Slow motion: the mask's top padding hides the button's face while it recharges.
+    GameObject& slow = uiObject(w, "slomoButton", canvas, kSlowCentre, {kSlowSize, kSlowSize});
+    auto& slowButton = slow.addComponent<engine::Button>();
+    slowButton.bind(&ui, "slowButtonDown");
+    slowButton.setShortcut(kSlowKey);
+    stretched(w, "slomoBack", slow).addComponent<engine::Image>(SpriteRegistry::get("buttonSlowMotion"), engine::Color{1, 1, 1, 0.35f});
+    GameObject& maskObject = stretched(w, "slowMoMask", slow);
+    ui.slowMoMask = &maskObject.addComponent<engine::Mask>();
+    stretched(w, "slomoFace", maskObject).addComponent<engine::Image>(SpriteRegistry::get("buttonSlowMotion"));
+    ui.slomoButton = &slow;
+    h.slow = &slow;
+
+    auto& power = button(w, "powerButton", canvas, kSlowCentre, kSlowSize, "buttonMeteor", &ui, "powerUse");
+    power.setShortcut(kPowerKey);
+    power.gameObject().setActive(false);
+    ui.powerButton = &power.gameObject();
+    ui.powerButtonImage = power.gameObject().getComponent<engine::Image>();
+    const char* powerButtons[4] = {"buttonMeteor", "buttonShield", "buttonBomb", "buttonLaser"};
+    const char* powerDrops[4] = {"dropMeteor", "dropShield", "dropBomb", "dropLaser"};
+    for (size_t k = 0; k < 4; ++k) {
+        ui.powerSpriteForButton[k] = SpriteRegistry::get(powerButtons[k]);
+        ui.powerSpriteForDroper[k] = SpriteRegistry::get(powerDrops[k]);
+    }
+
+    // Health: ten bar images; the ship shows as many as it has.
+    GameObject& bars = w.create("health", &canvas);
+    bars.addComponent<engine::RectTransform>().stretch();
+    auto& hp = bars.addComponent<health>();
+    hp.fullHealth = SpriteRegistry::get("healthFull");
+    hp.emptyHealth = SpriteRegistry::get("healthEmpty");
+    for (int k = 0; k < kHealthBars; ++k) {
+        const Vec2 at{kHealthStart.x + k * (kHealthBar.x + kHealthGap), kHealthStart.y};
+        hp._greenBar.push_back(&uiObject(w, "bar" + std::to_string(k), bars, at, kHealthBar)
+                                    .addComponent<engine::Image>(hp.fullHealth));
+    }
+
+    if (mode == Mode::Campaign) {
+        button(w, "saveButton", canvas, kSaveCentre, kCornerButton, "buttonSave", &ui, "saveGame");
+        button(w, "menuButton", canvas, kMenuCentre, kCornerButton, "buttonMenu", &ui, "mainManu");
+        button(w, "restartButton", canvas, kRestartCentre, kCornerButton, "buttonRestart", &ui, "startAgain");
+    } else {
+        button(w, "homeButton", canvas, kSaveCentre, kCornerButton, "buttonMenu", &ui, "killModHomeWithoutAd");
+    }
+
+    // Game over: the battery count, revive with a battery, and the ways out.
+    GameObject& panel = uiObject(w, "gameOverPannel", canvas, {kCanvasWidth / 2, kCanvasHeight / 2}, kPanelSize);
+    panel.addComponent<engine::Image>(nullptr, kPanelColor);
+    label(w, "title", panel, {kPanelSize.x / 2, kPanelSize.y - 110}, {kPanelSize.x, 120}, "Ship down", kTitleSize)
+        .setBold(true);
+    h.batteries = &label(w, "noOfBattery", panel, {kPanelSize.x / 2 + 90, kPanelSize.y - 290}, {300, 110}, "0X",
+                         kLabelSize);
+    uiObject(w, "batteryIcon", panel, {kPanelSize.x / 2 - 90, kPanelSize.y - 290}, {110, 110})
+        .addComponent<engine::Image>(SpriteRegistry::get("buttonBattery"));
+    const float row = 200;
+    button(w, "batteryButton", panel, {kPanelSize.x / 2 - 210, row}, kPanelButton, "buttonBattery", &ui,
+           "batteryUseButton");
+    if (mode == Mode::Campaign) {
+        button(w, "restartButton", panel, {kPanelSize.x / 2, row}, kPanelButton, "buttonRestart", &ui, "startAgain");
+        button(w, "menuButton", panel, {kPanelSize.x / 2 + 210, row}, kPanelButton, "buttonMenu", &ui, "mainManu");
+    } else {
+        button(w, "restartButton", panel, {kPanelSize.x / 2, row}, kPanelButton, "buttonRestart", &ui,
+               "startAgainKillerMod");
+        button(w, "menuButton", panel, {kPanelSize.x / 2 + 210, row}, kPanelButton, "buttonMenu", &ui,
+               "killModHomeWithoutAd");
+    }
+    label(w, "hint", panel, {kPanelSize.x / 2, 60}, {kPanelSize.x, 60}, "battery    restart    menu", kHintSize);
+    h.gameOver = &panel;
+
+    GameObject& loading = stretched(w, "loadingScene", canvas);
+    loading.addComponent<engine::Image>(nullptr, engine::Color{0, 0, 0, 0.85f});
+    label(w, "loadingText", loading, {kCanvasWidth / 2, kCanvasHeight / 2}, {800, 120}, "Loading...", kLabelSize);
+    ui.loadingScene = &loading;
+    return h;
+}
+
+void controller(World& w, const Hud& h, GameObject& cam) {
+    GameObject& o = w.create("gameController");
+    auto& gc = o.addComponent<GC>();
+    gc.globleEnemyBulletSpeed = kEnemyBulletSpeed;
+    gc.enemyMinSpeed = kEnemyMinSpeed;
+    gc.enemyMaxSpeed = kEnemyMaxSpeed;
+    gc.enemyLowMagnitude = kEnemyLowMagnitude;
+    gc.enemyHighMagnitude = kEnemyHighMagnitude;
+    gc.enemyLowAmplitude = kEnemyLowAmplitude;
+    gc.enemyHighAmplitude = kEnemyHighAmplitude;
+    gc.noOfCircleOnScreen = kBirdsOnScreen;
+    gc.boss1DieLimit = kBoss1Hits;
+    gc.boss2DieLimit = kBoss2Hits;
+    gc.boss3DieLimit = kBoss3Hits;
+    gc.gameOverPannel = h.gameOver;
+    gc.noOfBattery_GOP = h.batteries;
+    gc.fireButton = h.fire;
+    gc.slowmoBullton = h.slow;
+    gc.joystickButton = h.stick;
+    gc._bodys = makeBodys();
+    gc.Player = shipTemplates(gc._bodys);
+    // Until the directors fill it, the list holds one empty entry: no birds come.
+    gc.birds = {engine::Template{}};
+    gc._camerShakerScript = cam.getComponent<engine::CameraShake>();
+}
+
+void buildBattle(World& w, Mode mode) {
+    registerGameArt();
+    GameObject& cam = camera(w);
+    GameObject& snow = background(w, "snowBG", "bgSnow");
+    w.create("snowfall", &snow).addComponent<engine::ParticleEffect>(snowfall()).gameObject().transform().setLocalPosition(
+        {0, kCameraSize + 0.5f, 0});
+    GameObject& fire = background(w, "fireBG", "bgFire");
+    GameObject& magic = background(w, "magicBG", "bgMagic");
+    spawnPoints(w);
+    border(w);
+
+    GameObject& canvas = w.create("HUD");
+    canvas.setTag("UIControler");
+    canvas.addComponent<engine::Canvas>(kCanvasWidth, kCanvasHeight);
+    auto& ui = canvas.addComponent<UIcontroler>();
+    ui.snowBG = &snow;
+    ui.fireBG = &fire;
+    ui.magicBG = &magic;
+    GameObject& meteorStart = w.create("MeteorFallPosition");
+    meteorStart.transform().setPosition(kMeteorStart);
+    ui.MeteorFallPosition = &meteorStart;
+    Hud h = hud(w, ui, canvas, mode);
+    controller(w, h, cam);
+}
+
+}  // namespace
+
+}  // namespace battle
+
+void buildGameScene1(engine::World& world) { battle::buildBattle(world, battle::Mode::Campaign); }
+void buildKillModScene(engine::World& world) { battle::buildBattle(world, battle::Mode::KillMode); }

@@ -1,0 +1,108 @@
+// The background track: eight bars in A minor (Am F C G, twice), a soft pad, a bouncing bass,
+// drums, and a plucked arpeggio over the second half. The tails of the last bar fold back
+// onto the first, so the loop has no seam.
+#include <cmath>
+
+#include "content/sounds/GameSounds.h"
+#include "platform/audio/Synth.h"
+
+using namespace engine::synth;
+
+namespace {
+
+constexpr float kBeat = 60.0f / 104.0f;   // 104 beats a minute
+constexpr float kBar = 4 * kBeat;
+constexpr int kBars = 8;
+
+float hz(int midiNote) { return 440.0f * std::pow(2.0f, static_cast<float>(midiNote - 69) / 12.0f); }
+
+struct Chord {
+    int bass;
+    int notes[3];
+};
+// Voiced close together so the pad moves smoothly from chord to chord.
+constexpr Chord kChords[4] = {{45, {57, 60, 64}}, {41, {57, 60, 65}}, {48, {55, 60, 64}}, {43, {55, 59, 62}}};
+
+const Chord& chordOf(int bar) { return kChords[bar % 4]; }
+
+void pad(Buffer& out) {
+    Buffer b;
+    for (int bar = 0; bar < kBars; ++bar)
+        for (int note : chordOf(bar).notes)
+            for (float detune : {0.997f, 1.003f})
+                add(b, Tone{.wave = Wave::Saw, .at = kBar * static_cast<float>(bar), .seconds = kBar + 0.25f,
+                            .startHz = hz(note) * detune, .amplitude = 0.12f, .envelope = {0.18f, 2.2f}});
+    lowPass(b, 1400);
+    out.resize(std::max(out.size(), b.size()), 0.0f);
+    for (size_t i = 0; i < b.size(); ++i) out[i] += b[i];
+}
+
+void bass(Buffer& out) {
+    // Steps above the root, per eighth note: root, root, octave, root, root, fifth, octave, root.
+    constexpr int kPattern[8] = {0, 0, 12, 0, 0, 7, 12, 0};
+    for (int bar = 0; bar < kBars; ++bar)
+        for (int step = 0; step < 8; ++step) {
+            const float at = kBar * static_cast<float>(bar) + kBeat * 0.5f * static_cast<float>(step);
+            const float f = hz(chordOf(bar).bass + kPattern[step]);
+            add(out, Tone{.wave = Wave::Triangle, .at = at, .seconds = kBeat * 0.48f, .startHz = f, .amplitude = 0.45f,
+                          .envelope = {0.004f, 0.16f}});
+            add(out, Tone{.wave = Wave::Square, .at = at, .seconds = kBeat * 0.48f, .startHz = f, .amplitude = 0.07f,
+                          .envelope = {0.004f, 0.08f}});
+        }
+}
+
+void kick(Buffer& out, float at) {
+    add(out, Tone{.at = at, .seconds = 0.3f, .startHz = 150, .endHz = 42, .amplitude = 0.8f, .envelope = {0.001f, 0.11f}});
+    add(out, Noise{.at = at, .seconds = 0.01f, .amplitude = 0.2f, .envelope = {0.0002f, 0.003f}, .lowPassStartHz = 4000});
+}
+
+void snare(Buffer& out, float at, std::uint32_t seed) {
+    add(out, Noise{.at = at, .seconds = 0.22f, .amplitude = 0.45f, .envelope = {0.001f, 0.06f},
+                   .lowPassStartHz = 7000, .highPassHz = 800, .seed = seed});
+    add(out, Tone{.at = at, .seconds = 0.12f, .startHz = 200, .endHz = 170, .amplitude = 0.3f, .envelope = {0.001f, 0.04f}});
+}
+
+void hat(Buffer& out, float at, float length, std::uint32_t seed) {
+    add(out, Noise{.at = at, .seconds = length, .amplitude = 0.16f, .envelope = {0.0005f, length * 0.3f},
+                   .highPassHz = 7000, .seed = seed});
+}
+
+void drums(Buffer& out) {
+    std::uint32_t seed = 1000;
+    for (int bar = 0; bar < kBars; ++bar) {
+        const float start = kBar * static_cast<float>(bar);
+        kick(out, start);
+        kick(out, start + 2 * kBeat);
+        if (bar % 2 == 1) kick(out, start + 2.5f * kBeat);
+        snare(out, start + kBeat, ++seed);
+        snare(out, start + 3 * kBeat, ++seed);
+        for (int eighth = 0; eighth < 8; ++eighth) {
+            const bool open = bar == kBars - 1 && eighth == 7;
+            hat(out, start + kBeat * 0.5f * static_cast<float>(eighth), open ? 0.3f : 0.06f, ++seed);
+        }
+    }
+}
+
+void arpeggio(Buffer& out) {
+    constexpr int kOrder[8] = {0, 1, 2, 1, 0, 2, 1, 2};
+    for (int bar = kBars / 2; bar < kBars; ++bar)
+        for (int step = 0; step < 16; ++step) {
+            const float at = kBar * static_cast<float>(bar) + kBeat * 0.25f * static_cast<float>(step);
+            const float f = hz(chordOf(bar).notes[kOrder[step % 8]] + 12);
+            add(out, Tone{.wave = Wave::Triangle, .at = at, .seconds = 0.2f, .startHz = f, .amplitude = 0.16f,
+                          .envelope = {0.002f, 0.07f}});
+        }
+}
+
+}  // namespace
+
+engine::Clip makeMusic() {
+    const size_t loop = framesOf(kBar * kBars);
+    Buffer b(loop, 0.0f);
+    pad(b);
+    bass(b);
+    drums(b);
+    arpeggio(b);
+    foldTail(b, loop);
+    return toClip("music", std::move(b), 0.8f);
+}

@@ -1,0 +1,277 @@
+#include "platform/backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "platform/backend/sdl/OffscreenRenderer.h"
+#include "platform/backend/sdl/SceneRenderer.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/render/SpriteRegistry.h"
+#include "platform/ui/UiInput.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMouse = -1;
+constexpr float kPadDeadZone = 0.25f;
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string keyName(SDL_Keycode k) { return lower(SDL_GetKeyName(k)); }
+
+float padAxis(SDL_GameController* pad, SDL_GameControllerAxis axis) {
+    const float v = SDL_GameControllerGetAxis(pad, axis) / 32767.0f;
+    return std::fabs(v) < kPadDeadZone ? 0 : clampf(v, -1, 1);
+}
+}  // namespace
+
+SdlBackend::SdlBackend() = default;
+
+SdlBackend::~SdlBackend() { close(); }
+
+bool SdlBackend::open(const WindowOptions& options) {
+    options_ = options;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+        Log::error(std::string("no window: ") + SDL_GetError());
+        return false;
+    }
+    videoInit_ = true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (!window_) {
+        Log::error(std::string("no window: ") + SDL_GetError());
+        close();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 135, 240);
+    // Vsync where the display has it; any renderer that works beats none.
+    const Uint32 vsync = options.vsync ? Uint32(SDL_RENDERER_PRESENTVSYNC) : 0u;
+    const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | vsync,
+                            SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
+    for (Uint32 t : tries)
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, t);
+    if (!renderer_) {
+        Log::error(std::string("no renderer for the window: ") + SDL_GetError());
+        close();
+        return false;
+    }
+    scene_ = std::make_unique<SceneRenderer>(renderer_);
+    lastTick_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void SdlBackend::close() {
+    for (SDL_GameController* p : pads_) SDL_GameControllerClose(p);
+    pads_.clear();
+    scene_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    renderer_ = nullptr;
+    window_ = nullptr;
+    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+    videoInit_ = false;
+}
+
+void SdlBackend::attach(World& world) {
+    world_ = &world;
+    ui_ = std::make_unique<UiInput>(world);
+    // Every sprite becomes a texture now, so that no frame stalls on first use.
+    for (const Sprite& s : SpriteRegistry::all()) scene_->texture(s);
+    world.addInputHook([this] { readInput(); });
+    world.addDrawHook([this] { draw(); });
+}
+
+bool SdlBackend::running() {
+    if (world_ && world_->quitRequested() && !closed_) {
+        world_->quit();
+        closed_ = true;
+    }
+    return !closed_ && window_ != nullptr;
+}
+
+float SdlBackend::waitNextFrame(int targetFps) {
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    if (paused()) {
+        SDL_Event e;
+        while (paused() && !closed_)
+            if (SDL_WaitEventTimeout(&e, 100)) handleEvent(e);
+        lastTick_ = SDL_GetPerformanceCounter();
+        return 1.0f / static_cast<float>(targetFps > 0 ? targetFps : 60);
+    }
+    if (targetFps > 0) {
+        const Uint64 due = lastTick_ + static_cast<Uint64>(freq / targetFps);
+        for (Uint64 now = SDL_GetPerformanceCounter(); now < due; now = SDL_GetPerformanceCounter()) {
+            const double ms = (due - now) * 1000.0 / freq;
+            SDL_Delay(ms > 2 ? static_cast<Uint32>(ms - 1) : 0);
+        }
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float dt = static_cast<float>((now - lastTick_) / freq);
+    lastTick_ = now;
+    return dt;
+}
+
+void SdlBackend::readInput() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handleEvent(e);
+    updateStick();
+    if (ui_) ui_->endOfInput();
+}
+
+Vec2 SdlBackend::viewPointAt(float wx, float wy) const {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const float px = wx * ow / std::max(ww, 1), py = wy * oh / std::max(wh, 1);
+    const SDL_Rect v = SceneRenderer::viewRect(ow, oh, SceneRenderer::viewAspect());
+    return {(px - v.x) / std::max(v.w, 1), 1 - (py - v.y) / std::max(v.h, 1)};
+}
+
+void SdlBackend::handleEvent(const SDL_Event& e) {
+    int ww = 1, wh = 1;
+    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+    switch (e.type) {
+        case SDL_QUIT:
+            if (world_) world_->quit();
+            closed_ = true;
+            break;
+        case SDL_WINDOWEVENT: handleWindowEvent(e); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: handleKey(e); break;
+        // Touches also arrive as mouse events; those are skipped so that a tap counts once.
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && ui_)
+                ui_->pointerDown(kMouse, viewPointAt(float(e.button.x), float(e.button.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && ui_)
+                ui_->pointerUp(kMouse, viewPointAt(float(e.button.x), float(e.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID && ui_)
+                ui_->pointerMove(kMouse, viewPointAt(float(e.motion.x), float(e.motion.y)));
+            break;
+        case SDL_FINGERDOWN:
+            if (ui_) ui_->pointerDown(static_cast<int>(e.tfinger.fingerId), viewPointAt(e.tfinger.x * ww, e.tfinger.y * wh));
+            break;
+        case SDL_FINGERMOTION:
+            if (ui_) ui_->pointerMove(static_cast<int>(e.tfinger.fingerId), viewPointAt(e.tfinger.x * ww, e.tfinger.y * wh));
+            break;
+        case SDL_FINGERUP:
+            if (ui_) ui_->pointerUp(static_cast<int>(e.tfinger.fingerId), viewPointAt(e.tfinger.x * ww, e.tfinger.y * wh));
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* p = SDL_GameControllerOpen(e.cdevice.which)) pads_.push_back(p);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            std::erase_if(pads_, [&](SDL_GameController* p) {
+                if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(p)) != e.cdevice.which) return false;
+                SDL_GameControllerClose(p);
+                return true;
+            });
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: handlePadButton(e); break;
+        default: break;
+    }
+}
+
+void SdlBackend::handleWindowEvent(const SDL_Event& e) {
+    const bool was = paused();
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+        case SDL_WINDOWEVENT_CLOSE:
+            if (world_) world_->quit();
+            closed_ = true;
+            break;
+        default: break;
+    }
+    setPaused(was);
+}
+
+void SdlBackend::setPaused(bool was) {
+    if (was == paused()) return;
+    if (paused() && ui_) ui_->releaseAll();
+    for (auto& l : pauseListeners_) l(paused());
+}
+
+void SdlBackend::handleKey(const SDL_Event& e) {
+    const bool down = e.type == SDL_KEYDOWN;
+    const SDL_Keycode k = e.key.keysym.sym;
+    if (down && !e.key.repeat &&
+        (k == SDLK_F11 || ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT)))) {
+        toggleFullscreen();
+        return;
+    }
+    if (e.key.repeat) return;
+    Input::setKey(keyName(k), down);
+}
+
+void SdlBackend::handlePadButton(const SDL_Event& e) {
+    const char* raw = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
+    if (!raw) return;
+    std::string name = "pad " + lower(raw);
+    if (auto it = padKeys_.find(name); it != padKeys_.end()) name = it->second;
+    Input::setKey(name, e.type == SDL_CONTROLLERBUTTONDOWN);
+}
+
+void SdlBackend::updateStick() {
+    auto held = [](const char* a, const char* b) { return Input::keyDown(a) || Input::keyDown(b); };
+    float h = (held("right", "d") ? 1.0f : 0.0f) - (held("left", "a") ? 1.0f : 0.0f);
+    float v = (held("up", "w") ? 1.0f : 0.0f) - (held("down", "s") ? 1.0f : 0.0f);
+    h += (Input::keyDown("pad dpright") ? 1.0f : 0.0f) - (Input::keyDown("pad dpleft") ? 1.0f : 0.0f);
+    v += (Input::keyDown("pad dpup") ? 1.0f : 0.0f) - (Input::keyDown("pad dpdown") ? 1.0f : 0.0f);
+    for (SDL_GameController* p : pads_) {
+        // The stronger of keyboard and stick wins on each axis.
+        const float ph = padAxis(p, SDL_CONTROLLER_AXIS_LEFTX), pv = -padAxis(p, SDL_CONTROLLER_AXIS_LEFTY);
+        if (std::fabs(ph) > std::fabs(h)) h = ph;
+        if (std::fabs(pv) > std::fabs(v)) v = pv;
+    }
+    Input::setStick(h, v);
+}
+
+void SdlBackend::toggleFullscreen() {
+    if (!window_) return;
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlBackend::draw() {
+    if (!renderer_ || !world_ || paused()) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    scene_->drawFrame(*world_, w, h);
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlBackend::saveScreenshot(const std::string& path) {
+    if (!renderer_ || !world_) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    scene_->drawFrame(*world_, w, h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+    if (!ok) Log::error(std::string("cannot read the window's pixels: ") + SDL_GetError());
+    ok = ok && saveSurfacePng(s, path);
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/Vec2.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+typedef union SDL_Event SDL_Event;
+typedef struct _SDL_GameController SDL_GameController;
+
+namespace engine {
+
+class World;
+class SceneRenderer;
+class UiInput;
+
+struct WindowOptions {
+    std::string title = "featherstorm";
+    int width = 540, height = 960;   // window size in screen points
+    bool fullscreen = false;
+    bool vsync = true;
+    bool pauseWhenUnfocused = true;
+};
+
+// The game in a real window: a resizable portrait window with the view letterboxed in it,
+// the keyboard, the mouse, touch and gamepads. Usage:
+//     SdlBackend sdl; if (!sdl.open({})) ...; sdl.attach(world);
+//     while (sdl.running()) world.step(sdl.waitNextFrame(fps));
+// Window close runs the world's app-quit calls, then running() turns false.
+class SdlBackend {
+public:
+    SdlBackend();
+    ~SdlBackend();
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // Opens the window; false (with a log line) when there is no display.
+    bool open(const WindowOptions& options);
+    // Reads input at the start of each of the world's frames and draws at their end.
+    void attach(World& world);
+    // False once the window was closed or the game asked to quit (app-quit calls done).
+    bool running();
+    // Waits until the next frame is due for `targetFps` (0 or less: no cap beyond vsync) and
+    // returns the real time since the last frame. While the window is minimised or has lost
+    // focus it waits here, so time stands still; the frame after that counts as a normal one.
+    float waitNextFrame(int targetFps);
+
+    bool paused() const { return minimised_ || (options_.pauseWhenUnfocused && !focused_); }
+    // Told when the game pauses or resumes (sound pauses with it).
+    void addPauseListener(std::function<void(bool paused)> listener) { pauseListeners_.push_back(std::move(listener)); }
+
+    // Which key a gamepad button reads as ("pad a" -> "space"); unmapped ones read "pad a" etc.
+    void setGamepadKeys(std::map<std::string, std::string> keys) { padKeys_ = std::move(keys); }
+    void toggleFullscreen();
+    // Draws the current frame again and saves it as PNG (without showing it).
+    bool saveScreenshot(const std::string& path);
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    UiInput* uiInput() const { return ui_.get(); }
+    // The point of the view under a window point (0..1 from the view's bottom-left corner).
+    Vec2 viewPointAt(float windowX, float windowY) const;
+    void close();
+
+private:
+    void readInput();
+    void handleEvent(const SDL_Event& e);
+    void handleWindowEvent(const SDL_Event& e);
+    void handleKey(const SDL_Event& e);
+    void handlePadButton(const SDL_Event& e);
+    void updateStick();
+    void setPaused(bool wasPaused);
+    void draw();
+
+    WindowOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<UiInput> ui_;
+    World* world_ = nullptr;
+    std::vector<SDL_GameController*> pads_;
+    std::map<std::string, std::string> padKeys_;
+    std::vector<std::function<void(bool)>> pauseListeners_;
+    unsigned long long lastTick_ = 0;
+    bool closed_ = false;
+    bool minimised_ = false;
+    bool focused_ = true;
+    bool videoInit_ = false;
+};
+
+}  // namespace engine

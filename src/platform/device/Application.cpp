@@ -1,0 +1,18 @@
+#include "platform/device/Application.h"
+
+#include "platform/core/World.h"
+
+namespace engine {
+
+namespace {
+int g_targetFrameRate = 60;
+}
+
+void Application::quit() {
+    if (World::hasCurrent()) world().requestQuit();
+}
+
+void Application::setTargetFrameRate(int framesPerSecond) { g_targetFrameRate = framesPerSecond; }
+int Application::targetFrameRate() { return g_targetFrameRate; }
+
+}  // namespace engine

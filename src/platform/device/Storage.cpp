@@ -1,0 +1,164 @@
+#include "platform/device/Storage.h"
+
+#include <SDL_error.h>
+#include <SDL_filesystem.h>
+#include <SDL_stdinc.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+std::optional<std::string>& chosenFolder() {
+    static std::optional<std::string> folder;
+    return folder;
+}
+
+std::string withoutTrailingSlash(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+std::string platformFolder() {
+    char* pref = SDL_GetPrefPath("featherstorm", "featherstorm");
+    if (!pref) {
+        Log::info(std::string("[Storage] no private storage folder (") + SDL_GetError() + "); using the current folder");
+        return ".";
+    }
+    std::string folder = withoutTrailingSlash(pref);
+    SDL_free(pref);
+    return folder;
+}
+
+StorageError failure(const std::string& what, const std::string& path, int error) {
+    return StorageError(what + " " + path + ": " + std::strerror(error));
+}
+
+// Closes the descriptor when the scope ends, unless already closed.
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+    int release() {
+        int f = fd;
+        fd = -1;
+        return f;
+    }
+};
+
+void writeAll(int fd, std::span<const std::uint8_t> bytes, const std::string& path) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw failure("cannot write", path, errno);
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+// The rename is only durable once the folder's entry is on disk too.
+void flushFolder(const std::string& folder) {
+    Descriptor dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dir.fd >= 0) ::fsync(dir.fd);
+}
+
+std::string parentOf(const std::string& path) {
+    const auto parent = std::filesystem::path(path).parent_path();
+    return parent.empty() ? "." : parent.string();
+}
+
+std::string timeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &utc);
+    return buf;
+}
+
+}  // namespace
+
+std::string Storage::folder() {
+    auto& chosen = chosenFolder();
+    if (!chosen) chosen = platformFolder();
+    return *chosen;
+}
+
+void Storage::setFolder(const std::string& path) { chosenFolder() = withoutTrailingSlash(path); }
+
+bool Storage::fileExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+std::vector<std::uint8_t> Storage::readFile(const std::string& path, std::size_t maxBytes) {
+    Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.fd < 0) throw failure("cannot open", path, errno);
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0) throw failure("cannot read", path, errno);
+    if (!S_ISREG(info.st_mode)) throw StorageError(path + " is not a regular file");
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
+        throw StorageError(path + " has " + std::to_string(info.st_size) + " bytes, more than the " +
+                           std::to_string(maxBytes) + " it may have");
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(file.fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw failure("cannot read", path, errno);
+        if (n == 0) break;  // shrank while we read: keep what is there
+        done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+std::string Storage::temporaryPathFor(const std::string& path) { return path + ".tmp"; }
+
+void Storage::writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, bool flushToDisk) {
+    const std::string folder = parentOf(path);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) throw StorageError("cannot make the folder " + folder + ": " + ec.message());
+
+    // A replaced file keeps its permissions; a new one is private to the user.
+    struct stat old {};
+    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0600;
+    const std::string temporary = temporaryPathFor(path);
+    try {
+        Descriptor file{::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode)};
+        if (file.fd < 0) throw failure("cannot create", temporary, errno);
+        writeAll(file.fd, bytes, temporary);
+        if (flushToDisk && ::fsync(file.fd) != 0) throw failure("cannot flush", temporary, errno);
+        if (::close(file.release()) != 0) throw failure("cannot close", temporary, errno);
+        if (::rename(temporary.c_str(), path.c_str()) != 0) throw failure("cannot rename over", path, errno);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    if (flushToDisk) flushFolder(folder);
+}
+
+std::string Storage::keepAside(const std::string& path, const std::string& suffix) {
+    const std::string base = path + suffix + "-" + timeStamp();
+    std::string target = base;
+    for (int n = 2; fileExists(target); ++n) {
+        if (n > 1000) throw StorageError("no free name to keep " + path + " aside");
+        target = base + "-" + std::to_string(n);
+    }
+    if (::rename(path.c_str(), target.c_str()) != 0) throw failure("cannot rename", path, errno);
+    return target;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A file that could not be read or written; the message names the file and the cause.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The app's private storage folder and the few file operations the game needs.
+class Storage {
+public:
+    // The folder, without a trailing "/". By default the platform's per-user folder for
+    // this app, made on first use; the runner's --data-dir replaces it.
+    static std::string folder();
+    static void setFolder(const std::string& path);
+
+    static bool fileExists(const std::string& path);
+
+    // The whole file. Refuses a file larger than `maxBytes` (it cannot be ours).
+    static std::vector<std::uint8_t> readFile(const std::string& path, std::size_t maxBytes);
+
+    // Replaces the file so that a crash at any moment leaves either the old content or the
+    // new one: the bytes go to a temporary file in the same folder, which is flushed to disk
+    // and then renamed over the target. `flushToDisk` false skips the two flushes (for
+    // measuring what they cost; nothing in the game turns them off).
+    static void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                                    bool flushToDisk = true);
+    // The temporary file writeFileAtomically uses for `path`.
+    static std::string temporaryPathFor(const std::string& path);
+
+    // Renames the file to path + suffix + "-" + a UTC time stamp (and a counter if that
+    // name is taken) and returns the new path. Nothing is ever deleted.
+    static std::string keepAside(const std::string& path, const std::string& suffix);
+};
+
+}  // namespace engine

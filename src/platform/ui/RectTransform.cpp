@@ -1,0 +1,62 @@
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+
+namespace engine {
+
+Rect Rect::intersect(const Rect& o) const {
+    const float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    const float x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void RectTransform::place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivotPoint) {
+    anchorMin = anchorMax = anchor;
+    anchoredPosition = position;
+    sizeDelta = size;
+    pivot = pivotPoint;
+}
+
+void RectTransform::stretch(float inset) {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    anchoredPosition = {0, 0};
+    sizeDelta = {-2 * inset, -2 * inset};
+    pivot = {0.5f, 0.5f};
+}
+
+namespace {
+Rect parentRect(const GameObject& o, Vec2& parentScale) {
+    parentScale = {1, 1};
+    GameObject* p = o.parent();
+    if (!p) {
+        if (auto* canvas = o.getComponent<Canvas>()) return {0, 0, canvas->referenceWidth(), canvas->referenceHeight()};
+        return {};
+    }
+    Vec3 s = p->transform().lossyScale();
+    parentScale = {s.x, s.y};
+    if (auto* rt = p->getComponent<RectTransform>()) return rt->rect();
+    if (auto* canvas = p->getComponent<Canvas>()) {
+        parentScale = {1, 1};
+        return {0, 0, canvas->referenceWidth(), canvas->referenceHeight()};
+    }
+    return parentRect(*p, parentScale);
+}
+}  // namespace
+
+Rect RectTransform::rect() const {
+    Vec2 ps;
+    const Rect parent = parentRect(gameObject(), ps);
+    const Vec2 amin{parent.x + parent.w * anchorMin.x, parent.y + parent.h * anchorMin.y};
+    const Vec2 amax{parent.x + parent.w * anchorMax.x, parent.y + parent.h * anchorMax.y};
+    const Vec3 own = transform().localScale();
+    const Vec2 size{(amax.x - amin.x + sizeDelta.x * ps.x) * own.x, (amax.y - amin.y + sizeDelta.y * ps.y) * own.y};
+    const Vec2 at{amin.x + (amax.x - amin.x) * pivot.x + anchoredPosition.x * ps.x,
+                  amin.y + (amax.y - amin.y) * pivot.y + anchoredPosition.y * ps.y};
+    return {at.x - size.x * pivot.x, at.y - size.y * pivot.y, size.x, size.y};
+}
+
+}  // namespace engine

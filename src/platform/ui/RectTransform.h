@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/render/Vec2.h"
+
+namespace engine {
+
+// A rectangle on the canvas, in canvas units, y up, from the canvas's bottom-left corner.
+struct Rect {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    Vec2 centre() const { return {x + w / 2, y + h / 2}; }
+    Rect intersect(const Rect& o) const;
+};
+
+// Where a UI element sits inside its parent's rectangle. The anchors are points of the parent
+// (0..1 across it); equal anchors pin the element to a point, different ones stretch it with
+// the parent. The pivot (0..1 across the element) is the point that sits at the anchored
+// position, and the one the object's scale and turn act about.
+class RectTransform : public Component {
+public:
+    Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition{0, 0};
+    Vec2 sizeDelta{100, 100};  // the size, less the span of the anchors
+
+    // Pins the element to one anchor point of the parent at an offset, with a size.
+    void place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivotPoint = {0.5f, 0.5f});
+    // Stretches the element over the whole parent, `inset` canvas units in from each edge.
+    void stretch(float inset = 0);
+
+    // The element's rectangle on the canvas, with the scale of its object and its parents.
+    Rect rect() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+
+#include "platform/core/Ref.h"
+#include "platform/render/Vec2.h"
+
+namespace engine {
+
+class World;
+class Button;
+class Joystick;
+class Slider;
+class GameObject;
+
+// Routes fingers and the mouse to the UI: a press on a button holds it down and a release
+// on the same button clicks it; a press in the joystick's area drags the stick; a press on a
+// slider drags its value. The topmost element under the finger takes the press, and a panel's
+// picture shields what lies under it. Points are given in view coordinates (0..1 across the
+// view from its bottom-left corner), so the same calls serve every backend and the tests.
+class UiInput {
+public:
+    explicit UiInput(World& world) : world_(world) {}
+
+    void pointerDown(int pointer, Vec2 viewPoint);
+    void pointerMove(int pointer, Vec2 viewPoint);
+    void pointerUp(int pointer, Vec2 viewPoint);
+    // Lets go of everything (the window lost focus).
+    void releaseAll();
+
+    // Clicks every clickable button whose shortcut key was pressed this frame, and moves the
+    // joysticks' knobs to their axes. Called once a frame after the input is read.
+    void endOfInput();
+
+private:
+    struct Hit {
+        GameObject* object = nullptr;
+        Vec2 canvasPoint;
+    };
+    struct Grab {
+        Ref<Button> button;
+        Ref<Joystick> joystick;
+        Ref<Slider> slider;
+        Vec2 canvasScale{1, 1};  // view point to canvas point
+    };
+    Hit topmostAt(Vec2 viewPoint) const;
+
+    World& world_;
+    std::map<int, Grab> grabs_;
+};
+
+}  // namespace engine

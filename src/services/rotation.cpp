@@ -1,0 +1,31 @@
+#include "services/rotation.h"
+
+#include "platform/core/Transform.h"
+
+namespace {
+constexpr float kStep = 0.0167f;   // about one step a frame at 60 frames a second
+}
+
+void rotation::onCreate() {
+    expose("rotate", [this] { rotate(); });
+    expose("clickOn", [this] { clickOn(); });
+    expose("clickOff", [this] { clickOff(); });
+}
+
+// At once, then every step.
+void rotation::onStart() { clickOn(); }
+
+// Once switched off by disabling, only clickOn() starts the spinning again.
+void rotation::onDisable() { cancelCalls(); }
+
+void rotation::clickOn() {
+    rotate();
+    callRepeating("rotate", kStep, kStep);
+}
+
+void rotation::clickOff() { cancelCall("rotate"); }
+
+void rotation::rotate() {
+    engine::Transform& t = transform();
+    t.setLocalEulerAngles(t.localEulerAngles() + engine::Vec3{xRotation, yRotation, zRotation});
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "state/DataState.h"
+
+// The save file's bytes for a DataState and back. The file is one object graph in the
+// binary object format: the DataState, its generic list of SaveData, the list's element
+// array and the pairs with their two strings, with the ids and record kinds the standard
+// writer of that format uses.
+class DataStateCodec {
+public:
+    // The short name of the library the game's classes are said to live in.
+    static constexpr const char* kDefaultLibraryName = "featherstorm";
+
+    static std::vector<std::uint8_t> encode(const DataState& data,
+                                            const std::string& libraryShortName = kDefaultLibraryName);
+    // Throws NrbfError (offset and reason) for anything that is not this graph.
+    static DataState decode(std::span<const std::uint8_t> bytes);
+
+    static std::string libraryFullName(const std::string& shortName);
+    static std::string listClassName(const std::string& libraryFullName);
+};

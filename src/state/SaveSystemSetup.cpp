@@ -1,0 +1,11 @@
+#include "state/SaveSystemSetup.h"
+
+#include "platform/core/World.h"
+#include "state/SaveSystem.h"
+
+void SaveSystemSetup::onCreate() {
+    SaveSystem::Initialize(fileName);
+    if (dontDestroyOnLoad) world().keepAcrossScenes(gameObject());
+}
+
+void SaveSystemSetup::onAppQuit() { SaveSystem::SaveToDisk(); }

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Input.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UiInput.h"
+
+using engine::Vec2;
+
+namespace {
+
+struct Hud : engine::Behaviour {
+    int fired = 0, slowed = 0;
+    float volume = -1;
+    void onCreate() override {
+        expose("playerFire", [this] { ++fired; });
+        expose("slowButtonDown", [this] { ++slowed; });
+        expose("setVolume", [this](const engine::OpArg& a) { volume = std::get<float>(a); });
+    }
+};
+
+struct UiInputTest : ::testing::Test {
+    engine::World w;
+    engine::GameObject& canvas = w.create("Canvas");
+    Hud& hud = w.create("hud").addComponent<Hud>();
+    engine::UiInput ui{w};
+
+    void SetUp() override {
+        engine::Input::reset();
+        canvas.addComponent<engine::Canvas>(1080, 1920);
+    }
+    void TearDown() override { engine::Input::reset(); }
+
+    engine::GameObject& element(const std::string& name, Vec2 centre, Vec2 size, engine::GameObject* parent = nullptr) {
+        engine::GameObject& o = w.create(name, parent ? parent : &canvas);
+        o.addComponent<engine::RectTransform>().place({0, 0}, centre, size);
+        return o;
+    }
+    engine::Button& button(const std::string& name, Vec2 centre, const std::string& op, engine::GameObject* parent = nullptr) {
+        engine::GameObject& o = element(name, centre, {200, 200}, parent);
+        o.addComponent<engine::Image>();
+        auto& b = o.addComponent<engine::Button>();
+        b.bind(&hud, op);
+        return b;
+    }
+    static Vec2 at(float x, float y) { return {x / 1080, y / 1920}; }
+    void tap(Vec2 p, int finger = 0) {
+        ui.pointerDown(finger, p);
+        ui.pointerUp(finger, p);
+    }
+};
+
+TEST_F(UiInputTest, ATapClicksAndAPressThatSlidesOffDoesNot) {
+    auto& fire = button("fire", {900, 300}, "playerFire");
+    tap(at(900, 300));
+    EXPECT_EQ(hud.fired, 1);
+    ui.pointerDown(0, at(900, 300));
+    EXPECT_TRUE(fire.pressed());
+    ui.pointerMove(0, at(500, 300));
+    EXPECT_FALSE(fire.pressed()) << "no pressed look once the finger has left";
+    ui.pointerUp(0, at(500, 300));
+    EXPECT_EQ(hud.fired, 1);
+    tap(at(300, 300));  // nothing there
+    EXPECT_EQ(hud.fired, 1);
+}
+
+TEST_F(UiInputTest, TheTopmostElementTakesThePressAndPanelsShieldWhatIsUnder) {
+    button("slow", {540, 960}, "slowButtonDown");
+    button("fire", {640, 960}, "playerFire");  // later sibling: drawn over the first
+    tap(at(470, 960));                          // only the first one is there
+    tap(at(600, 960));                          // both are there
+    EXPECT_EQ(hud.slowed, 1);
+    EXPECT_EQ(hud.fired, 1);
+    element("pausePanel", {540, 960}, {1080, 1920}).addComponent<engine::Image>(nullptr, engine::Color{0, 0, 0, 0.6f});
+    tap(at(600, 960));
+    EXPECT_EQ(hud.fired, 1) << "the panel over the buttons catches the tap";
+}
+
+TEST_F(UiInputTest, ButtonsThatCannotBeClickedOrAreMaskedAwayIgnoreTaps) {
+    auto& fire = button("fire", {540, 960}, "playerFire");
+    fire.setInteractable(false);
+    tap(at(540, 960));
+    fire.setInteractable(true);
+    fire.gameObject().setActive(false);
+    tap(at(540, 960));
+    EXPECT_EQ(hud.fired, 0);
+    engine::GameObject& maskObj = element("mask", {200, 960}, {200, 200});
+    maskObj.addComponent<engine::Mask>().setPadding({0, 0, 0, 100});
+    button("maskedFire", {100, 100}, "playerFire", &maskObj);  // fills the mask
+    tap(at(200, 1030));  // in the hidden upper half
+    EXPECT_EQ(hud.fired, 0);
+    tap(at(200, 900));
+    EXPECT_EQ(hud.fired, 1);
+}
+
+TEST_F(UiInputTest, ADragAnywhereInTheStickAreaMovesTheStickFromWhereItBegan) {
+    engine::GameObject& area = element("joyStick", {270, 400}, {540, 800});
+    auto& stick = area.addComponent<engine::Joystick>();
+    stick.setRadius(100);
+    ui.pointerDown(3, at(100, 200));
+    ui.pointerMove(3, at(150, 200));
+    EXPECT_FLOAT_EQ(stick.horizontal(), 0.5f);
+    EXPECT_FLOAT_EQ(stick.vertical(), 0);
+    ui.pointerMove(3, at(100, 500));  // far past the rim: full deflection, straight up
+    EXPECT_FLOAT_EQ(stick.horizontal(), 0);
+    EXPECT_FLOAT_EQ(stick.vertical(), 1);
+    stick.setSnapHorizontal(true);
+    ui.pointerMove(3, at(160, 200));
+    EXPECT_FLOAT_EQ(stick.horizontal(), 1) << "0.6 snaps to 1";
+    ui.pointerUp(3, at(160, 200));
+    EXPECT_FALSE(stick.dragging());
+    engine::Input::setStick(-1, 0);  // the keyboard's arrows
+    EXPECT_FLOAT_EQ(stick.horizontal(), -1);
+}
+
+TEST_F(UiInputTest, TwoFingersDriveTheStickAndPressAButtonTogether) {
+    engine::GameObject& area = element("joyStick", {270, 400}, {540, 800});
+    auto& stick = area.addComponent<engine::Joystick>();
+    stick.setRadius(100);
+    button("fire", {900, 300}, "playerFire");
+    ui.pointerDown(1, at(200, 300));
+    ui.pointerMove(1, at(100, 300));
+    tap(at(900, 300), 2);
+    EXPECT_EQ(hud.fired, 1);
+    EXPECT_FLOAT_EQ(stick.horizontal(), -1);
+}
+
+TEST_F(UiInputTest, DraggingASliderSetsItsValueAndCallsItsOperation) {
+    engine::GameObject& o = element("musicSlider", {540, 800}, {800, 80});
+    auto& slider = o.addComponent<engine::Slider>();
+    slider.setRange(0, 100);
+    slider.bind(&hud, "setVolume");
+    float heard = -1;
+    slider.addListener([&](float v) { heard = v; });
+    ui.pointerDown(0, at(340, 800));
+    EXPECT_FLOAT_EQ(slider.value(), 25);
+    ui.pointerMove(0, at(2000, 800));
+    EXPECT_FLOAT_EQ(slider.value(), 100);
+    EXPECT_FLOAT_EQ(hud.volume, 100);
+    EXPECT_FLOAT_EQ(heard, 100);
+    hud.volume = -1;
+    slider.setValue(100);
+    EXPECT_FLOAT_EQ(hud.volume, -1) << "no call when the value stays";
+}
+
+TEST_F(UiInputTest, AShortcutKeyClicksItsButtonOncePerPress) {
+    auto& fire = button("fire", {900, 300}, "playerFire");
+    fire.setShortcut("space");
+    auto& slow = button("slow", {600, 300}, "slowButtonDown");
+    slow.setShortcut("left shift");
+    slow.gameObject().setActive(false);
+    engine::Input::setKey("space", true);
+    engine::Input::setKey("left shift", true);
+    ui.endOfInput();
+    engine::Input::beginFrame();  // held, not pressed again
+    ui.endOfInput();
+    EXPECT_EQ(hud.fired, 1);
+    EXPECT_EQ(hud.slowed, 0) << "a hidden button is not clicked by its key";
+}
+
+}  // namespace
