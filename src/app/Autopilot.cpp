@@ -35,7 +35,8 @@ void Autopilot::playBattle() {
     if (!ship) return;
     const engine::Vec3 at = ship->transform().position();
 
-    // Down: revive with a battery when there is one, otherwise start again.
+    // Kill mode waits for its start button; down, revive with a battery or start again.
+    if (press("killModStartButton")) return;
     if (press("batteryUseButton") || press("startAgainKillerMod")) return;
 
     // Shots about to land decide first: step away from the nearest.

@@ -5,6 +5,7 @@
 
 #include "battle/BattleStats.h"
 #include "content/Scenes.h"
+#include "modes/killMod.h"
 #include "platform/core/Report.h"
 #include "platform/core/World.h"
 #include "state/StateReport.h"
@@ -36,6 +37,7 @@ void setUpGame(engine::World& world) {
     registerEngineReport();
     registerStateReport();
     registerBattleReport();
+    killMod::registerReport();
 }
 
 int sceneIndexFor(const engine::World& world, const std::string& nameOrIndex) {

@@ -35,7 +35,10 @@ struct BattleFixture {
         game.loadScene(0);
         game.stepFrames(1);
         game.world().scenes().load(scene);
-        game.stepFrames(2);
+        game.stepFrames(1);
+        // The campaign scene sends every bird kind; a test starts with none and brings its own.
+        if (GC* gc = world().findComponent<GC>()) gc->birds = {engine::Template{}};
+        game.stepFrames(1);
     }
     ~BattleFixture() {
         engine::NetworkReachability::setOverride(std::nullopt);

@@ -69,7 +69,7 @@ TEST(ShipControl, DrivesAtTwelveUnitsASecondAndAimsWhileBraking) {
     BattleFixture b;
     playerMove& ship = b.ship();
     const float start = b.shipX();
-    b.game.setStick(1, 0);
+    b.game.setStick(0.3f, 0);  // held low, even a light push drives at full speed
     b.game.stepSeconds(0.1);
     EXPECT_NEAR(b.shipX() - start, 1.2f, 0.05f);
 

@@ -59,6 +59,20 @@ TEST_F(RectTest, ChildrenFollowTheirParentAndItsScale) {
     expectRect(child.rect(), {590, 1010, 50, 50});
 }
 
+// Menu pages and panels slide by animating their object's local position.
+TEST_F(RectTest, TheLocalPositionSlidesAnElementAndItsChildren) {
+    RectTransform& panel = element(canvas);
+    panel.place({0.5f, 0.5f}, {0, 0}, {400, 400});
+    RectTransform& child = element(panel.gameObject());
+    child.place({0, 0}, {0, 0}, {100, 100}, {0, 0});
+    panel.gameObject().transform().setLocalPosition({-1080, 30, 0});
+    expectRect(panel.rect(), {340 - 1080, 790, 400, 400});
+    expectRect(child.rect(), {340 - 1080, 790, 100, 100});
+    panel.gameObject().transform().setLocalScale({0.5f, 0.5f, 1});
+    child.gameObject().transform().setLocalPosition({20, 0, 0});   // in the scaled panel's units
+    expectRect(child.rect(), {440 - 1080 + 10, 890, 50, 50});
+}
+
 TEST_F(RectTest, AMaskClipsToItsRectangleLessThePadding) {
     RectTransform& rt = element(canvas);
     rt.place({0, 0}, {100, 100}, {200, 180}, {0, 0});

@@ -12,6 +12,7 @@ void registerGameArt() {
     art::registerEffects();
     art::registerPowers();
     art::registerButtons();
+    art::registerMenu();
 }
 
 namespace art {

@@ -24,5 +24,6 @@ void registerEffects();
 void registerPowers();
 void registerButtons();
 void registerBackgrounds();
+void registerMenu();
 
 }  // namespace art

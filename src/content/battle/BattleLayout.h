@@ -11,6 +11,9 @@ inline constexpr float kCameraSize = 5.0f;
 inline constexpr float kAspect = 9.0f / 16.0f;
 inline constexpr engine::Color kSkyColor{0.07f, 0.09f, 0.16f, 1};
 
+// Backgrounds reach a little past the view so a camera shake never shows their edge.
+inline constexpr float kBackgroundOverscan = 1.12f;
+
 // Sorting layers of the world.
 inline constexpr int kBackgroundLayer = -100;
 inline constexpr int kEnemyLayer = 0;
@@ -19,7 +22,7 @@ inline constexpr int kShotLayer = 5;
 inline constexpr int kEffectLayer = 20;
 
 // The ship stands low on the screen, clear of the thumbs on the controls below it.
-inline constexpr engine::Vec3 kShipStart{0, -2.2f, 0};
+inline constexpr engine::Vec3 kShipStart{0, -1.5f, 0};
 inline constexpr engine::Vec3 kNozzleOffset{0, 0.18f, 0};
 inline constexpr engine::Vec3 kFirePointOffset{0, 0.55f, 0};
 inline constexpr engine::Vec3 kShipBoxSize{0.62f, 0.5f, 0};
@@ -40,13 +43,13 @@ inline constexpr engine::Vec3 kMeteorStart{0, 6.5f, 0};
 
 // The HUD, on a 1080 x 1920 canvas (origin bottom-left).
 inline constexpr float kCanvasWidth = 1080, kCanvasHeight = 1920;
-inline constexpr engine::Vec2 kJoystickCentre{300, 330};
-inline constexpr engine::Vec2 kJoystickArea{600, 560};
+inline constexpr engine::Vec2 kJoystickCentre{290, 290};
+inline constexpr engine::Vec2 kJoystickArea{580, 540};
 inline constexpr float kJoystickBase = 300, kJoystickKnob = 130, kJoystickRadius = 150;
-inline constexpr engine::Vec2 kFireCentre{880, 250};
-inline constexpr float kFireSize = 280;
-inline constexpr engine::Vec2 kSlowCentre{880, 540};
-inline constexpr float kSlowSize = 190;
+inline constexpr engine::Vec2 kFireCentre{900, 220};
+inline constexpr float kFireSize = 270;
+inline constexpr engine::Vec2 kSlowCentre{900, 465};
+inline constexpr float kSlowSize = 170;
 inline constexpr engine::Vec2 kHealthStart{60, 1830};
 inline constexpr engine::Vec2 kHealthBar{44, 64};
 inline constexpr float kHealthGap = 10;

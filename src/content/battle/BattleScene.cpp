@@ -10,6 +10,8 @@
 #include "content/art/GameArt.h"
 #include "content/battle/BattleEffects.h"
 #include "content/battle/BattleLayout.h"
+#include "content/battle/Enemies.h"
+#include "content/battle/KillModHud.h"
 #include "content/battle/ShipTemplates.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
@@ -83,7 +85,8 @@ GameObject& background(World& w, const char* name, const char* sprite) {
     sr.setSorting(kBackgroundLayer);
     // Cover the whole view whatever the picture's own size.
     if (const auto& s = sr.sprite()) {
-        const float k = std::max(2 * kCameraSize * kAspect / s->worldWidth(), 2 * kCameraSize / s->worldHeight());
+        const float k = kBackgroundOverscan *
+                        std::max(2 * kCameraSize * kAspect / s->worldWidth(), 2 * kCameraSize / s->worldHeight());
         bg.transform().setLocalScale({k, k, 1});
     }
     bg.setActive(false);
@@ -110,6 +113,7 @@ struct Hud {
     GameObject* slow = nullptr;
     GameObject* stick = nullptr;
     GameObject* gameOver = nullptr;
+    GameObject* health = nullptr;
     engine::Text* batteries = nullptr;
 };
 
@@ -166,6 +170,7 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
     GameObject& bars = w.create("health", &canvas);
     bars.addComponent<engine::RectTransform>().stretch();
     auto& hp = bars.addComponent<health>();
+    h.health = &bars;
     hp.fullHealth = SpriteRegistry::get("healthFull");
     hp.emptyHealth = SpriteRegistry::get("healthEmpty");
     for (int k = 0; k < kHealthBars; ++k) {
@@ -233,9 +238,19 @@ void controller(World& w, const Hud& h, GameObject& cam) {
     gc.slowmoBullton = h.slow;
     gc.joystickButton = h.stick;
     gc._bodys = makeBodys();
+    gc._bodys->waterEffects = splashTemplates();
+    gc._bodys->enemyBlast = deathEffectTemplates();
     gc.Player = shipTemplates(gc._bodys);
-    // Until the directors fill it, the list holds one empty entry: no birds come.
-    gc.birds = {engine::Template{}};
+    gc.birdShootBullet = birdShootBulletTemplates();
+    gc.birdShootVariant = birdShootVariantTemplates();
+    gc.trangle = trangleTemplates();
+    // Until the directors fill it: the campaign sends every bird kind, kill mode holds one
+    // empty entry (no birds come).
+    if (w.scenes().activeName() == "gameScene1") {
+        gc.birds = birdTemplates();
+    } else {
+        gc.birds = {engine::Template{}};
+    }
     gc._camerShakerScript = cam.getComponent<engine::CameraShake>();
 }
 
@@ -262,6 +277,7 @@ void buildBattle(World& w, Mode mode) {
     ui.MeteorFallPosition = &meteorStart;
     Hud h = hud(w, ui, canvas, mode);
     controller(w, h, cam);
+    if (mode == Mode::KillMode) buildKillModDirector(w, canvas, *h.gameOver, *h.health);
 }
 
 }  // namespace

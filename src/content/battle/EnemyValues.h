@@ -48,6 +48,14 @@ inline constexpr int kE8DropSplash = 0, kE9DropSplash = 3, kE10DropSplash = 5;
 
 // Splashes: six colours, by slot of Bodys.waterEffects.
 inline constexpr int kSplashCount = 6;
+inline constexpr std::array<engine::Color, kSplashCount> kSplashColours{{
+    {1, 0.35f, 0.29f, 1},
+    {1, 0.8f, 0.2f, 1},
+    {0.61f, 0.37f, 0.94f, 1},
+    {1, 0.42f, 0.1f, 1},
+    {0.25f, 0.6f, 0.23f, 1},
+    {0.42f, 0.44f, 0.53f, 1},
+}};
 inline constexpr float kSplashScale = 0.8f;
 
 // Blasts left by the heavy shots: contact radius, picture scale and how long they can hurt.

@@ -9,11 +9,16 @@ namespace engine {
 
 float Joystick::rawHorizontal() const { return dragging_ ? dragH_ : Input::stickHorizontal(); }
 
+namespace {
+constexpr float kSnapDeadZone = 0.2f;
+}  // namespace
+
 float Joystick::horizontal() const {
     float h = rawHorizontal();
     if (!snapHorizontal_) return h;
-    // Snapping keeps a small dead zone so a thumb resting near the centre reads 0.
-    return h > 0.5f ? 1.0f : (h < -0.5f ? -1.0f : 0.0f);
+    // Snapped, any clear push reads as a full one (driving is always at full speed); a small
+    // dead zone keeps a thumb resting near the centre at 0.
+    return h > kSnapDeadZone ? 1.0f : (h < -kSnapDeadZone ? -1.0f : 0.0f);
 }
 
 float Joystick::vertical() const { return dragging_ ? dragV_ : Input::stickVertical(); }

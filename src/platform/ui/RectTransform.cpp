@@ -54,8 +54,10 @@ Rect RectTransform::rect() const {
     const Vec2 amax{parent.x + parent.w * anchorMax.x, parent.y + parent.h * anchorMax.y};
     const Vec3 own = transform().localScale();
     const Vec2 size{(amax.x - amin.x + sizeDelta.x * ps.x) * own.x, (amax.y - amin.y + sizeDelta.y * ps.y) * own.y};
-    const Vec2 at{amin.x + (amax.x - amin.x) * pivot.x + anchoredPosition.x * ps.x,
-                  amin.y + (amax.y - amin.y) * pivot.y + anchoredPosition.y * ps.y};
+    // The object's own local position shifts the element too, so animations can slide it.
+    const Vec3 shift = transform().localPosition();
+    const Vec2 at{amin.x + (amax.x - amin.x) * pivot.x + (anchoredPosition.x + shift.x) * ps.x,
+                  amin.y + (amax.y - amin.y) * pivot.y + (anchoredPosition.y + shift.y) * ps.y};
     return {at.x - size.x * pivot.x, at.y - size.y * pivot.y, size.x, size.y};
 }
 

@@ -16,7 +16,8 @@ struct Rect {
 // Where a UI element sits inside its parent's rectangle. The anchors are points of the parent
 // (0..1 across it); equal anchors pin the element to a point, different ones stretch it with
 // the parent. The pivot (0..1 across the element) is the point that sits at the anchored
-// position, and the one the object's scale and turn act about.
+// position, and the one the object's scale and turn act about. The object's local position
+// (x, y, in canvas units) moves the element on from there: animations slide UI that way.
 class RectTransform : public Component {
 public:
     Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};

@@ -1,0 +1,326 @@
+#include "content/battle/Enemies.h"
+
+#include <string>
+
+#include "battle/GC.h"
+#include "content/battle/BattleLayout.h"
+#include "content/battle/EnemyValues.h"
+#include "enemies/E1.h"
+#include "enemies/E10.h"
+#include "enemies/E1V1.h"
+#include "enemies/E1V1bullet.h"
+#include "enemies/E1bullet.h"
+#include "enemies/E2.h"
+#include "enemies/E2Bullet.h"
+#include "enemies/E2V1.h"
+#include "enemies/E2V1bullet.h"
+#include "enemies/E3.h"
+#include "enemies/E3Bullet.h"
+#include "enemies/E4.h"
+#include "enemies/E4Bullet.h"
+#include "enemies/E5.h"
+#include "enemies/E5Bullet.h"
+#include "enemies/E6.h"
+#include "enemies/E7.h"
+#include "enemies/E7Bullet.h"
+#include "enemies/E8.h"
+#include "enemies/E8Bullet.h"
+#include "enemies/E9.h"
+#include "enemies/blastEffect.h"
+#include "enemies/dropBullet.h"
+#include "enemies/electricalEffect.h"
+#include "enemies/enemyBlast.h"
+#include "enemies/laserThunder.h"
+#include "enemies/randomParticleRotation.h"
+#include "enemies/trangleMove.h"
+#include "enemies/waterEffect.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/SpriteRegistry.h"
+#include "platform/render/SpriteRenderer.h"
+
+using engine::GameObject;
+using engine::SpriteRegistry;
+using engine::Template;
+using engine::World;
+
+namespace battle {
+
+namespace {
+
+engine::SpriteRenderer& picture(GameObject& o, const char* sprite, int layer) {
+    auto& sr = o.addComponent<engine::SpriteRenderer>(SpriteRegistry::get(sprite));
+    sr.setSorting(layer);
+    return sr;
+}
+
+void scale(GameObject& o, float k) { o.transform().setLocalScale({k, k, 1}); }
+
+// --- effects ---
+
+engine::ParticleSettings burstOf(const char* sprite, int count, engine::Color from, engine::Color to) {
+    engine::ParticleSettings s;
+    s.sprite = SpriteRegistry::get(sprite);
+    s.playOnEnable = true;
+    s.burst = count;
+    s.duration = 0.1f;
+    s.startColor = from;
+    s.endColor = to;
+    s.sortingLayer = kEffectLayer;
+    return s;
+}
+
+engine::ParticleSettings droplets(engine::Color c) {
+    auto s = burstOf("particleDot", 10, c, engine::Color{c.r, c.g, c.b, 0});
+    s.speed = {0.8f, 2.0f};
+    s.lifetime = {0.25f, 0.45f};
+    s.size = {0.06f, 0.12f};
+    s.gravity = {0, -4, 0};
+    s.sortingLayer = kShotLayer - 1;
+    return s;
+}
+
+engine::ParticleSettings smokeBurst(engine::Color c) {
+    auto s = burstOf("particleSmoke", 18, c, engine::Color{c.r * 0.4f, c.g * 0.4f, c.b * 0.4f, 0});
+    s.speed = {0.4f, 1.8f};
+    s.lifetime = {0.4f, 0.9f};
+    s.size = {0.25f, 0.5f};
+    s.endSize = 2;
+    s.drag = 1.5f;
+    return s;
+}
+
+engine::ParticleSettings featherBurst(engine::Color c) {
+    auto s = burstOf("particleFeather", 9, c, engine::Color{c.r, c.g, c.b, 0});
+    s.speed = {0.6f, 1.6f};
+    s.lifetime = {0.8f, 1.1f};
+    s.size = {0.12f, 0.2f};
+    s.spin = {-240, 240};
+    s.gravity = {0, -1.2f, 0};
+    s.drag = 1;
+    return s;
+}
+
+const char* splashSprite(int slot) {
+    static const std::string names[kSplashCount] = {"splash0", "splash1", "splash2", "splash3", "splash4", "splash5"};
+    return names[slot].c_str();
+}
+
+Template splash(int slot) {
+    return Template(std::string("splash") + std::to_string(slot), [slot](World& w) -> GameObject& {
+        GameObject& o = w.create("waterEffect");
+        picture(o, splashSprite(slot), kShotLayer - 1);
+        scale(o, kSplashScale);
+        o.addComponent<waterEffect>();
+        o.addComponent<engine::ParticleEffect>(droplets(kSplashColours[static_cast<size_t>(slot)]));
+        return o;
+    });
+}
+
+Template deathEffect(int slot) {
+    return Template("enemyBlast" + std::to_string(slot), [slot](World& w) -> GameObject& {
+        const DeathColours& c = kDeathColours[static_cast<size_t>(slot)];
+        GameObject& o = w.create("enemyBlast" + std::to_string(slot));
+        o.addComponent<engine::ParticleEffect>(smokeBurst(c.smoke));
+        w.create("feathers", &o).addComponent<engine::ParticleEffect>(featherBurst(c.feather));
+        o.addComponent<enemyBlast>();
+        return o;
+    });
+}
+
+// Blasts and fields hurt the ship through its handler for "bullet".
+Template blast(const BlastValues& v) {
+    return Template(v.sprite, [v](World& w) -> GameObject& {
+        GameObject& o = w.create("blast");
+        o.setTag("bullet");
+        picture(o, v.sprite, kEffectLayer - 1);
+        scale(o, v.scale);
+        o.addComponent<engine::CircleCollider>(v.radius / v.scale);
+        o.addComponent<blastEffect>().timeToRemoveCollider = v.hurtSeconds;
+        o.addComponent<randomParticleRotation>().z = true;
+        return o;
+    });
+}
+
+Template electricField() {
+    return Template("electricField", [](World& w) -> GameObject& {
+        GameObject& o = w.create("electricField");
+        o.setTag("bullet");
+        picture(o, "electricField", kEffectLayer - 1);
+        scale(o, kElectricFieldScale);
+        o.addComponent<engine::CircleCollider>(kElectricFieldRadius / kElectricFieldScale);
+        o.addComponent<electricalEffect>();
+        o.addComponent<randomParticleRotation>().z = true;
+        return o;
+    });
+}
+
+// --- shots ---
+
+template <class Shot>
+Shot& shot(GameObject& o, const ShotValues& v) {
+    o.setTag("bullet");
+    picture(o, v.sprite, kShotLayer);
+    o.addComponent<engine::CircleCollider>(v.radius);
+    auto& s = o.addComponent<Shot>();
+    s.enmemyBulletSpeed = v.speed;
+    s.divertedFromPlayer = v.aimSpread;
+    s.randomSpeedIncrease = v.speedSpread;
+    return s;
+}
+
+template <class Shot>
+Template plainShot(const char* name, const ShotValues& v) {
+    return Template(name, [name, v](World& w) -> GameObject& {
+        GameObject& o = w.create(name);
+        shot<Shot>(o, v);
+        return o;
+    });
+}
+
+template <class Shot>
+Template electricShot(const char* name, const ShotValues& v) {
+    const Template field = electricField();
+    return Template(name, [name, v, field](World& w) -> GameObject& {
+        GameObject& o = w.create(name);
+        shot<Shot>(o, v).electricField = field;
+        return o;
+    });
+}
+
+Template e3Shot() {
+    const Template b = blast(kE3Blast);
+    return Template("E3Bullet", [b](World& w) -> GameObject& {
+        GameObject& o = w.create("E3Bullet");
+        shot<E3Bullet>(o, kE3Shot).E3blast = b;
+        return o;
+    });
+}
+
+Template e4Shot() {
+    const Template b = blast(kE4Blast);
+    return Template("E4Bullet", [b](World& w) -> GameObject& {
+        GameObject& o = w.create("E4Bullet");
+        shot<E4Bullet>(o, kE4Shot).E4blast = b;
+        return o;
+    });
+}
+
+template <class Shot>
+Template bombShot(const char* name, const ShotValues& v, const BlastValues& field) {
+    const Template b = blast(field);
+    return Template(name, [name, v, b](World& w) -> GameObject& {
+        GameObject& o = w.create(name);
+        shot<Shot>(o, v).blastField = b;
+        return o;
+    });
+}
+
+// Drops start above the birds with their collider off; dropBullet switches it on low down.
+Template dropShot(const char* name, engine::Color tint, int splashSlot) {
+    const Template s = splash(splashSlot);
+    return Template(name, [name, tint, s](World& w) -> GameObject& {
+        GameObject& o = w.create(name);
+        shot<E8Bullet>(o, kDropShot).waterEffect = s;
+        o.getComponent<engine::SpriteRenderer>()->setColor(tint);
+        o.getComponent<engine::CircleCollider>()->setEnabled(false);
+        o.addComponent<dropBullet>();
+        return o;
+    });
+}
+
+// --- birds ---
+
+template <class Bird>
+Template bird(const char* kind, int points = 0) {
+    return Template(kind, [kind, points](World& w) -> GameObject& {
+        GameObject& o = w.create(kind);
+        o.setTag("enemy");
+        const auto& sr = picture(o, kind, kEnemyLayer);
+        const float width = sr.sprite() ? sr.sprite()->worldWidth() : 1.0f;
+        o.addComponent<engine::CircleCollider>(width * kBirdHitRadiusFactor);
+        auto& b = o.addComponent<Bird>();
+        if constexpr (requires { b.killerPointAdd; }) b.killerPointAdd = points;
+        return o;
+    });
+}
+
+}  // namespace
+
+std::vector<Template> birdTemplates() {
+    return {
+        bird<E1>("E1"),
+        bird<E1V1>("E1V1"),
+        bird<E2>("E2"),
+        bird<E2V1>("E2V1"),
+        bird<E3>("E3", kE3Points),
+        bird<E4>("E4", kE4Points),
+        bird<E5>("E5", kE5Points),
+        bird<E6>("E6", kE6Points),
+        bird<E7>("E7", kE7Points),
+        bird<E8>("E8", kE8Points),
+        bird<E9>("E9", kE9Points),
+        bird<E10>("E10", kE10Points),
+    };
+}
+
+std::vector<Template> birdShootBulletTemplates() {
+    return {
+        plainShot<E1bullet>("E1bullet", kE1Shot),
+        plainShot<E2Bullet>("E2Bullet", kE2Shot),
+        e3Shot(),
+        e4Shot(),
+        bombShot<E5Bullet>("E5Bullet", kE5Shot, kE5BlastField),
+        bombShot<E7Bullet>("E7Bullet", kE7Shot, kE7BlastField),
+        dropShot("E8drop", kE8DropTint, kE8DropSplash),
+        dropShot("E9drop", kE9DropTint, kE9DropSplash),
+        dropShot("E10drop", kE10DropTint, kE10DropSplash),
+    };
+}
+
+std::vector<Template> birdShootVariantTemplates() {
+    return {
+        electricShot<E1V1bullet>("E1V1bullet", kE1V1Shot),
+        electricShot<E2V1bullet>("E2V1bullet", kE2V1Shot),
+    };
+}
+
+std::vector<Template> splashTemplates() {
+    std::vector<Template> out;
+    for (int k = 0; k < kSplashCount; ++k) out.push_back(splash(k));
+    return out;
+}
+
+std::vector<Template> deathEffectTemplates() {
+    std::vector<Template> out;
+    for (int k = 0; k < static_cast<int>(kDeathColours.size()); ++k) out.push_back(deathEffect(k));
+    return out;
+}
+
+std::vector<Template> trangleTemplates() {
+    return {Template("trangle", [](World& w) -> GameObject& {
+        GameObject& o = w.create("trangle");
+        o.setTag("trangle");
+        picture(o, "triangle", kEnemyLayer);
+        scale(o, kTriangleScale);
+        o.addComponent<engine::CircleCollider>(kTriangleHitRadius / kTriangleScale);
+        o.addComponent<engine::RigidBody>().setGravityScale(0);
+        o.addComponent<trangleMove>();
+        return o;
+    })};
+}
+
+engine::Template electricLaserTemplate() {
+    return Template("electricLaser", [](World& w) -> GameObject& {
+        GameObject& o = w.create("electricLaser");
+        o.setTag("bullet");
+        picture(o, "laserBeam", kShotLayer).setColor(kLaserWallTint);
+        o.addComponent<engine::BoxCollider>(kLaserWallSize);
+        o.addComponent<laserThunder>();
+        return o;
+    });
+}
+
+}  // namespace battle

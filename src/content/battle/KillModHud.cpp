@@ -1,0 +1,106 @@
+#include "content/battle/KillModHud.h"
+
+#include <string>
+
+#include "content/battle/BattleLayout.h"
+#include "content/battle/Enemies.h"
+#include "modes/killMod.h"
+#include "platform/core/World.h"
+#include "platform/render/SpriteRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::World;
+
+namespace battle {
+
+namespace {
+
+// Where each of the mode's twelve birds sits in the battle's list of bird kinds
+// (E1, E1V1, E2, E2V1, E3 ... E10).
+constexpr int kModeOrder[12] = {0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 1, 3};
+
+constexpr Vec2 kWalletCentre{540, 1835};
+constexpr Vec2 kWaveBarCentre{540, 1750};
+constexpr Vec2 kWaveBarSize{560, 34};
+constexpr Vec2 kWaveLabelCentre{880, 1750};
+constexpr Vec2 kBannerCentre{540, 1180};
+constexpr Vec2 kBannerSize{760, 240};
+constexpr Vec2 kStartPanelSize{820, 700};
+constexpr Vec2 kStartPanelCentre{540, 1150};
+constexpr engine::Color kBarBack{0, 0, 0, 0.45f};
+constexpr engine::Color kBarFill{1, 0.75f, 0.25f, 1};
+constexpr engine::Color kBannerBack{0.1f, 0.05f, 0.2f, 0.75f};
+constexpr float kBannerFont = 120, kWaveFont = 56;
+
+GameObject& at(World& w, const std::string& name, GameObject& parent, Vec2 centre, Vec2 size) {
+    GameObject& o = w.create(name, &parent);
+    o.addComponent<engine::RectTransform>().place({0, 0}, centre, size);
+    return o;
+}
+
+engine::Text& text(World& w, const std::string& name, GameObject& parent, Vec2 centre, Vec2 size,
+                   const std::string& value, float font) {
+    auto& t = at(w, name, parent, centre, size).addComponent<engine::Text>(value, font, kLabelColor);
+    t.setAlignment(engine::Text::Align::Center);
+    return t;
+}
+
+}  // namespace
+
+void buildKillModDirector(World& w, GameObject& canvas, GameObject& gameOverPanel, GameObject& healthBar) {
+    GameObject& self = w.create("killMod", &canvas);
+    self.addComponent<engine::RectTransform>().stretch();
+    // Child 0: the running wallet; child 1: the wave bar.
+    auto& wallet = text(w, "kills", self, kWalletCentre, {500, 90}, "$ 0", 50);
+    wallet.setBold(true);
+    GameObject& bar = at(w, "waveTimer", self, kWaveBarCentre, kWaveBarSize);
+    bar.addComponent<engine::Image>(nullptr, kBarBack);
+    GameObject& fill = w.create("waveFiller", &bar);
+    fill.addComponent<engine::RectTransform>().stretch(4);
+    auto& filler = fill.addComponent<engine::Image>(nullptr, kBarFill);
+    filler.setFillMethod(engine::Image::Fill::Horizontal);
+
+    auto& director = self.addComponent<killMod>();
+    const auto kinds = birdTemplates();
+    for (int index : kModeOrder) director._birds.push_back(kinds[static_cast<size_t>(index)]);
+    director.waveFiller = &filler;
+    director.healthBar = &healthBar;
+
+    GameObject& score = at(w, "scorePanel", self, kWaveLabelCentre, {160, 80});
+    director.scorePanel = &score;
+    director.waveLevelText = &text(w, "waveLevel", score, {80, 40}, {160, 80}, "1x", kWaveFont);
+
+    GameObject& banner = at(w, "waveBanner", self, kBannerCentre, kBannerSize);
+    banner.addComponent<engine::Image>(nullptr, kBannerBack);
+    director.waveLevelBackAnimtionGO = &banner;
+    auto& bannerText = text(w, "waveBannerText", banner, {kBannerSize.x / 2, kBannerSize.y / 2}, kBannerSize, "", kBannerFont);
+    bannerText.setBold(true);
+    director.waveLevelBackAnimtionText = &bannerText;
+
+    GameObject& start = at(w, "KillModStartPanel", self, kStartPanelCentre, kStartPanelSize);
+    start.addComponent<engine::Image>(nullptr, kPanelColor);
+    text(w, "title", start, {kStartPanelSize.x / 2, kStartPanelSize.y - 110}, {kStartPanelSize.x, 120}, "Kill mode",
+         kTitleSize)
+        .setBold(true);
+    text(w, "rules", start, {kStartPanelSize.x / 2, kStartPanelSize.y - 250}, {kStartPanelSize.x - 80, 120},
+         "Survive the waves. Each wave reached pays 50 when you fall.", kHintSize);
+    director.startKillText =
+        &text(w, "wallet", start, {kStartPanelSize.x / 2, kStartPanelSize.y - 380}, {500, 100}, "$ 0", kLabelSize);
+    GameObject& go = at(w, "startButton", start, {kStartPanelSize.x / 2, 150}, {kPanelButton, kPanelButton});
+    go.addComponent<engine::Image>(engine::SpriteRegistry::get("buttonPlay")).setPreserveAspect(true);
+    go.addComponent<engine::Button>().bind(&director, "killModStartButton");
+    director.KillModStartPanel = &start;
+
+    // On the game-over panel: the death bonus and the wallet counting up to it.
+    const Vec2 panel = kPanelSize;
+    director.BonenusText = &text(w, "bonus", gameOverPanel, {panel.x / 2, panel.y - 190}, {panel.x, 90}, "", kLabelSize);
+    director.afterDiekillShow =
+        &text(w, "wallet", gameOverPanel, {panel.x / 2, panel.y - 400}, {panel.x, 90}, "$ 0", kLabelSize);
+}
+
+}  // namespace battle

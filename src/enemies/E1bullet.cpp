@@ -1,0 +1,3 @@
+#include "enemies/E1bullet.h"
+
+void E1bullet::onStart() { useSplash(0); }

@@ -1,0 +1,3 @@
+#include "enemies/E2Bullet.h"
+
+void E2Bullet::onStart() { useSplash(1); }

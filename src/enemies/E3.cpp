@@ -1,0 +1,16 @@
+#include "enemies/E3.h"
+
+#include "battle/GC.h"
+#include "services/soundManger.h"
+
+E3::E3() { expose("wiaitFornextFire", [this] { wiaitFornextFire(); }); }
+
+void E3::birdShootPlayer() {
+    if (fireOnceWithin(10, birdShootBullet(2))) callLater("wiaitFornextFire", 0.2f);
+}
+
+void E3::wiaitFornextFire() { shootFromHere(birdShootBullet(2)); }
+
+void E3::onTriggerBegin(engine::Collider& other) {
+    multiHitContact(other, noOfBulletHit, {&GC::E3Ball, killerPointAdd, 2}, soundManger::smallBlast);
+}

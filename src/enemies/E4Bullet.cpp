@@ -1,0 +1,15 @@
+#include "enemies/E4Bullet.h"
+
+#include "services/soundManger.h"
+
+void E4Bullet::onStart() { useSplash(3); }
+
+void E4Bullet::onFrame() {
+    if (!flyToAimPoint()) return;
+    playSound(soundManger::E34BulletBlast);
+    playSound(soundManger::bloodSplash);
+    splash();
+    leaveHere(E4blast);
+    smallBlastShake();
+    end();
+}

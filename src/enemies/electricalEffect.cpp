@@ -1,0 +1,14 @@
+#include "enemies/electricalEffect.h"
+
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "services/soundManger.h"
+
+void electricalEffect::onStart() {
+    if (soundManger::instance) soundManger::instance->playEffect(soundManger::electricShort);
+    world().destroy(&gameObject(), 1.2f);
+}
+
+void electricalEffect::onTriggerBegin(engine::Collider& other) {
+    if (other.compareTag("player") && soundManger::instance) soundManger::instance->playEffect(soundManger::electric);
+}

@@ -1,0 +1,12 @@
+#include "enemies/laserThunder.h"
+
+#include "modes/levels.h"
+#include "platform/core/World.h"
+
+void laserThunder::onStart() {
+    if (engine::GameObject* l = world().find("levels")) electricLaser = l->getComponent<levels>();
+}
+
+void laserThunder::onFrame() {
+    if (electricLaser && electricLaser->electricLaserDestory) world().destroy(&gameObject());
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+class GC;
+namespace engine {
+class RigidBody;
+}
+
+// The triangle: a dart the ship's shots cannot stop. It shoots up from just below the ship
+// and goes 3 s after it crosses the play-field border, freeing the controller's single slot.
+class trangleMove : public engine::Behaviour {
+public:
+    float speed = 4.5f;
+    engine::Ref<engine::RigidBody> trangleRB;
+
+    trangleMove();
+    void onCreate() override;
+    void onPhysicsStep() override;
+    void onTriggerBegin(engine::Collider& other) override;
+    void dieFunction();
+
+private:
+    engine::Ref<GC> _enemySpone;
+};

@@ -1,0 +1,204 @@
+#include "modes/killMod.h"
+
+#include <cmath>
+#include <string>
+
+#include "battle/GC.h"
+#include "platform/core/Report.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "services/soundManger.h"
+#include "state/SaveSystem.h"
+#include "state/gameManager.h"
+
+namespace {
+
+constexpr std::int32_t kBonusPerWave = 50;
+constexpr float kWavePace = 0.05f;      // bar per second of physics step
+constexpr float kSpeedStep = 0.05f;     // per wave
+constexpr float kRangeStep = 0.05f;     // every tenth wave
+constexpr std::int32_t kRangeWaves = 10;
+constexpr float kBonusDelay = 1.2f;     // scaled seconds before the count-up
+constexpr float kBannerTime = 4.0f;     // scaled seconds the wave banner shows
+constexpr std::int32_t kTrianglesFrom = 5;
+
+// The whole number a value rounds to, halves to even, as the game compares it.
+long roundedWallet(float v) { return std::lrint(v); }
+
+void play(const engine::Clip& clip) {
+    if (soundManger::instance) soundManger::instance->playEffect(clip);
+}
+
+void setText(const engine::Ref<engine::Text>& t, const std::string& s) {
+    if (t) t->setText(s);
+}
+
+void setActive(const engine::Ref<engine::GameObject>& o, bool on) {
+    if (o) o->setActive(on);
+}
+
+}  // namespace
+
+killMod::killMod() {
+    expose("killModStartButton", [this] { killModStartButton(); });
+    expose("waveNumberAnimtionDesable", [this] { waveNumberAnimtionDesable(); });
+    expose("stopToAddBones", [this] { stopToAddBones(); });
+}
+
+std::string killMod::walletText(float value) { return "$ " + std::to_string(roundedWallet(value)); }
+
+void killMod::onCreate() {
+    noOfCircleIncrease = kRangeWaves;
+    waveBonesPervesAdded = 0;
+    oneTimeBoneAdd = true;
+    setActive(waveLevelBackAnimtionGO, false);
+    engine::GameObject& self = gameObject();
+    if (self.childCount() > 0) kills = self.child(0).getComponent<engine::Text>();
+    if (self.childCount() > 1) waveTimer = &self.child(1);
+    showKillPoint = static_cast<float>(gameManager::killPointGameManager);
+    if (engine::GameObject* c = world().find("gameController")) gameControler = c->getComponent<GC>();
+    setText(kills, walletText(showKillPoint));
+    setText(startKillText, walletText(showKillPoint));
+    setActive(scorePanel, false);
+    if (gameControler) gameControler->startTrangleAttack = false;
+}
+
+void killMod::onStart() {
+    setActive(KillModStartPanel, true);
+    if (waveFiller) waveFiller->setFillAmount(0);
+    setActive(waveTimer, false);
+    if (gameControler) gameControler->nowBirdSpone = false;
+    setActive(healthBar, false);
+    if (gameControler) gameControler->birds = birdsAt({0, 1});
+}
+
+void killMod::killModStartButton() {
+    if (soundManger::instance) soundManger::instance->musicEffect(false);
+    setActive(healthBar, true);
+    setActive(scorePanel, true);
+    setActive(KillModStartPanel, false);
+    if (gameControler) gameControler->nowBirdSpone = true;
+    setActive(waveTimer, true);
+}
+
+void killMod::onFrame() {
+    if (!gameControler || !waveFiller) return;
+    if (!gameControler->nowBirdSpone && waveFiller->fillAmount() > 0) afterDeath();
+    if (gameControler->nowBirdSpone) whilePlaying();
+}
+
+void killMod::afterDeath() {
+    GC& gc = *gameControler;
+    if (oneTimeBoneAdd) {
+        oneTimeBoneAdd = false;
+        setText(BonenusText, std::to_string(waveLevel) + "x Bones");
+        gc.startTrangleAttack = false;
+        stopToAddImedatelyBones = true;
+        callLater("stopToAddBones", kBonusDelay);
+        gc.killPoint += waveLevel * kBonusPerWave;
+        bonusPaid += waveLevel * kBonusPerWave;
+    }
+    if (gc.killPoint != roundedWallet(showKillPoint) && !stopToAddImedatelyBones) {
+        const float t = engine::clamp01(engine::Time::deltaTime() * 5);
+        showKillPoint += (static_cast<float>(gc.killPoint) - showKillPoint) * t;
+        play(soundManger::bonusIncrese);
+        showWallet();
+    }
+}
+
+void killMod::whilePlaying() {
+    GC& gc = *gameControler;
+    const float step = engine::Time::fixedDeltaTime();
+    waveFiller->setFillAmount(waveFiller->fillAmount() + step * kWavePace);
+    if (waveFiller->fillAmount() >= 1) nextWave();
+
+    if (kills && kills->fontSize() != static_cast<float>(origanlKillPointSize)) {
+        const float size = kills->fontSize();
+        kills->setFontSize(size + (static_cast<float>(origanlKillPointSize) - size) * engine::clamp01(step * 5));
+    }
+    if (gameManager::killPointGameManager != roundedWallet(showKillPoint)) {
+        const float t = engine::clamp01(engine::Time::deltaTime() * 5);
+        showKillPoint += (static_cast<float>(gameManager::killPointGameManager) - showKillPoint) * t;
+        if (kills) kills->setFontSize(kills->fontSize() + 1);
+        showWallet();
+    }
+    if (!oneTimeBoneAdd) {
+        if (waveLevel >= kTrianglesFrom && !gc.startTrangleAttack) gc.startTrangleAttack = true;
+        oneTimeBoneAdd = true;
+        stopToAddImedatelyBones = true;
+    }
+}
+
+void killMod::nextWave() {
+    GC& gc = *gameControler;
+    waveFiller->setFillAmount(0);
+    ++waveLevel;
+    play(soundManger::counterDecrease);
+    if (gameManager::killModScore < waveLevel) {
+        gameManager::killModScore = waveLevel;
+        SaveSystem::SetInt("killModScore", waveLevel);
+    }
+    const std::string label = std::to_string(waveLevel) + "x";
+    setText(waveLevelBackAnimtionText, label);
+    setActive(waveLevelBackAnimtionGO, true);
+    callLater("waveNumberAnimtionDesable", kBannerTime);
+    setText(waveLevelText, label);
+    gc.globleEnemyBulletSpeed += kSpeedStep;
+    gc.enemyMinSpeed += kSpeedStep;
+    gc.enemyMaxSpeed += kSpeedStep;
+    if (waveLevel >= noOfCircleIncrease) {
+        gc.enemyLowMagnitude += kRangeStep;
+        gc.enemyHighMagnitude += kRangeStep;
+        gc.enemyLowAmplitude += kRangeStep;
+        gc.enemyHighAmplitude += kRangeStep;
+        noOfCircleIncrease += kRangeWaves;
+    }
+    applyWaveMix();
+}
+
+void killMod::applyWaveMix() {
+    GC& gc = *gameControler;
+    switch (waveLevel) {
+        case 2: gc.birds = birdsAt({0, 1, 10, 11}); break;
+        case 4: gc.birds = birdsAt({0, 1, 10, 11, 2, 3}); break;
+        case 5:
+            gc.startTrangleAttack = true;
+            gc.birds = birdsAt({10, 11, 2, 3});
+            break;
+        case 7: gc.noOfCircleOnScreen += 1; break;
+        case 8: gc.birds = birdsAt({2, 3, 4, 5, 6}); break;
+        case 10: gc.birds = birdsAt({2, 3, 4, 5, 6, 7, 8}); break;
+        case 14: gc.birds = birdsAt({2, 3, 4, 5, 6, 7, 8, 9}); break;
+        default: break;
+    }
+}
+
+std::vector<engine::Template> killMod::birdsAt(std::initializer_list<int> indices) const {
+    std::vector<engine::Template> out;
+    for (int i : indices) out.push_back(i < static_cast<int>(_birds.size()) ? _birds[static_cast<size_t>(i)] : engine::Template{});
+    return out;
+}
+
+void killMod::showWallet() {
+    const std::string text = walletText(showKillPoint);
+    setText(kills, text);
+    setText(afterDiekillShow, text);
+}
+
+void killMod::waveNumberAnimtionDesable() { setActive(waveLevelBackAnimtionGO, false); }
+
+void killMod::stopToAddBones() { stopToAddImedatelyBones = false; }
+
+void killMod::registerReport() {
+    engine::Report::addSection("killMode", [](engine::World& w) -> engine::Json {
+        killMod* k = w.findComponent<killMod>();
+        if (!k) return nullptr;
+        engine::Json out = engine::Json::object();
+        out.set("wave", k->waveLevel);
+        out.set("bestWave", gameManager::killModScore);
+        out.set("bonusPaid", k->bonusPaid);
+        return out;
+    });
+}
