@@ -7,7 +7,6 @@
 
 #include "app/Autopilot.h"
 #include "content/Scenes.h"
-#include "menu/launcher.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -24,7 +23,6 @@ void BM_AutopilotBattle(benchmark::State& state) {
     engine::Random::seed(7);
     gameManager::resetStatics();
     SaveSystem::reset();
-    launcher::loadedThisRun = false;
     engine::NetworkReachability::setOverride(true);
     const auto dir = std::filesystem::temp_directory_path() / "featherstorm-bench";
     std::filesystem::create_directories(dir);

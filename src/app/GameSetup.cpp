@@ -20,6 +20,7 @@ void registerEngineReport() {
         s.set("index", w.scenes().activeIndex());
         return s;
     });
+    engine::Report::addSection("peakObjects", [](engine::World& w) { return engine::Json(w.peakObjectCount()); });
     engine::Report::addSection("objects", [](engine::World& w) {
         std::map<std::string, int> byTag;
         for (const auto& o : w.objects())

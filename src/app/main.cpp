@@ -8,6 +8,7 @@
 #include "app/GameSetup.h"
 #include "app/Options.h"
 #include "app/SaveCommand.h"
+#include "content/battle/BattleLayout.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/backend/sdl/OffscreenRenderer.h"
@@ -47,6 +48,8 @@ bool runWindowed(engine::World& world, const Options& options) {
     if (!sdl.open({})) return false;
     engine::AudioDevice::open();
     sdl.addPauseListener([](bool paused) { engine::AudioDevice::setPaused(paused); });
+    // A gamepad's face buttons press the same buttons as the keyboard's keys.
+    sdl.setGamepadKeys({{"pad a", battle::kFireKey}, {"pad b", battle::kSlowKey}, {"pad x", battle::kPowerKey}});
     sdl.attach(world);
     long long frames = 0;
     while (sdl.running()) {

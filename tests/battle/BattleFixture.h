@@ -10,7 +10,6 @@
 #include "battle/playerMove.h"
 #include "battle/positons.h"
 #include "content/Scenes.h"
-#include "menu/launcher.h"
 #include "platform/core/Time.h"
 #include "platform/device/NetworkReachability.h"
 #include "platform/device/Storage.h"
@@ -28,7 +27,6 @@ struct BattleFixture {
     explicit BattleFixture(const char* scene = "gameScene1", bool online = true) {
         gameManager::resetStatics();
         SaveSystem::reset();
-        launcher::loadedThisRun = false;
         engine::NetworkReachability::setOverride(online);
         engine::Storage::setFolder(game.dataDir().string());
         registerGameScenes(game.world().scenes());

@@ -209,3 +209,16 @@ TEST(Physics, BodiesGoWithTheirObjects) {
     game.stepFrames(2);
     EXPECT_EQ(game.world().physics().bodyCount(), 0);
 }
+
+TEST(Physics, FilteredKindsNeverTouchButStillTouchEverythingElse) {
+    constexpr std::uint16_t kShot = 0x0004;
+    ContactScene s(Shape::Circle, Shape::Circle, Mover::Transform, -5);
+    s.mover->getComponent<engine::CircleCollider>()->setFilter(kShot, static_cast<std::uint16_t>(~kShot));
+    s.target->getComponent<engine::CircleCollider>()->setFilter(kShot, static_cast<std::uint16_t>(~kShot));
+    s.moveTo(0);
+    EXPECT_EQ(s.hits(), 0);
+    // Back to the default kind: the pair that still overlaps begins at once.
+    s.target->getComponent<engine::CircleCollider>()->setFilter(0x0001, 0xFFFF);
+    s.game.stepFrames(3);
+    EXPECT_EQ(s.hits(), 1);
+}

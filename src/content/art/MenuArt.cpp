@@ -126,7 +126,8 @@ void registerMenu() {
     roundedBar("menuPillRed", 512, 128, 1, rgb(0xe8473c));
     roundedBar("menuChipLight", 320, 128, 1, rgb(0xe9edf6));
     roundedBar("menuChipGold", 320, 128, 1, rgb(0xffb02e));
-    roundedBar("menuToast", 560, 100, 1, rgb(0x1f2a4a), 1.0f);
+    roundedBar("menuToast", 560, 100, 1, rgb(0x5a3cb4), 1.0f);
+    roundedBar("menuChipDark", 400, 100, 1, rgb(0x1c2340), 0.8f);
     roundedBar("menuCell", 120, 56, 0.6f, rgb(0xffffff), 2.5f);
     roundedBar("menuSliderTrack", 528, 40, 1, rgb(0x2a3358), 0.8f);
     roundedBar("menuSliderFill", 528, 40, 1, rgb(0x5fd0f2), 0.8f);
@@ -149,6 +150,13 @@ void registerMenu() {
     engine::SpriteRegistry::add("menuShipFrame", 160, 160, 1, shipFrame);
     engine::SpriteRegistry::add("menuFeather", 160, 160, 1, feather);
     engine::SpriteRegistry::add("menuSparkle", 32, 32, 0.2f, sparkle);
+    // A dark band that fades out above and below (behind the title).
+    engine::SpriteRegistry::add("menuBand", 16, 128, 1, [](Painter& p) {
+        const float h = p.halfHeight();
+        const Color dark = engine::withAlpha(palette::ink, 0.5f), clear = engine::withAlpha(palette::ink, 0);
+        p.fill(Shape::box({0, h / 2}, {51, h / 2 + 0.5f}), Painter::linear({0, h}, clear, {0, h * 0.2f}, dark));
+        p.fill(Shape::box({0, -h / 2}, {51, h / 2 + 0.5f}), Painter::linear({0, -h * 0.2f}, dark, {0, -h}, clear));
+    });
 }
 
 }  // namespace art

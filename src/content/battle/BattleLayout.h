@@ -27,7 +27,9 @@ inline constexpr engine::Vec3 kNozzleOffset{0, 0.18f, 0};
 inline constexpr engine::Vec3 kFirePointOffset{0, 0.55f, 0};
 inline constexpr engine::Vec3 kShipBoxSize{0.62f, 0.5f, 0};
 inline constexpr float kShotSpeed = 14.0f;
-inline constexpr float kShotRadius = 0.09f;
+// At least half of what a shot flies in one physics step (14 x 0.02 = 0.28): a thinner shot
+// can pass the border's line between two steps without touching it, and is never counted back.
+inline constexpr float kShotRadius = 0.15f;
 inline constexpr float kShieldScale = 1.5f;
 
 // The starting enemy tuning of a battle (the directors replace it per level and wave).

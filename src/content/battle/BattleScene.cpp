@@ -27,6 +27,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "state/SaveSystemSetup.h"
 
 using engine::GameObject;
 using engine::SpriteRegistry;
@@ -256,6 +257,8 @@ void controller(World& w, const Hud& h, GameObject& cam) {
 
 void buildBattle(World& w, Mode mode) {
     registerGameArt();
+    // A battle started on its own still keeps the save store (the menu opens it otherwise).
+    w.create("SaveSystemSetup").addComponent<SaveSystemSetup>();
     GameObject& cam = camera(w);
     GameObject& snow = background(w, "snowBG", "bgSnow");
     w.create("snowfall", &snow).addComponent<engine::ParticleEffect>(snowfall()).gameObject().transform().setLocalPosition(

@@ -5,6 +5,7 @@
 #include "battle/GC.h"
 #include "content/battle/BattleLayout.h"
 #include "content/battle/EnemyValues.h"
+#include "content/battle/PhysicsLayers.h"
 #include "enemies/E1.h"
 #include "enemies/E10.h"
 #include "enemies/E1V1.h"
@@ -137,7 +138,7 @@ Template blast(const BlastValues& v) {
         o.setTag("bullet");
         picture(o, v.sprite, kEffectLayer - 1);
         scale(o, v.scale);
-        o.addComponent<engine::CircleCollider>(v.radius / v.scale);
+        asEnemyShot(o.addComponent<engine::CircleCollider>(v.radius / v.scale));
         o.addComponent<blastEffect>().timeToRemoveCollider = v.hurtSeconds;
         o.addComponent<randomParticleRotation>().z = true;
         return o;
@@ -150,7 +151,7 @@ Template electricField() {
         o.setTag("bullet");
         picture(o, "electricField", kEffectLayer - 1);
         scale(o, kElectricFieldScale);
-        o.addComponent<engine::CircleCollider>(kElectricFieldRadius / kElectricFieldScale);
+        asEnemyShot(o.addComponent<engine::CircleCollider>(kElectricFieldRadius / kElectricFieldScale));
         o.addComponent<electricalEffect>();
         o.addComponent<randomParticleRotation>().z = true;
         return o;
@@ -163,7 +164,7 @@ template <class Shot>
 Shot& shot(GameObject& o, const ShotValues& v) {
     o.setTag("bullet");
     picture(o, v.sprite, kShotLayer);
-    o.addComponent<engine::CircleCollider>(v.radius);
+    asEnemyShot(o.addComponent<engine::CircleCollider>(v.radius));
     auto& s = o.addComponent<Shot>();
     s.enmemyBulletSpeed = v.speed;
     s.divertedFromPlayer = v.aimSpread;
@@ -240,7 +241,7 @@ Template bird(const char* kind, int points = 0) {
         o.setTag("enemy");
         const auto& sr = picture(o, kind, kEnemyLayer);
         const float width = sr.sprite() ? sr.sprite()->worldWidth() : 1.0f;
-        o.addComponent<engine::CircleCollider>(width * kBirdHitRadiusFactor);
+        asBird(o.addComponent<engine::CircleCollider>(width * kBirdHitRadiusFactor));
         auto& b = o.addComponent<Bird>();
         if constexpr (requires { b.killerPointAdd; }) b.killerPointAdd = points;
         return o;

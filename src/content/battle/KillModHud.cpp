@@ -71,14 +71,18 @@ void buildKillModDirector(World& w, GameObject& canvas, GameObject& gameOverPane
     director.waveFiller = &filler;
     director.healthBar = &healthBar;
 
-    GameObject& score = at(w, "scorePanel", self, kWaveLabelCentre, {160, 80});
+    GameObject& score = at(w, "scorePanel", self, kWaveLabelCentre, {150, 76});
+    score.addComponent<engine::Image>(nullptr, kBannerBack);
     director.scorePanel = &score;
-    director.waveLevelText = &text(w, "waveLevel", score, {80, 40}, {160, 80}, "1x", kWaveFont);
+    director.waveLevelText = &text(w, "waveLevel", score, {75, 38}, {150, 76}, "1x", kWaveFont);
+    director.waveLevelText->setBold(true);
 
     GameObject& banner = at(w, "waveBanner", self, kBannerCentre, kBannerSize);
     banner.addComponent<engine::Image>(nullptr, kBannerBack);
     director.waveLevelBackAnimtionGO = &banner;
-    auto& bannerText = text(w, "waveBannerText", banner, {kBannerSize.x / 2, kBannerSize.y / 2}, kBannerSize, "", kBannerFont);
+    text(w, "waveBannerTitle", banner, {kBannerSize.x / 2, kBannerSize.y - 40}, {kBannerSize.x, 60}, "WAVE", kHintSize);
+    auto& bannerText =
+        text(w, "waveBannerText", banner, {kBannerSize.x / 2, kBannerSize.y / 2 - 20}, kBannerSize, "", kBannerFont);
     bannerText.setBold(true);
     director.waveLevelBackAnimtionText = &bannerText;
 

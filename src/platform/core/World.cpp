@@ -59,6 +59,7 @@ GameObject& World::create(const std::string& name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, name));
     GameObject& o = *objects_.back();
     o.id_ = nextObjectId_++;
+    peakObjects_ = std::max(peakObjects_, objects_.size());
     o.dormant_ = building();
     if (parent) o.transform_.setParent(&parent->transform(), false);
     return o;

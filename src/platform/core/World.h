@@ -64,6 +64,8 @@ public:
     }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     size_t liveObjectCount() const { return objects_.size(); }
+    // The most objects alive at once since the world began.
+    size_t peakObjectCount() const { return peakObjects_; }
 
     // --- time ---
     Clock& clock() { return clock_; }
@@ -135,6 +137,7 @@ private:
     std::vector<Hook> drawHooks_;
     double physicsAccumulator_ = 0;
     std::uint64_t nextObjectId_ = 1;
+    size_t peakObjects_ = 0;
     int buildDepth_ = 0;
     bool deadBehaviours_ = false;
     bool quitRequested_ = false;

@@ -17,6 +17,8 @@ b2Fixture* addSensor(b2Body& body, const b2Shape& shape, const Collider& owner) 
     def.isSensor = true;
     def.density = 1.0f;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&owner);
+    def.filter.categoryBits = owner.category();
+    def.filter.maskBits = owner.mask();
     return body.CreateFixture(&def);
 }
 

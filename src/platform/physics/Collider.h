@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -19,6 +20,17 @@ public:
     Vec3 offset() const { return offset_; }
     void setOffset(Vec3 o) { offset_ = o; markChanged(); }
 
+    // Which colliders may touch at all: two touch only when each one's mask holds the other's
+    // category. Kinds that never matter to each other (enemy shots among themselves) skip the
+    // physics library's pair work entirely. By default everything touches everything.
+    std::uint16_t category() const { return category_; }
+    std::uint16_t mask() const { return mask_; }
+    void setFilter(std::uint16_t category, std::uint16_t mask) {
+        category_ = category;
+        mask_ = mask;
+        markChanged();
+    }
+
     // Engine side: builds the collider's fixture on the object's body at the given scale.
     virtual b2Fixture* createFixture(b2Body& body, Vec3 scale) const = 0;
 
@@ -30,6 +42,8 @@ protected:
 private:
     friend class PhysicsWorld;
     Vec3 offset_{};
+    std::uint16_t category_ = 0x0001;
+    std::uint16_t mask_ = 0xFFFF;
     unsigned revision_ = 0;
     // Kept by the physics world.
     b2Fixture* fixture_ = nullptr;
