@@ -21,13 +21,13 @@ constexpr int kFireEvery = 4;          // frames between presses of the fire but
 constexpr int kBusySky = 4;            // shots near the ship that call for slow motion
 constexpr int kSlowMotionEvery = 600;  // frames between uses at most
 
-// Starts the campaign through the menu's own buttons, one press at a time: past the
-// first-launch tutorial, then play, then the campaign. Nothing once the battle is loading.
-void startCampaignFromMenu(engine::World& world) {
+// Starts a battle through the menu's own buttons, one press at a time: past the first-launch
+// tutorial, then play, then the campaign or kill mode. Nothing once the battle is loading.
+void startBattleFromMenu(engine::World& world, bool killMode) {
     if (world.find("loadingScreen")) return;
     for (int step = 1; step <= 3; ++step)
         if (engine::clickButtonBoundTo(world, "tutorialNextButton", step)) return;
-    if (engine::clickButtonBoundTo(world, "loadGame", {})) return;
+    if (engine::clickButtonBoundTo(world, killMode ? "loadKillerMod" : "loadGame", {})) return;
     engine::clickButtonBoundTo(world, "clickOnPlay", {});
 }
 
@@ -60,7 +60,7 @@ void Autopilot::play() {
     ++frame_;
     if (world_.scenes().activeIndex() == 0) {
         engine::Input::setStick(0, 0);
-        if (frame_ % 30 == 0) startCampaignFromMenu(world_);
+        if (frame_ % 30 == 0) startBattleFromMenu(world_, preferKillMode_);
         return;
     }
     playBattle();
@@ -73,7 +73,8 @@ void Autopilot::playBattle() {
 
     // Kill mode waits for its start button; down, revive with a battery or start again.
     if (press("killModStartButton")) return;
-    if (press("batteryUseButton") || press("startAgainKillerMod")) return;
+    if (press("batteryUseButton")) return;
+    if (startAgain_ && press("startAgainKillerMod")) return;
 
     // Shots about to land decide first: step away from the nearest.
     float dodge = 0;

@@ -13,6 +13,11 @@ public:
     // Reads the scene and sets this frame's input (call from an input hook).
     void play();
 
+    // From the menu: kill mode instead of the campaign.
+    void setPreferKillMode(bool on) { preferKillMode_ = on; }
+    // Down and out of batteries: start the battle again (or leave the game-over screen be).
+    void setStartAgain(bool on) { startAgain_ = on; }
+
 private:
     void playBattle();
     bool press(const char* operation);
@@ -20,4 +25,6 @@ private:
     engine::World& world_;
     long long frame_ = 0;
     long long lastSlowMotion_ = -100000;
+    bool preferKillMode_ = false;
+    bool startAgain_ = true;
 };

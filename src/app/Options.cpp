@@ -22,6 +22,7 @@ const char* usageText() {
            "  --help              show this text\n"
            "  --headless          run without a window or sound at a fixed frame time\n"
            "  --autoplay          let the autopilot play (the stick and buttons a person uses)\n"
+           "  --autoplay-mode M   ... and from the menu start M: campaign (default) or killMod\n"
            "  --dt SECONDS        frame time of a headless run (default 1/60)\n"
            "  --frames N          stop after N frames\n"
            "  --seconds S         stop after S seconds of game time\n"
@@ -54,6 +55,13 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.headless = true;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
+        } else if (arg == "--autoplay-mode") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            const std::string mode = v;
+            if (mode != "campaign" && mode != "killMod") return bad(v);
+            o.autoplay = true;
+            o.autoplayKillMode = mode == "killMod";
         } else if (arg == "--dt") {
             const char* v = value();
             if (!v) return std::nullopt;

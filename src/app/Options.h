@@ -8,6 +8,7 @@ struct Options {
     bool help = false;
     bool headless = false;
     bool autoplay = false;
+    bool autoplayKillMode = false;  // from the menu, the autopilot picks kill mode
     float frameTime = 1.0f / 60.0f;
     long long frames = -1;
     double seconds = -1;

@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
     world.scenes().loadNow(scene);
     // Without a display the plain game command shows the game at work: the autopilot plays.
     Autopilot autopilot(world);
+    autopilot.setPreferKillMode(options->autoplayKillMode);
     if (options->autoplay || (!options->headless && !displayAvailable()))
         world.addInputHook([&autopilot] { autopilot.play(); });
 

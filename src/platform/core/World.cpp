@@ -379,6 +379,7 @@ void World::destroyPending() {
             c->onDetached();
             c->life_->alive = false;
             deadBehaviours_ = true;
+            deadComponents_ = true;
         }
         std::vector<GameObject*> batch;
         batch.swap(pendingDestroy_);
@@ -414,9 +415,13 @@ void World::removeDead() {
     std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed(); });
     std::erase_if(pendingStart_, [](Behaviour* b) { return b->destroyed(); });
     std::erase_if(pendingDestroy_, [](GameObject* o) { return !o->life_->alive; });
-    for (auto& o : objects_)
-        if (o->life_->alive)
-            std::erase_if(o->components_, [](const auto& c) { return c->destroyed(); });
+    // Objects die whole; only a component destroyed on its own leaves a live object to tidy.
+    if (deadComponents_) {
+        deadComponents_ = false;
+        for (auto& o : objects_)
+            if (o->life_->alive)
+                std::erase_if(o->components_, [](const auto& c) { return c->destroyed(); });
+    }
     std::erase_if(objects_, [](const auto& o) { return !o->life_->alive; });
 }
 

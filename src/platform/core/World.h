@@ -140,6 +140,7 @@ private:
     size_t peakObjects_ = 0;
     int buildDepth_ = 0;
     bool deadBehaviours_ = false;
+    bool deadComponents_ = false;
     bool quitRequested_ = false;
     bool quitDone_ = false;
     World* previous_ = nullptr;
