@@ -209,7 +209,10 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
         button(w, "menuButton", panel, {kPanelSize.x / 2 + 210, row}, kPanelButton, "buttonMenu", &ui,
                "killModHomeWithoutAd");
     }
-    label(w, "hint", panel, {kPanelSize.x / 2, 60}, {kPanelSize.x, 60}, "battery    restart    menu", kHintSize);
+    const char* hints[3] = {"battery", "restart", "menu"};
+    for (int k = 0; k < 3; ++k)
+        label(w, std::string("hint") + hints[k], panel, {kPanelSize.x / 2 + (k - 1) * 210.0f, 70}, {200, 60}, hints[k],
+              kHintSize);
     h.gameOver = &panel;
 
     GameObject& loading = stretched(w, "loadingScene", canvas);

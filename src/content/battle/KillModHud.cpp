@@ -25,8 +25,8 @@ namespace {
 constexpr int kModeOrder[12] = {0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 1, 3};
 
 constexpr Vec2 kWalletCentre{540, 1835};
-constexpr Vec2 kWaveBarCentre{540, 1750};
-constexpr Vec2 kWaveBarSize{560, 34};
+constexpr Vec2 kWaveBarCentre{500, 1750};
+constexpr Vec2 kWaveBarSize{520, 34};
 constexpr Vec2 kWaveLabelCentre{880, 1750};
 constexpr Vec2 kBannerCentre{540, 1180};
 constexpr Vec2 kBannerSize{760, 240};

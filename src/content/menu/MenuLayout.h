@@ -80,6 +80,10 @@ inline constexpr float kKillPointsCaptionY = 1000, kKillPointsY = 915, kBestWave
 inline constexpr Vec2 kAboutFeatherCentre{540, 1380};
 inline constexpr Vec2 kAboutTextCentre{540, 1000}, kAboutTextSize{800, 620};
 
+// The controls, in one line under the home page's buttons.
+inline constexpr Vec2 kControlsHelpCentre{540, 110}, kControlsHelpChip{1000, 70};
+inline constexpr const char* kControlsHelp = "arrows: fly   space: fire   X: slow-mo   C: power";
+
 // Tutorial.
 inline constexpr Vec2 kTutorialCardSize{900, 1060};
 inline constexpr float kTutorialStepY = 1440, kTutorialTitleY = 1350, kTutorialIconY = 1130, kTutorialTextY = 850;

@@ -183,6 +183,7 @@ void homeButtons(World& w, Group& home, mainManu& m, engine::Animator& homeAnima
         home.add(chip(w, std::string(row[i].caption) + "Caption", g, {kRoundRowX[i], kRoundCaptionY}, kCaptionChip,
                       row[i].caption, kCaptionFont));
     }
+    home.add(chip(w, "controlsHelp", g, kControlsHelpCentre, kControlsHelpChip, kControlsHelp, kCaptionFont));
 }
 
 void modeChoice(World& w, Group& modes, mainManu& m) {

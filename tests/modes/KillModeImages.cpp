@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "battle/BattleFixture.h"
+#include "modes/killMod.h"
+#include "platform/backend/sdl/OffscreenRenderer.h"
+#include "platform/ui/Image.h"
+
+// Draws docs/images/killmode-wave.png and killmode-gameover.png (into the folder named by
+// FEATHERSTORM_DOCS_IMAGES, else a temporary one): a new wave's banner, and the game-over
+// screen with the death bonus counted into the wallet.
+TEST(DocsImages, KillModeWaveBannerAndGameOver) {
+    const char* env = std::getenv("FEATHERSTORM_DOCS_IMAGES");
+    const std::filesystem::path dir =
+        env ? std::filesystem::path(env) : std::filesystem::temp_directory_path() / "featherstorm-docs";
+    std::filesystem::create_directories(dir);
+
+    BattleFixture b("killMod");
+    killMod& k = *b.world().findComponent<killMod>();
+    gameManager::currentNoOfBattery = 1;
+    ASSERT_TRUE(b.game.press("killModStartButton"));
+    b.gc().ShildOn = true;
+    b.gc().birds = k._birds;
+    b.game.stepSeconds(1.5);
+    while (k.waveLevel < 4) {
+        k.waveFiller->setFillAmount(0.9999f);
+        b.game.stepFrames(1);
+    }
+    b.game.stepSeconds(0.6);
+    ASSERT_TRUE(k.waveLevelBackAnimtionGO->activeSelf());
+    EXPECT_TRUE(engine::renderFrameToPng(b.world(), (dir / "killmode-wave.png").string()));
+
+    b.game.stepSeconds(3);
+    b.gc().ShildOn = false;
+    b.gc().killPoint += 85;
+    b.ship()._health->greenBar = 1;
+    b.hitShip();
+    b.game.stepSeconds(6);
+    ASSERT_TRUE(b.gc().gameOverPannel->activeSelf());
+    EXPECT_EQ(k.bonusPaid, 200);
+    EXPECT_TRUE(engine::renderFrameToPng(b.world(), (dir / "killmode-gameover.png").string()));
+}
