@@ -5,7 +5,7 @@
 
 namespace engine {
 
-Component::~Component() { life_->alive = false; }
+Component::~Component() { markDead(); }
 
 Transform& Component::transform() const { return owner_->transform(); }
 World& Component::world() const { return owner_->world(); }
@@ -19,7 +19,7 @@ void Component::setEnabled(bool on) {
 }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled_ && life_->alive && owner_->activeInHierarchy();
+    return enabled_ && !dead_ && owner_->activeInHierarchy();
 }
 
 }  // namespace engine

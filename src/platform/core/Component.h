@@ -34,7 +34,7 @@ public:
     T* getComponent() const;
 
     const std::shared_ptr<LifeToken>& lifeToken() const { return life_; }
-    bool destroyed() const { return !life_->alive; }
+    bool destroyed() const { return dead_; }
 
 protected:
     // The engine's own components hook in here (colliders register with the physics world).
@@ -48,7 +48,12 @@ private:
     friend class World;
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
+    bool dead_ = false;  // kept beside the token: the frame loop asks every component each frame
     std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
+    void markDead() {
+        dead_ = true;
+        life_->alive = false;
+    }
 };
 
 }  // namespace engine

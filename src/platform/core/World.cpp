@@ -377,7 +377,7 @@ void World::destroyPending() {
                 scheduler_.forget(*b);
             }
             c->onDetached();
-            c->life_->alive = false;
+            c->markDead();
             deadBehaviours_ = true;
             deadComponents_ = true;
         }
@@ -402,7 +402,7 @@ void World::destroyNow(GameObject& object) {
             if (c->destroyed()) continue;
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) scheduler_.forget(*b);
             c->onDetached();
-            c->life_->alive = false;
+            c->markDead();
         }
         o->life_->alive = false;
     }
