@@ -1,6 +1,7 @@
 // Headless frame cost of a crowded battle: 50 birds of every kind crossing and firing, and
 // 2,000 enemy shots of every kind in flight. Reports milliseconds per frame, with the time
 // spent inside Box2D's own step shown apart from the rest (the game and the engine).
+#include "BattleSetup.h"
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -33,20 +34,10 @@ void topUpShots(engine::World& world, const std::vector<engine::Template>& kinds
 }
 
 void BM_CrowdedBattle(benchmark::State& state) {
-    engine::Log::setEcho(false);
-    engine::Random::seed(11);
-    gameManager::resetStatics();
-    SaveSystem::reset();
-    engine::NetworkReachability::setOverride(true);
-    const auto dir = std::filesystem::temp_directory_path() / "featherstorm-enemy-bench";
-    std::filesystem::create_directories(dir);
-    engine::Storage::setFolder(dir.string());
     {
         engine::World world;
-        registerGameScenes(world.scenes());
-        world.scenes().loadNow(0);
-        world.scenes().load("gameScene1");
-        world.step(1.0f / 60);
+        BattleSetup setup(world, "featherstorm-enemy-bench", 11);
+        BattleSetup::enterBattle(world, "gameScene1");
         GC& gc = *world.findComponent<GC>();
         gc.birds = battle::birdTemplates();
         gc.noOfCircleOnScreen = kBirds;
@@ -82,8 +73,6 @@ void BM_CrowdedBattle(benchmark::State& state) {
         state.counters["shots"] = shots / n;
         state.counters["shots_replaced_per_frame"] = static_cast<double>(next) / static_cast<double>(frames + 120);
     }
-    engine::NetworkReachability::setOverride(std::nullopt);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

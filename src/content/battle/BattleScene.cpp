@@ -7,6 +7,7 @@
 #include "battle/cameraBoundray.h"
 #include "battle/health.h"
 #include "battle/positons.h"
+#include "content/UiKit.h"
 #include "content/art/GameArt.h"
 #include "content/battle/BattleEffects.h"
 #include "content/battle/BattleLayout.h"
@@ -40,16 +41,10 @@ namespace {
 
 enum class Mode { Campaign, KillMode };
 
-GameObject& uiObject(World& w, const std::string& name, GameObject& parent, Vec2 centre, Vec2 size) {
-    GameObject& o = w.create(name, &parent);
-    o.addComponent<engine::RectTransform>().place({0, 0}, centre, size);
-    return o;
-}
+using ui_kit::stretched;
 
-GameObject& stretched(World& w, const std::string& name, GameObject& parent) {
-    GameObject& o = w.create(name, &parent);
-    o.addComponent<engine::RectTransform>().stretch();
-    return o;
+GameObject& uiObject(World& w, const std::string& name, GameObject& parent, Vec2 centre, Vec2 size) {
+    return ui_kit::element(w, name, parent, centre, size);
 }
 
 engine::Button& button(World& w, const std::string& name, GameObject& parent, Vec2 centre, float size,
@@ -63,10 +58,7 @@ engine::Button& button(World& w, const std::string& name, GameObject& parent, Ve
 
 engine::Text& label(World& w, const std::string& name, GameObject& parent, Vec2 centre, Vec2 size,
                     const std::string& text, float fontSize) {
-    GameObject& o = uiObject(w, name, parent, centre, size);
-    auto& t = o.addComponent<engine::Text>(text, fontSize, kLabelColor);
-    t.setAlignment(engine::Text::Align::Center);
-    return t;
+    return ui_kit::text(w, name, parent, centre, size, text, fontSize, kLabelColor);
 }
 
 GameObject& camera(World& w) {

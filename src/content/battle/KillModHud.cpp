@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/UiKit.h"
 #include "content/battle/BattleLayout.h"
 #include "content/battle/Enemies.h"
 #include "modes/killMod.h"
@@ -38,16 +39,12 @@ constexpr engine::Color kBannerBack{0.1f, 0.05f, 0.2f, 0.75f};
 constexpr float kBannerFont = 120, kWaveFont = 56;
 
 GameObject& at(World& w, const std::string& name, GameObject& parent, Vec2 centre, Vec2 size) {
-    GameObject& o = w.create(name, &parent);
-    o.addComponent<engine::RectTransform>().place({0, 0}, centre, size);
-    return o;
+    return ui_kit::element(w, name, parent, centre, size);
 }
 
 engine::Text& text(World& w, const std::string& name, GameObject& parent, Vec2 centre, Vec2 size,
                    const std::string& value, float font) {
-    auto& t = at(w, name, parent, centre, size).addComponent<engine::Text>(value, font, kLabelColor);
-    t.setAlignment(engine::Text::Align::Center);
-    return t;
+    return ui_kit::text(w, name, parent, centre, size, value, font, kLabelColor);
 }
 
 }  // namespace

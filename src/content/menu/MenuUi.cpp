@@ -1,5 +1,6 @@
 #include "content/menu/MenuUi.h"
 
+#include "content/UiKit.h"
 #include "content/menu/MenuLayout.h"
 #include "platform/core/World.h"
 #include "platform/render/SpriteRegistry.h"
@@ -14,16 +15,10 @@ using namespace menu_layout;
 namespace menu_ui {
 
 GameObject& element(World& w, const std::string& name, GameObject& parent, Vec2 centre, Vec2 size) {
-    GameObject& o = w.create(name, &parent);
-    o.addComponent<engine::RectTransform>().place({0, 0}, centre, size);
-    return o;
+    return ui_kit::element(w, name, parent, centre, size);
 }
 
-GameObject& stretched(World& w, const std::string& name, GameObject& parent) {
-    GameObject& o = w.create(name, &parent);
-    o.addComponent<engine::RectTransform>().stretch();
-    return o;
-}
+GameObject& stretched(World& w, const std::string& name, GameObject& parent) { return ui_kit::stretched(w, name, parent); }
 
 engine::Image& picture(World& w, const std::string& name, GameObject& parent, Vec2 centre, Vec2 size,
                        const std::string& sprite, engine::Color tint) {
@@ -35,9 +30,7 @@ engine::Image& picture(World& w, const std::string& name, GameObject& parent, Ve
 
 engine::Text& text(World& w, const std::string& name, GameObject& parent, Vec2 centre, Vec2 size,
                    const std::string& words, float fontSize, engine::Color color) {
-    auto& t = element(w, name, parent, centre, size).addComponent<engine::Text>(words, fontSize, color);
-    t.setAlignment(engine::Text::Align::Center);
-    return t;
+    return ui_kit::text(w, name, parent, centre, size, words, fontSize, color);
 }
 
 engine::Button& button(World& w, const std::string& name, GameObject& parent, Vec2 centre, Vec2 size,

@@ -23,8 +23,11 @@ public:
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onStart() {}
-    virtual void onFrame() {}
-    virtual void onPhysicsStep() {}
+    // A behaviour without its own per-frame or physics-step handler lands in these; they note
+    // it, so the frame loop does not ask it again (most objects have one of the two at most).
+    // An override must not call them.
+    virtual void onFrame() { wantsFrame_ = false; }
+    virtual void onPhysicsStep() { wantsPhysicsStep_ = false; }
     virtual void onTriggerBegin(Collider& /*other*/) {}
     virtual void onDisable() {}
     virtual void onAppQuit() {}
@@ -59,6 +62,8 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;
     bool queuedForStart_ = false;
+    bool wantsFrame_ = true;
+    bool wantsPhysicsStep_ = true;
 };
 
 }  // namespace engine

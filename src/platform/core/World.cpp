@@ -336,7 +336,8 @@ void World::physicsSteps() {
         const size_t n = behaviours_.size();
         for (size_t i = 0; i < n; ++i) {
             Behaviour* b = behaviours_[i];
-            if (b->started_ && b->isActiveAndEnabled()) guarded("physics step", [&] { b->onPhysicsStep(); });
+            if (b->wantsPhysicsStep_ && b->started_ && b->isActiveAndEnabled())
+                guarded("physics step", [&] { b->onPhysicsStep(); });
         }
         if (physics_) physics_->step(dt);
         clock_.inPhysicsStep = false;
@@ -349,7 +350,7 @@ void World::perFrameCalls() {
     const size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b->started_ && b->isActiveAndEnabled()) guarded("frame", [&] { b->onFrame(); });
+        if (b->wantsFrame_ && b->started_ && b->isActiveAndEnabled()) guarded("frame", [&] { b->onFrame(); });
     }
 }
 
