@@ -1,3 +1,5 @@
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +40,11 @@ bool writeReport(engine::World& world, const std::string& target) {
     out << text;
     return static_cast<bool>(out);
 }
+
+// Ctrl-C or a polite kill ends a run the way closing the window does: the app-quit calls run
+// and the save file is written.
+std::atomic<bool> g_stopAsked{false};
+extern "C" void askToStop(int) { g_stopAsked = true; }
 
 // How long the game runs headless when it was asked for a window but there is no display.
 constexpr double kNoDisplayDemoSeconds = 60.0;
@@ -103,6 +110,11 @@ int main(int argc, char** argv) {
         }
     }
     world.scenes().loadNow(scene);
+    std::signal(SIGINT, askToStop);
+    std::signal(SIGTERM, askToStop);
+    world.addInputHook([&world] {
+        if (g_stopAsked) world.requestQuit();
+    });
     // Without a display the plain game command shows the game at work: the autopilot plays.
     Autopilot autopilot(world);
     autopilot.setPreferKillMode(options->autoplayKillMode);

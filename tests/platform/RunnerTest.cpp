@@ -6,6 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 struct GameRun {
@@ -81,4 +85,28 @@ TEST(Runner, WithoutADisplayTheGameCommandRunsHeadlessAndShowsProgress) {
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("no display found"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("frame 180"), std::string::npos) << r.out;
+}
+
+TEST(Runner, APoliteKillEndsTheRunLikeQuittingAndKeepsTheSave) {
+    const auto dir = std::filesystem::temp_directory_path() / ("featherstorm-term-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "start.txt") << "2 click killModStartButton\n";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string data = dir.string(), input = (dir / "start.txt").string(), report = (dir / "r.json").string();
+        execl(FEATHERSTORM_BINARY, FEATHERSTORM_BINARY, "--headless", "--scene", "killMod", "--seconds", "1000000",
+              "--data-dir", data.c_str(), "--input", input.c_str(), "--report", report.c_str(), nullptr);
+        _exit(127);
+    }
+    // Long enough to start the mode and clear a few waves, whatever the build.
+    for (int i = 0; i < 100 && !std::filesystem::exists(dir / "debug.log"); ++i) usleep(50000);
+    usleep(1500000);
+    kill(child, SIGTERM);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(std::filesystem::exists(dir / "Profile.dat"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "r.json"));
+    std::filesystem::remove_all(dir);
 }
