@@ -10,6 +10,7 @@
 #include "content/Scenes.h"
 #include "menu/mainManu.h"
 #include "platform/ads/ScriptedAdProvider.h"
+#include "platform/backend/headless/InputScript.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/device/NetworkReachability.h"
@@ -64,12 +65,17 @@ struct MenuFixture {
     // Starts and leaves the first-launch tutorial behind, as a player would.
     void startPastTutorial() {
         start();
-        for (int step = 1; step <= 3; ++step) game.press("tutorialNextButton", step);
+        for (int step = 1; step <= 3; ++step) press("tutorialNextButton", step);
     }
 
     engine::World& world() { return game.world(); }
     mainManu& menu() { return *world().findComponent<mainManu>(); }
-    bool press(const std::string& operation, const engine::OpArg& arg = {}) { return game.press(operation, arg); }
+    // Presses as a player does: once the button has come to rest where a finger can reach it
+    // (screens slide in), giving up after a second.
+    bool press(const std::string& operation, const engine::OpArg& arg = {}) {
+        game.stepUntil([&] { return engine::canClickButtonBoundTo(world(), operation, arg); }, 60);
+        return game.press(operation, arg);
+    }
     bool shown(const mainManu::Object& o) { return o && o->activeInHierarchy(); }
     bool shown(const std::string& name) { return world().find(name) != nullptr; }
     static std::string text(const mainManu::Label& l) { return l ? l->text() : "<none>"; }

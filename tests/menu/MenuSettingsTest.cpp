@@ -36,6 +36,7 @@ TEST_F(MenuSettings, TheSavedVolumesSetThePlayersAndTheLabels) {
 }
 
 TEST_F(MenuSettings, MovingASliderAppliesItAndClosingThePageStoresIt) {
+    f.saveBeforeStart([] { SaveSystem::SetBool("firstTimeOpenInLife", false); });  // no tutorial over the page
     start();
     mainManu& m = f.menu();
     ASSERT_TRUE(f.press("settingSection", 1));
@@ -58,6 +59,7 @@ TEST_F(MenuSettings, MovingASliderAppliesItAndClosingThePageStoresIt) {
 }
 
 TEST_F(MenuSettings, TheFrameRateChoicesSetTheCapStoreTheChoiceAndLightTheirButton) {
+    f.saveBeforeStart([] { SaveSystem::SetBool("firstTimeOpenInLife", false); });  // no tutorial over the page
     start();
     mainManu& m = f.menu();
     EXPECT_EQ(clicks(), 0) << "the start-up applies the saved cap without a click";

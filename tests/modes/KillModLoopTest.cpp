@@ -12,6 +12,7 @@
 #include "content/Scenes.h"
 #include "menu/mainManu.h"
 #include "modes/killMod.h"
+#include "platform/backend/headless/InputScript.h"
 #include "platform/core/Log.h"
 #include "platform/device/NetworkReachability.h"
 #include "platform/device/Storage.h"
@@ -40,10 +41,20 @@ struct Launch {
     }
     template <class F>
     bool until(F f, int frames) { return game.stepUntil(f, frames); }
+    // Opens the statistics page (once) and reads one of its labels.
     std::string statsLine(engine::Ref<engine::Text> mainManu::*label) {
         mainManu* menu = game.world().findComponent<mainManu>();
-        EXPECT_TRUE(game.press("stats", true));
+        if (!statsOpen_) openStats();
         return menu && (menu->*label) ? (menu->*label)->text() : "";
+    }
+
+private:
+    bool statsOpen_ = false;
+    void openStats() {
+        statsOpen_ = true;
+        // As a player would: once the home page has come to rest.
+        game.stepUntil([&] { return engine::canClickButtonBoundTo(game.world(), "stats", true); }, 120);
+        EXPECT_TRUE(game.press("stats", true));
     }
 };
 
@@ -71,7 +82,10 @@ TEST(KillModeLoop, WavesDeathBonusMenuQuitAndTheNextLaunchShowsTheSameRecord) {
         Autopilot pilot(w);
         pilot.setPreferKillMode(true);
         pilot.setStartAgain(false);
-        w.addInputHook([&pilot] { pilot.play(); });
+        bool piloting = true;
+        w.addInputHook([&] {
+            if (piloting) pilot.play();
+        });
         ASSERT_TRUE(run.until([&] { return w.scenes().activeName() == "killMod"; }, 2000));
         gameManager::currentNoOfBattery = 0;  // the first death is the last
 
@@ -92,6 +106,7 @@ TEST(KillModeLoop, WavesDeathBonusMenuQuitAndTheNextLaunchShowsTheSameRecord) {
         EXPECT_EQ(director.afterDiekillShow->text(), "$ " + std::to_string(wallet));
         EXPECT_GT(wallet, director.bonusPaid) << "birds were shot as well";
 
+        piloting = false;  // from here on the player's own hand
         ASSERT_TRUE(run.game.press("killModHomeWithoutAd"));
         ASSERT_TRUE(run.until([&] { return w.scenes().activeName() == "mainManu"; }, 600));
         EXPECT_EQ(run.statsLine(&mainManu::killModScore), std::to_string(best) + "x");

@@ -39,6 +39,11 @@ UiInput::Hit UiInput::topmostAt(Vec2 v) const {
     return hit;
 }
 
+Button* UiInput::buttonAt(Vec2 v) const {
+    Hit hit = topmostAt(v);
+    return hit.object ? owningControl<Button>(hit.object) : nullptr;
+}
+
 void UiInput::pointerDown(int pointer, Vec2 v) {
     Hit hit = topmostAt(v);
     if (!hit.object) return;

@@ -28,6 +28,9 @@ public:
     // Lets go of everything (the window lost focus).
     void releaseAll();
 
+    // The button a press at this point would reach (the topmost element there), if any.
+    Button* buttonAt(Vec2 viewPoint) const;
+
     // Clicks every clickable button whose shortcut key was pressed this frame, and moves the
     // joysticks' knobs to their axes. Called once a frame after the input is read.
     void endOfInput();

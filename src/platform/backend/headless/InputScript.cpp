@@ -9,6 +9,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiInput.h"
 
 namespace engine {
 
@@ -116,10 +119,36 @@ std::optional<InputScript> InputScript::load(const std::string& path, std::strin
     return parse(ss.str(), error);
 }
 
-bool clickButtonBoundTo(World& world, const std::string& operation, const OpArg& argument) {
+namespace {
+// A button laid out on a canvas must be the topmost thing under its own centre, as it is for
+// a finger: a panel over it, or a page slid off the screen, keeps it from being clicked.
+// A button with no layout (tests, tools) has nothing that could cover it.
+bool reachable(World& world, Button& b) {
+    auto* rt = b.getComponent<RectTransform>();
+    Canvas* canvas = nullptr;
+    for (GameObject* o = &b.gameObject(); o && !canvas; o = o->parent()) canvas = o->getComponent<Canvas>();
+    if (!rt || !canvas) return true;
+    const Vec2 c = rt->rect().centre();
+    const Vec2 view{c.x / canvas->referenceWidth(), c.y / canvas->referenceHeight()};
+    return UiInput(world).buttonAt(view) == &b;
+}
+}  // namespace
+
+namespace {
+Button* clickableBoundTo(World& world, const std::string& operation, const OpArg& argument) {
     for (Button* b : world.findComponents<Button>())
-        if (b->operation() == operation && b->argument() == argument && b->clickable()) return b->click();
-    return false;
+        if (b->operation() == operation && b->argument() == argument && b->clickable() && reachable(world, *b)) return b;
+    return nullptr;
+}
+}  // namespace
+
+bool clickButtonBoundTo(World& world, const std::string& operation, const OpArg& argument) {
+    Button* b = clickableBoundTo(world, operation, argument);
+    return b && b->click();
+}
+
+bool canClickButtonBoundTo(World& world, const std::string& operation, const OpArg& argument) {
+    return clickableBoundTo(world, operation, argument) != nullptr;
 }
 
 void InputScript::apply(World& world) {

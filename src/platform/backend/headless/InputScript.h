@@ -51,6 +51,9 @@ private:
 };
 
 // Clicks the first clickable button bound to `operation` with `argument`; false when none is.
+// A button laid out on a canvas counts only when it is the topmost thing under its centre.
 bool clickButtonBoundTo(World& world, const std::string& operation, const OpArg& argument);
+// Whether such a button could be clicked now.
+bool canClickButtonBoundTo(World& world, const std::string& operation, const OpArg& argument);
 
 }  // namespace engine
