@@ -252,8 +252,9 @@ void controller(World& w, const Hud& h, GameObject& cam) {
 
 void buildBattle(World& w, Mode mode) {
     registerGameArt();
-    // A battle started on its own still keeps the save store (the menu opens it otherwise).
-    w.create("SaveSystemSetup").addComponent<SaveSystemSetup>();
+    // A battle started on its own still keeps the save store; after the menu, the menu's
+    // store setup lives on and writes the file at quit.
+    if (!w.findComponent<SaveSystemSetup>()) w.create("SaveSystemSetup").addComponent<SaveSystemSetup>();
     GameObject& cam = camera(w);
     GameObject& snow = background(w, "snowBG", "bgSnow");
     w.create("snowfall", &snow).addComponent<engine::ParticleEffect>(snowfall()).gameObject().transform().setLocalPosition(
