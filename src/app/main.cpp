@@ -55,8 +55,7 @@ bool runWindowed(engine::World& world, const Options& options) {
     if (!sdl.open({})) return false;
     engine::AudioDevice::open();
     sdl.addPauseListener([](bool paused) { engine::AudioDevice::setPaused(paused); });
-    // A gamepad's face buttons press the same buttons as the keyboard's keys.
-    sdl.setGamepadKeys({{"pad a", battle::kFireKey}, {"pad b", battle::kSlowKey}, {"pad x", battle::kPowerKey}});
+    sdl.setGamepadKeys(battle::gamepadKeys());
     sdl.attach(world);
     long long frames = 0;
     while (sdl.running()) {

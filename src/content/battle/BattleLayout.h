@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "platform/core/Math.h"
 #include "platform/render/Vec2.h"
 
@@ -71,5 +74,11 @@ inline constexpr float kTitleSize = 84, kLabelSize = 64, kHintSize = 34;
 inline constexpr const char* kFireKey = "space";
 inline constexpr const char* kSlowKey = "x";
 inline constexpr const char* kPowerKey = "c";
+
+// A gamepad's face buttons press the same buttons as the keyboard's keys: A fires, B slows
+// time, X releases the power held.
+inline std::map<std::string, std::string> gamepadKeys() {
+    return {{"pad a", kFireKey}, {"pad b", kSlowKey}, {"pad x", kPowerKey}};
+}
 
 }  // namespace battle

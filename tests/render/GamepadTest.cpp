@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "battle/BattleFixture.h"
+#include "battle/BattleStats.h"
+#include "content/battle/BattleLayout.h"
+#include "platform/backend/sdl/SdlBackend.h"
+#include "platform/core/Input.h"
+#include "render/PngFile.h"
+#include "render/XvfbDisplay.h"
+
+namespace {
+
+// A pad as SDL's own virtual device: two sticks, the face buttons and start. SDL gives a
+// virtual pad the standard mapping built from these masks, so the game opens it as a real one.
+class VirtualPad {
+public:
+    VirtualPad() {
+        SDL_VirtualJoystickDesc d{};
+        d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        d.naxes = SDL_CONTROLLER_AXIS_MAX;
+        d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        d.axis_mask = (1u << SDL_CONTROLLER_AXIS_LEFTX) | (1u << SDL_CONTROLLER_AXIS_LEFTY);
+        d.button_mask = (1u << SDL_CONTROLLER_BUTTON_A) | (1u << SDL_CONTROLLER_BUTTON_B) |
+                        (1u << SDL_CONTROLLER_BUTTON_X) | (1u << SDL_CONTROLLER_BUTTON_START);
+        d.name = "test pad";
+        device_ = SDL_JoystickAttachVirtualEx(&d);
+        if (device_ >= 0) joystick_ = SDL_JoystickOpen(device_);
+    }
+    ~VirtualPad() { unplug(); }
+
+    bool plugged() const { return joystick_ != nullptr; }
+    std::string error() const { return SDL_GetError(); }
+    void axis(SDL_GameControllerAxis a, float value) {
+        SDL_JoystickSetVirtualAxis(joystick_, a, static_cast<Sint16>(value * 32767));
+    }
+    void button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0); }
+    void unplug() {
+        if (joystick_) SDL_JoystickClose(joystick_);
+        joystick_ = nullptr;
+        if (device_ >= 0) SDL_JoystickDetachVirtual(device_);
+        device_ = -1;
+    }
+
+private:
+    int device_ = -1;
+    SDL_Joystick* joystick_ = nullptr;
+};
+
+// A kill-mode battle in a real window, read through the SDL backend as the game reads it.
+struct GamepadBattle : BattleFixture {
+    engine::SdlBackend sdl;
+    bool windowed = false;
+
+    GamepadBattle() : BattleFixture("killMod") {
+        if (!testing_support::ensureDisplay().empty()) return;
+        engine::WindowOptions o;
+        o.vsync = false;
+        o.pauseWhenUnfocused = false;  // a test window may never get the focus
+        if (!sdl.open(o)) return;
+        sdl.setGamepadKeys(battle::gamepadKeys());
+        sdl.attach(world());
+        windowed = true;
+        EXPECT_TRUE(game.press("killModStartButton"));
+        game.stepFrames(30);
+    }
+    // Steps with the pad's state held; the backend pumps SDL's events at each frame's start.
+    void hold(int frames) { game.stepFrames(frames); }
+    // One press and release, a few frames apart as a thumb would.
+    void tap(VirtualPad& pad, SDL_GameControllerButton b) {
+        pad.button(b, true);
+        hold(3);
+        pad.button(b, false);
+        hold(3);
+    }
+};
+
+#define NEED_WINDOW(b)                                           \
+    do {                                                         \
+        if (!(b).windowed) GTEST_SKIP() << "no window could be opened"; \
+    } while (0)
+
+}  // namespace
+
+TEST(Gamepad, LeftStickDrivesAndAimsAFiresBSlowsTimeXReleasesThePower) {
+    GamepadBattle b;
+    NEED_WINDOW(b);
+    VirtualPad pad;
+    ASSERT_TRUE(pad.plugged()) << pad.error();
+    b.hold(2);
+
+    // Left stick to the right, held low: the ship drives right.
+    const float startX = b.shipX();
+    pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 1.0f);
+    b.hold(30);
+    EXPECT_GT(b.shipX(), startX + 0.5f);
+    EXPECT_GT(engine::Input::stickHorizontal(), 0.9f);
+
+    // Pushed up: the nozzle turns up and the ship brakes.
+    pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    pad.axis(SDL_CONTROLLER_AXIS_LEFTY, -1.0f);  // SDL's y grows downward
+    b.hold(10);
+    EXPECT_GT(engine::Input::stickVertical(), 0.9f);
+    const float braked = b.shipX();
+    b.hold(10);
+    EXPECT_NEAR(b.shipX(), braked, 0.05f);
+    pad.axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+
+    const int shots = BattleStats::shotsFired;
+    b.tap(pad, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(BattleStats::shotsFired, shots + 1);
+
+    b.tap(pad, SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(b.ui().check);  // slow motion runs
+    EXPECT_LT(engine::Time::timeScale(), 1.0f);
+    b.game.stepSeconds(2.0);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+
+    // A caught shield waits on the power button; X lets it go.
+    b.ui().whatPowerUse = 1;
+    b.ui().powerShildEnable();
+    b.hold(2);
+    ASSERT_TRUE(b.ui().anyPowerDrop);
+    b.tap(pad, SDL_CONTROLLER_BUTTON_X);
+    EXPECT_FALSE(b.ui().anyPowerDrop);
+    EXPECT_TRUE(b.gc().ShildOn);
+
+    // The report figure and a picture of the pad at work.
+    if (const char* dir = std::getenv("FEATHERSTORM_SHOT_DIR"))
+        b.sdl.saveScreenshot(std::string(dir) + "/gamepad-battle.png");
+}
+
+TEST(Gamepad, APadPluggedInOrPulledOutMidBattleIsPickedUpOrDropped) {
+    GamepadBattle b;
+    NEED_WINDOW(b);
+    {
+        VirtualPad pad;
+        ASSERT_TRUE(pad.plugged()) << pad.error();
+        b.hold(2);
+        pad.axis(SDL_CONTROLLER_AXIS_LEFTX, -1.0f);
+        b.hold(20);
+        EXPECT_LT(engine::Input::stickHorizontal(), -0.9f);
+        pad.button(SDL_CONTROLLER_BUTTON_A, true);
+        b.hold(3);
+        EXPECT_TRUE(engine::Input::keyDown(battle::kFireKey));
+        // Pulled out with the stick over and A down: SDL lets both go, and so must the game.
+    }
+    b.hold(5);
+    EXPECT_EQ(engine::Input::stickHorizontal(), 0.0f);
+    EXPECT_FALSE(engine::Input::keyDown(battle::kFireKey));
+    const float x = b.shipX();
+    b.hold(20);
+    EXPECT_NEAR(b.shipX(), x, 0.05f);
+
+    // Plugged in again: a new pad drives at once.
+    VirtualPad again;
+    ASSERT_TRUE(again.plugged()) << again.error();
+    b.hold(2);
+    again.axis(SDL_CONTROLLER_AXIS_LEFTX, 1.0f);
+    b.hold(20);
+    EXPECT_GT(b.shipX(), x + 0.3f);
+    again.unplug();
+    b.hold(5);
+    EXPECT_EQ(engine::Input::stickHorizontal(), 0.0f);
+}
