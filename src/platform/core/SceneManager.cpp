@@ -99,6 +99,10 @@ void SceneManager::loadNow(int index) {
         return;
     }
     world_.clearScene();
+    // A scene starts at normal speed whatever the last one left running (a restart pressed in
+    // slow motion must not make the slow speed the new normal).
+    world_.setTimeScale(1);
+    world_.setFixedDeltaTime(Clock::kStartFixedDeltaTime);
     active_ = index;
     const size_t first = world_.objects().size();
     world_.beginBuild();
