@@ -20,6 +20,8 @@ public:
     virtual ~Component();
 
     GameObject& gameObject() const { return *owner_; }
+    // False for a component made on its own, outside any object (as some tests do).
+    bool attached() const { return owner_ != nullptr; }
     Transform& transform() const;
     World& world() const;
     const std::string& tag() const;

@@ -7,7 +7,14 @@
 
 namespace engine {
 
-float Joystick::rawHorizontal() const { return dragging_ ? dragH_ : Input::stickHorizontal(); }
+// A hidden stick reads nothing: the keyboard and a gamepad reach the ship only through it, and
+// a ship that is down must not drive about unseen.
+bool Joystick::reads() const { return !attached() || gameObject().activeInHierarchy(); }
+
+float Joystick::rawHorizontal() const {
+    if (!reads()) return 0;
+    return dragging_ ? dragH_ : Input::stickHorizontal();
+}
 
 namespace {
 constexpr float kSnapDeadZone = 0.2f;
@@ -21,7 +28,10 @@ float Joystick::horizontal() const {
     return h > kSnapDeadZone ? 1.0f : (h < -kSnapDeadZone ? -1.0f : 0.0f);
 }
 
-float Joystick::vertical() const { return dragging_ ? dragV_ : Input::stickVertical(); }
+float Joystick::vertical() const {
+    if (!reads()) return 0;
+    return dragging_ ? dragV_ : Input::stickVertical();
+}
 
 void Joystick::setDrag(float horizontal, float vertical) {
     dragging_ = true;

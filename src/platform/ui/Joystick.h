@@ -38,6 +38,7 @@ public:
     void refreshHandle();
 
 private:
+    bool reads() const;
     float rawHorizontal() const;
 
     Ref<RectTransform> handle_;
