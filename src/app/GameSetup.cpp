@@ -1,5 +1,7 @@
 #include "app/GameSetup.h"
 
+#include "app/BattleOnItsOwn.h"
+
 #include <charconv>
 #include <map>
 
@@ -39,6 +41,11 @@ void setUpGame(engine::World& world) {
     registerStateReport();
     registerBattleReport();
     killMod::registerReport();
+}
+
+void loadStartScene(engine::World& world, int index) {
+    if (isBattleScene(world.scenes().nameOf(index))) prepareBattleOnItsOwn(world);
+    world.scenes().loadNow(index);
 }
 
 int sceneIndexFor(const engine::World& world, const std::string& nameOrIndex) {

@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    world.scenes().loadNow(scene);
+    loadStartScene(world, scene);
     std::signal(SIGINT, askToStop);
     std::signal(SIGTERM, askToStop);
     world.addInputHook([&world] {

@@ -24,6 +24,8 @@ std::string valueOf(int g, int i) { return std::to_string(g * 1000 + i) + std::s
     engine::Log::setEcho(false);
     SaveSystem::reset();
     SaveSystem::Initialize("Profile.dat");
+    // The last child's file may hold more pairs than this generation has.
+    SaveSystem::data = DataState{};
     for (int g = firstGeneration;; ++g) {
         SaveSystem::SetInt(kGeneration, g);
         for (int i = 0; i < pairCountOf(g); ++i) SaveSystem::SetString("pair" + std::to_string(i), valueOf(g, i));
