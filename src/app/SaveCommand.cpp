@@ -1,12 +1,14 @@
 #include "app/SaveCommand.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Json.h"
+#include "platform/device/FolderLock.h"
 #include "platform/device/Storage.h"
 #include "platform/serialization/NrbfError.h"
 #include "platform/serialization/Utf16.h"
@@ -87,7 +89,22 @@ int dump(const std::string& path, std::uint8_t scramble) {
     return 0;
 }
 
+// Long enough for another `save set` to finish, short enough to give up on a running game.
+constexpr double kWaitForTheFolder = 2.0;
+
+std::string folderOf(const std::string& path) {
+    const auto parent = std::filesystem::path(path).parent_path();
+    return parent.empty() ? "." : parent.string();
+}
+
 int set(const std::string& path, const std::string& key, const std::string& value, std::uint8_t scramble) {
+    // A running game would write its own store over this change when it quits.
+    std::string error;
+    const auto folderLock = engine::FolderLock::take(folderOf(path), kWaitForTheFolder, error);
+    if (!folderLock) {
+        std::cerr << error << '\n';
+        return 1;
+    }
     DataState data;
     if (engine::Storage::fileExists(path)) {
         try {

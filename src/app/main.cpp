@@ -1,3 +1,5 @@
+#include <SDL_messagebox.h>
+
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -20,6 +22,7 @@
 #include "platform/core/Report.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
+#include "platform/device/FolderLock.h"
 #include "platform/device/Storage.h"
 
 namespace {
@@ -71,6 +74,12 @@ bool runWindowed(engine::World& world, const Options& options) {
     return true;
 }
 
+// One line on the terminal, and a message box too when the player expected a window.
+void tellFolderInUse(const std::string& error, bool windowed) {
+    std::fprintf(stderr, "featherstorm: %s\n", error.c_str());
+    if (windowed) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "featherstorm", error.c_str(), nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,10 +97,16 @@ int main(int argc, char** argv) {
     }
 
     if (!options->dataDir.empty()) engine::Storage::setFolder(options->dataDir);
+    bool headless = options->headless || !displayAvailable();
+    // Held until the game ends: a second copy on the same folder would lose one copy's progress.
+    const auto folderLock = engine::FolderLock::take(engine::Storage::folder(), 0, error);
+    if (!folderLock) {
+        tellFolderInUse(error, !headless);
+        return 1;
+    }
     engine::Log::setFile(engine::Storage::folder() + "/debug.log");
 
     engine::World world;
-    bool headless = options->headless || !displayAvailable();
     engine::Random::seed(options->seed.value_or(headless ? 1u : static_cast<unsigned>(std::time(nullptr))));
     setUpGame(world);
 

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace testing_support {
 
@@ -27,6 +34,48 @@ inline GameRun runGame(const std::string& args) {
     const int st = pclose(p);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return r;
+}
+
+// Starts the game binary in the background, its output going to `outFile`.
+inline pid_t startGame(const std::vector<std::string>& args, const std::string& outFile) {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(out, 1);
+    dup2(out, 2);
+    std::vector<char*> argv{const_cast<char*>(FEATHERSTORM_BINARY)};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(FEATHERSTORM_BINARY, argv.data());
+    _exit(127);
+}
+
+// The exit status of a started game, -1 when a signal ended it.
+inline int waitForGame(pid_t child) {
+    int st = 0;
+    if (waitpid(child, &st, 0) != child) return -1;
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+inline std::string fileText(const std::string& path) {
+    std::stringstream s;
+    s << std::ifstream(path, std::ios::binary).rdbuf();
+    return s.str();
+}
+
+// Waits until some process holds the lock on the folder (at most about a minute); true when
+// one does.
+inline bool folderIsLocked(const std::filesystem::path& folder) {
+    for (int i = 0; i < 6000; ++i) {
+        const int fd = ::open((folder / "featherstorm.lock").c_str(), O_RDWR | O_CLOEXEC);
+        if (fd >= 0) {
+            const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            ::close(fd);
+            if (!free) return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
 }
 
 // A fresh folder removed at the end of the scope.

@@ -74,7 +74,11 @@ TEST_F(SaveCrashTest, AKilledSaveLeavesTheOldFileOrTheNewOne) {
         ASSERT_GE(generation, lastGeneration) << "round " << round;
         if (generation > lastGeneration) ++newFiles;
         lastGeneration = generation;
-        if (std::filesystem::exists(engine::Storage::temporaryPathFor(profilePath()))) ++temporariesLeft;
+        for (const auto& name : otherFiles())
+            if (name.rfind("Profile.dat.tmp-", 0) == 0) {
+                ++temporariesLeft;
+                std::filesystem::remove(folder() / name);  // the killed child's, left for good
+            }
     }
     // Evidence that the kills landed both inside writes and between them.
     RecordProperty("rounds_with_a_new_file", newFiles);

@@ -47,6 +47,9 @@ StorageError failure(const std::string& what, const std::string& path, int error
 // Closes the descriptor when the scope ends, unless already closed.
 struct Descriptor {
     int fd = -1;
+    explicit Descriptor(int f) : fd(f) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
         if (fd >= 0) ::close(fd);
     }
@@ -124,7 +127,24 @@ std::vector<std::uint8_t> Storage::readFile(const std::string& path, std::size_t
     return bytes;
 }
 
-std::string Storage::temporaryPathFor(const std::string& path) { return path + ".tmp"; }
+std::string Storage::temporaryPrefixFor(const std::string& path) { return path + ".tmp-"; }
+
+namespace {
+
+// A temporary file of this writer's own, beside the target: its name carries the process id
+// and a counter, and O_EXCL makes sure no other writer's file is ever opened (or later removed).
+int createOwnTemporary(const std::string& path, mode_t mode, std::string& name) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = Storage::temporaryPrefixFor(path) + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) throw failure("cannot create", name, errno);
+    }
+    throw StorageError("no free temporary name beside " + path);
+}
+
+}  // namespace
 
 void Storage::writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, bool flushToDisk) {
     const std::string folder = parentOf(path);
@@ -135,16 +155,15 @@ void Storage::writeFileAtomically(const std::string& path, std::span<const std::
     // A replaced file keeps its permissions; a new one is private to the user.
     struct stat old {};
     const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0600;
-    const std::string temporary = temporaryPathFor(path);
+    std::string temporary;
+    Descriptor file{createOwnTemporary(path, mode, temporary)};
     try {
-        Descriptor file{::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode)};
-        if (file.fd < 0) throw failure("cannot create", temporary, errno);
         writeAll(file.fd, bytes, temporary);
         if (flushToDisk && ::fsync(file.fd) != 0) throw failure("cannot flush", temporary, errno);
         if (::close(file.release()) != 0) throw failure("cannot close", temporary, errno);
         if (::rename(temporary.c_str(), path.c_str()) != 0) throw failure("cannot rename over", path, errno);
     } catch (...) {
-        ::unlink(temporary.c_str());
+        ::unlink(temporary.c_str());  // ours: made above with O_EXCL
         throw;
     }
     if (flushToDisk) flushFolder(folder);

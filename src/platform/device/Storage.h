@@ -30,12 +30,13 @@ public:
 
     // Replaces the file so that a crash at any moment leaves either the old content or the
     // new one: the bytes go to a temporary file in the same folder, which is flushed to disk
-    // and then renamed over the target. `flushToDisk` false skips the two flushes (for
+    // and then renamed over the target. Each write has a temporary of its own (another writer's
+    // is never opened nor removed). `flushToDisk` false skips the two flushes (for
     // measuring what they cost; nothing in the game turns them off).
     static void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                                     bool flushToDisk = true);
-    // The temporary file writeFileAtomically uses for `path`.
-    static std::string temporaryPathFor(const std::string& path);
+    // How the names of writeFileAtomically's temporaries for `path` begin.
+    static std::string temporaryPrefixFor(const std::string& path);
 
     // Renames the file to path + suffix + "-" + a UTC time stamp (and a counter if that
     // name is taken) and returns the new path. Nothing is ever deleted.

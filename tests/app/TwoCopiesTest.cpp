@@ -1,0 +1,77 @@
+// Two copies of the game, or the save tool and the game, on one save folder.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <set>
+
+#include "app/GameProcess.h"
+#include "state/SerializatorBinary.h"
+
+using namespace testing_support;
+
+namespace {
+
+long numberAfter(const std::string& text, const std::string& head) {
+    const auto at = text.find(head);
+    return at == std::string::npos ? -1 : std::stol(text.substr(at + head.size()));
+}
+
+}  // namespace
+
+TEST(TwoCopies, TheSecondCopySaysTheFolderIsInUseAndTheFirstsProgressIsWhatTheFileHolds) {
+    TempFolder dir;
+    const std::string file = dir / "Profile.dat";
+    ASSERT_EQ(runGame("save set " + file + " 'killPointGameManager ' 500").status, 0);
+
+    const pid_t first = startGame({"--headless", "--scene", "killMod", "--autoplay", "--seconds", "1000000",
+                                   "--data-dir", dir.path().string(), "--report", dir / "first.json"},
+                                  dir / "first.out");
+    ASSERT_TRUE(folderIsLocked(dir.path())) << fileText(dir / "first.out");
+    const std::string before = fileText(file);
+
+    const GameRun second =
+        runGame("--headless --scene killMod --autoplay --seconds 30 --data-dir " + dir.path().string() + " --report -");
+    EXPECT_NE(second.status, 0);
+    EXPECT_EQ(second.out, "featherstorm: the save folder " + dir.path().string() +
+                              " is in use by another copy of the game\n");
+    const GameRun tool = runGame("save set " + file + " toolWasHere 1");
+    EXPECT_EQ(tool.status, 1);
+    EXPECT_NE(tool.out.find("is in use"), std::string::npos) << tool.out;
+    EXPECT_EQ(fileText(file), before) << "neither touched the file";
+
+    kill(first, SIGTERM);
+    EXPECT_EQ(waitForGame(first), 0) << fileText(dir / "first.out");
+    const long wallet = numberAfter(fileText(dir / "first.json"), "\"killPointGameManager\": ");
+    EXPECT_GE(wallet, 500);
+    const GameRun dump = runGame("save dump " + file);
+    EXPECT_EQ(numberAfter(dump.out, "\"killPointGameManager \"\t\""), wallet) << dump.out;
+    EXPECT_EQ(dump.out.find("toolWasHere"), std::string::npos) << dump.out;
+
+    // Once the first copy is gone the folder is free again.
+    EXPECT_EQ(runGame("--headless --frames 5 --data-dir " + dir.path().string()).status, 0);
+}
+
+// Writers at once take turns on the folder: the file stays readable and no change is lost.
+TEST(TwoCopies, ManySaveToolWritersAtOnceLoseNothing) {
+    TempFolder dir;
+    const std::string file = dir / "Profile.dat";
+    constexpr int kWriters = 12;
+    std::vector<pid_t> writers;
+    for (int i = 0; i < kWriters; ++i)
+        writers.push_back(startGame({"save", "set", file, "writer" + std::to_string(i), std::to_string(i)},
+                                    dir / ("w" + std::to_string(i) + ".out")));
+    std::set<std::string> written;
+    for (int i = 0; i < kWriters; ++i) {
+        const int status = waitForGame(writers[static_cast<size_t>(i)]);
+        const std::string out = fileText(dir / ("w" + std::to_string(i) + ".out"));
+        if (status == 0)
+            written.insert("writer" + std::to_string(i));
+        else  // only a machine too busy to let it have its turn in time
+            EXPECT_NE(out.find("is in use"), std::string::npos) << status << ": " << out;
+    }
+    DataState data;
+    ASSERT_NO_THROW(data = SerializatorBinary::LoadBinary(file));
+    for (const auto& key : written) EXPECT_NE(data.find(key), nullptr) << key;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+}
