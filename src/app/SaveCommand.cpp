@@ -1,5 +1,6 @@
 #include "app/SaveCommand.h"
 
+#include "app/SaveKeyCheck.h"
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "platform/device/Storage.h"
 #include "platform/serialization/NrbfError.h"
 #include "platform/serialization/Utf16.h"
+#include "state/DataStateCodec.h"
 #include "state/SaveSystem.h"
 #include "state/SerializatorBinary.h"
 
@@ -21,12 +23,15 @@ constexpr int kUsageError = 2;
 
 const char* const kUsage =
     "usage: featherstorm save dump FILE [--scramble N]\n"
-    "       featherstorm save set FILE KEY VALUE [--scramble N]\n"
+    "       featherstorm save set FILE KEY VALUE [--create] [--raw] [--scramble N]\n"
+    "--create makes FILE when it does not exist; --raw writes VALUE as given, unchecked\n"
     "N is the value scramble constant, decimal or 0x hex (default the game's own)\n";
 
 struct Arguments {
     std::vector<std::string> words;   // after "save"
     std::uint8_t scramble = SaveSystem::kDefaultScramble;
+    bool create = false;  // set may make a new file
+    bool raw = false;     // set writes the value without checking it against the game's keys
 };
 
 std::optional<std::uint8_t> parseConstant(const std::string& text) {
@@ -54,6 +59,10 @@ std::optional<Arguments> parse(int argc, char** argv) {
             const auto n = parseConstant(argv[++i]);
             if (!n) return std::nullopt;
             a.scramble = *n;
+        } else if (w == "--create") {
+            a.create = true;
+        } else if (w == "--raw") {
+            a.raw = true;
         } else {
             a.words.push_back(w);
         }
@@ -97,7 +106,28 @@ std::string folderOf(const std::string& path) {
     return parent.empty() ? "." : parent.string();
 }
 
-int set(const std::string& path, const std::string& key, const std::string& value, std::uint8_t scramble) {
+// The value as the game will read it, after a warning if there is one; nothing when refused.
+std::optional<std::string> checkedValue(const std::string& key, const std::string& value) {
+    const SaveValueCheck check = checkSaveValue(key, value);
+    if (!check.value) {
+        std::cerr << "refused: " << check.message << '\n';
+        return std::nullopt;
+    }
+    if (!check.message.empty()) std::cerr << "warning: " << check.message << '\n';
+    return check.value;
+}
+
+int tooBig(const std::string& path) {
+    std::cerr << path << ": refused: the file would have more than the " << SerializatorBinary::kMaxFileBytes
+              << " bytes the game reads\n";
+    return 1;
+}
+
+int set(const std::string& path, const std::string& key, const std::string& given, const Arguments& args) {
+    // The game and `save dump` refuse a bigger file, so it must not be written.
+    if (key.size() + given.size() > SerializatorBinary::kMaxFileBytes) return tooBig(path);
+    const std::optional<std::string> value = args.raw ? given : checkedValue(key, given);
+    if (!value) return 1;
     // A running game would write its own store over this change when it quits.
     std::string error;
     const auto folderLock = engine::FolderLock::take(folderOf(path), kWaitForTheFolder, error);
@@ -106,6 +136,10 @@ int set(const std::string& path, const std::string& key, const std::string& valu
         return 1;
     }
     DataState data;
+    if (!engine::Storage::fileExists(path) && !args.create) {
+        std::cerr << path << ": no such save file (--create makes a new one)\n";
+        return 1;
+    }
     if (engine::Storage::fileExists(path)) {
         try {
             data = SerializatorBinary::LoadBinary(path);
@@ -115,13 +149,15 @@ int set(const std::string& path, const std::string& key, const std::string& valu
             return unreadable(path, e);
         }
     }
-    const std::string scrambled = SaveSystem::Crypt(value, scramble);
+    const std::string scrambled = SaveSystem::Crypt(*value, args.scramble);
     if (SaveData* existing = data.find(key))
         existing->Value = scrambled;
     else
         data.AddItem(SaveData(key, scrambled));
+    const auto bytes = DataStateCodec::encode(data);
+    if (bytes.size() > SerializatorBinary::kMaxFileBytes) return tooBig(path);
     try {
-        SerializatorBinary::SaveBinary(data, path);
+        engine::Storage::writeFileAtomically(path, bytes);
     } catch (const engine::StorageError& e) {
         std::cerr << e.what() << '\n';
         return 1;
@@ -140,7 +176,7 @@ int runSaveCommand(int argc, char** argv) {
     const auto& w = args->words;
     if (w[0] == "dump" && w.size() == 2) return dump(w[1], args->scramble);
     // The store never keeps an empty key (its setters ignore one), so neither does this.
-    if (w[0] == "set" && w.size() == 4 && !w[2].empty()) return set(w[1], w[2], w[3], args->scramble);
+    if (w[0] == "set" && w.size() == 4 && !w[2].empty()) return set(w[1], w[2], w[3], *args);
     std::cerr << kUsage;
     return kUsageError;
 }

@@ -19,7 +19,7 @@ long dumpedInt(const std::string& dump, const std::string& key) {
 TEST(BattleOnItsOwnProcess, KillModeFromTheCommandLineKeepsTheWalletAndTheBestWaveAndUsesTheFireRate) {
     testing_support::TempFolder dir;
     const std::string file = dir / "Profile.dat";
-    ASSERT_EQ(runGame("save set " + file + " 'killPointGameManager ' 10000").status, 0);
+    ASSERT_EQ(runGame("save set " + file + " 'killPointGameManager ' 10000 --create").status, 0);
     ASSERT_EQ(runGame("save set " + file + " killModScore 10").status, 0);
     ASSERT_EQ(runGame("save set " + file + " fireRateGM 4").status, 0);
 

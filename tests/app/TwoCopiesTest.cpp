@@ -21,7 +21,7 @@ long numberAfter(const std::string& text, const std::string& head) {
 TEST(TwoCopies, TheSecondCopySaysTheFolderIsInUseAndTheFirstsProgressIsWhatTheFileHolds) {
     TempFolder dir;
     const std::string file = dir / "Profile.dat";
-    ASSERT_EQ(runGame("save set " + file + " 'killPointGameManager ' 500").status, 0);
+    ASSERT_EQ(runGame("save set " + file + " 'killPointGameManager ' 500 --create").status, 0);
 
     const pid_t first = startGame({"--headless", "--scene", "killMod", "--autoplay", "--seconds", "1000000",
                                    "--data-dir", dir.path().string(), "--report", dir / "first.json"},
@@ -58,7 +58,7 @@ TEST(TwoCopies, ManySaveToolWritersAtOnceLoseNothing) {
     constexpr int kWriters = 12;
     std::vector<pid_t> writers;
     for (int i = 0; i < kWriters; ++i)
-        writers.push_back(startGame({"save", "set", file, "writer" + std::to_string(i), std::to_string(i)},
+        writers.push_back(startGame({"save", "set", file, "writer" + std::to_string(i), std::to_string(i), "--create"},
                                     dir / ("w" + std::to_string(i) + ".out")));
     std::set<std::string> written;
     for (int i = 0; i < kWriters; ++i) {

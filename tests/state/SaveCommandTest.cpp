@@ -32,7 +32,7 @@ using SaveCommandTest = SaveFixture;
 
 TEST_F(SaveCommandTest, SetCreatesAndDumpPrintsThePairsInOrder) {
     const std::string file = profilePath();
-    EXPECT_EQ(run({"set", file, "killPointGameManager ", "1500"}).code, 0);
+    EXPECT_EQ(run({"set", file, "killPointGameManager ", "1500", "--create"}).code, 0);
     EXPECT_EQ(run({"set", file, "name", "tab\there \"quoted\" \u00e9"}).code, 0);
     EXPECT_EQ(run({"set", file, "killPointGameManager ", "2000"}).code, 0) << "replaces in place";
 
@@ -51,7 +51,7 @@ TEST_F(SaveCommandTest, SetCreatesAndDumpPrintsThePairsInOrder) {
 
 TEST_F(SaveCommandTest, TheScrambleConstantCanBeGivenInDecimalOrHex) {
     const std::string file = profilePath();
-    EXPECT_EQ(run({"set", file, "a", "12", "--scramble", "0x21"}).code, 0);
+    EXPECT_EQ(run({"set", file, "a", "12", "--scramble", "0x21", "--create"}).code, 0);
     EXPECT_EQ(run({"dump", file, "--scramble", "33"}).out, "# size=1 capacity=4 version=1\n\"a\"\t\"12\"\n");
     EXPECT_NE(run({"dump", file}).out, "# size=1 capacity=4 version=1\n\"a\"\t\"12\"\n");
     EXPECT_EQ(SerializatorBinary::LoadBinary(file).items[0].Value, SaveSystem::Crypt("12", 0x21));
@@ -88,6 +88,76 @@ TEST_F(SaveCommandTest, WrongUsageExitsTwo) {
         EXPECT_EQ(r.code, 2) << testing::PrintToString(w);
         EXPECT_NE(r.err.find("usage"), std::string::npos);
     }
+}
+
+// What the tool writes is what the game will read as meant.
+TEST_F(SaveCommandTest, AMissingFileIsMadeOnlyWhenAskedTo) {
+    const std::string file = profilePath();
+    const Result r = run({"set", file, "killModScore", "3"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("no such save file (--create makes a new one)"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(run({"set", file, "killModScore", "3", "--create"}).code, 0);
+    EXPECT_EQ(run({"set", file, "killModScore", "4"}).code, 0) << "an existing file needs no flag";
+}
+
+TEST_F(SaveCommandTest, ValuesAreCheckedAgainstTheKeysTheGameReads) {
+    const std::string file = profilePath();
+    ASSERT_EQ(run({"set", file, "killModScore", "1", "--create"}).code, 0);
+    struct Case {
+        std::string key, value;
+        int code;
+        std::string written;  // as dump shows it; empty when refused
+        std::string says;     // part of the one line on standard error; empty for none
+    };
+    const std::vector<Case> cases = {
+        {"easyMod", "true", 0, "1", "wrote \"1\" for \"true\""},
+        {"hardMod", "No", 0, "0", "wrote \"0\""},
+        {"godMod", "1", 0, "1", ""},
+        {"godMod", "maybe", 1, "", "is not a flag"},
+        {"fireRateGM", "5", 0, "5", ""},
+        {"fireRateGM", " 6 ", 0, "6", ""},
+        {"fireRateGM", "five", 1, "", "is not a whole number"},
+        {"fireRateGM", "99", 1, "", "\"fireRateGM\" is 0 to 8, not 99"},
+        {"currentPlayerIndex", "-1", 1, "", "0 to 3"},
+        {"slowForHowMuchSec", "2,5", 0, "2.5", ""},
+        {"slowForHowMuchSec", "nan", 1, "", "is not a number"},
+        {"musicVolume", "1e9", 1, "", "0 to 100"},
+        {"fps", "50", 0, "50", "no frame-rate cap"},
+        {"killPointGameManager", "5", 0, "5", "did you mean \"killPointGameManager \", with its trailing blank?"},
+        {"FireRateGm", "5", 0, "5", "did you mean \"fireRateGM\"?"},
+        {"myOwnNote", "anything", 0, "anything", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + " = " + c.value);
+        const auto before = readBytes(file);
+        const Result r = run({"set", file, c.key, c.value});
+        EXPECT_EQ(r.code, c.code) << r.err;
+        if (c.says.empty())
+            EXPECT_EQ(r.err, "");
+        else
+            EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_LE(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        if (c.code != 0) {
+            EXPECT_EQ(readBytes(file), before) << "a refused value leaves the file alone";
+            continue;
+        }
+        const std::string dump = run({"dump", file}).out;
+        EXPECT_NE(dump.find("\"" + c.key + "\"\t\"" + c.written + "\""), std::string::npos) << dump;
+    }
+    // --raw writes what it is given, for trying how the game copes with a broken file.
+    EXPECT_EQ(run({"set", file, "fireRateGM", "abc", "--raw"}).code, 0);
+    EXPECT_NE(run({"dump", file}).out.find("\"fireRateGM\"\t\"abc\""), std::string::npos);
+}
+
+TEST_F(SaveCommandTest, AFileBiggerThanTheGameReadsIsNeverWritten) {
+    const std::string file = profilePath();
+    ASSERT_EQ(run({"set", file, "killModScore", "1", "--create"}).code, 0);
+    const auto before = readBytes(file);
+    const Result r = run({"set", file, "note", std::string(SerializatorBinary::kMaxFileBytes, 'a')});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("refused: the file would have more than the"), std::string::npos) << r.err.substr(0, 200);
+    EXPECT_EQ(readBytes(file), before);
 }
 
 }  // namespace
