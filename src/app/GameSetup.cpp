@@ -10,9 +10,12 @@
 #include "modes/killMod.h"
 #include "platform/core/Report.h"
 #include "platform/core/World.h"
+#include "platform/ui/Button.h"
 #include "state/StateReport.h"
 
 namespace {
+
+constexpr int kMostSceneIndex = 1000;
 
 void registerEngineReport() {
     engine::Report::addSection("frames", [](engine::World& w) { return engine::Json(w.clock().frameCount); });
@@ -48,12 +51,36 @@ void loadStartScene(engine::World& world, int index) {
     world.scenes().loadNow(index);
 }
 
+std::vector<int> sceneIndices(const engine::World& world) {
+    auto& scenes = const_cast<engine::World&>(world).scenes();
+    std::vector<int> out;
+    for (int i = 0; i < kMostSceneIndex; ++i)
+        if (scenes.has(i)) out.push_back(i);
+    return out;
+}
+
+// Each scene built in a world of its own and never woken: its buttons exist, none of its
+// behaviours runs (so nothing opens the save or plays a sound).
+std::set<std::string> buttonOperations() {
+    engine::World scratch;
+    registerGameScenes(scratch.scenes());
+    std::set<std::string> operations;
+    scratch.beginBuild();
+    for (int index : sceneIndices(scratch)) {
+        (*scratch.scenes().builderOf(index))(scratch);
+        for (const auto& o : scratch.objects())
+            for (const engine::Button* b : o->getComponents<engine::Button>())
+                if (!b->operation().empty()) operations.insert(b->operation());
+    }
+    scratch.endBuild();
+    return operations;
+}
+
 int sceneIndexFor(const engine::World& world, const std::string& nameOrIndex) {
     auto& scenes = const_cast<engine::World&>(world).scenes();
     if (nameOrIndex.empty()) {
-        for (int i = 0; i < 1000; ++i)
-            if (scenes.has(i)) return i;
-        return -1;
+        const auto all = sceneIndices(world);
+        return all.empty() ? -1 : all.front();
     }
     int index = -1;
     const char* b = nameOrIndex.data();

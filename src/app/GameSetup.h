@@ -1,6 +1,8 @@
 #pragma once
 
+#include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 class World;
@@ -15,3 +17,9 @@ void loadStartScene(engine::World& world, int index);
 
 // The build index of a scene given by name or by index; the first scene when empty; -1 if unknown.
 int sceneIndexFor(const engine::World& world, const std::string& nameOrIndex);
+
+// The build indices of the scenes, in order.
+std::vector<int> sceneIndices(const engine::World& world);
+
+// Every operation a button of some scene is bound to: what an input script may click.
+std::set<std::string> buttonOperations();

@@ -89,6 +89,11 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                                   : arg == "--input"    ? o.inputFile
                                   : arg == "--report"   ? o.reportFile
                                                         : o.screenshotFile;
+            // An empty name is a slip of the shell (an unset variable), never a wish.
+            if (!*v) {
+                error = arg + " needs a value, not an empty one";
+                return std::nullopt;
+            }
             target = v;
         } else {
             error = "unknown option " + arg;

@@ -1,6 +1,10 @@
 #include <SDL_messagebox.h>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
+#include <filesystem>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -74,6 +78,30 @@ bool runWindowed(engine::World& world, const Options& options) {
     return true;
 }
 
+// "mainManu (0), gameScene1 (1), ..."
+std::string sceneList(engine::World& world) {
+    std::string list;
+    for (int i : sceneIndices(world)) {
+        if (!list.empty()) list += ", ";
+        list += world.scenes().nameOf(i) + " (" + std::to_string(i) + ")";
+    }
+    return list;
+}
+
+// Empty when a file could be written at `path`; otherwise why not.
+std::string whyNotWritable(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (fs::exists(status)) {
+        if (fs::is_directory(status)) return "it is a folder";
+        return ::access(path.c_str(), W_OK) == 0 ? "" : std::strerror(errno);
+    }
+    const fs::path parent = fs::path(path).parent_path().empty() ? fs::path(".") : fs::path(path).parent_path();
+    if (!fs::is_directory(parent, ec)) return "there is no folder " + parent.string();
+    return ::access(parent.c_str(), W_OK | X_OK) == 0 ? "" : parent.string() + ": " + std::strerror(errno);
+}
+
 // One line on the terminal, and a message box too when the player expected a window.
 void tellFolderInUse(const std::string& error, bool windowed) {
     std::fprintf(stderr, "featherstorm: %s\n", error.c_str());
@@ -96,6 +124,11 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // From the start: a stop asked while the game is still setting up ends it at its first frame.
+    std::signal(SIGINT, askToStop);
+    std::signal(SIGTERM, askToStop);
+    std::signal(SIGHUP, askToStop);  // the terminal closed: save and go like any polite stop
+
     if (!options->dataDir.empty()) engine::Storage::setFolder(options->dataDir);
     bool headless = options->headless || !displayAvailable();
     // Held until the game ends: a second copy on the same folder would lose one copy's progress.
@@ -112,20 +145,29 @@ int main(int argc, char** argv) {
 
     const int scene = sceneIndexFor(world, options->scene);
     if (scene < 0) {
-        std::fprintf(stderr, "featherstorm: no scene \"%s\"\n", options->scene.c_str());
+        std::fprintf(stderr, "featherstorm: no scene \"%s\"; the scenes are %s\n", options->scene.c_str(),
+                     sceneList(world).c_str());
         return 2;
     }
     std::optional<engine::InputScript> script;
     if (!options->inputFile.empty()) {
-        script = engine::InputScript::load(options->inputFile, error);
+        const auto operations = buttonOperations();
+        script = engine::InputScript::load(options->inputFile, error, &operations);
         if (!script) {
             std::fprintf(stderr, "featherstorm: %s\n", error.c_str());
             return 2;
         }
     }
+    // Found out now, not after a long run whose report would then be lost.
+    for (const std::string* out : {&options->reportFile, &options->screenshotFile}) {
+        if (out->empty() || *out == "-") continue;
+        const std::string why = whyNotWritable(*out);
+        if (!why.empty()) {
+            std::fprintf(stderr, "featherstorm: cannot write %s: %s\n", out->c_str(), why.c_str());
+            return 2;
+        }
+    }
     loadStartScene(world, scene);
-    std::signal(SIGINT, askToStop);
-    std::signal(SIGTERM, askToStop);
     world.addInputHook([&world] {
         if (g_stopAsked) world.requestQuit();
     });

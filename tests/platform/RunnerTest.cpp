@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,9 +19,13 @@ struct GameRun {
 };
 
 // Runs the game binary with the given arguments; standard error goes along with the output.
+// Each run has a save folder of its own: a running game holds its folder, so runs at once on
+// the per-user folder would turn each other away.
 GameRun runGame(const std::string& args) {
     GameRun r;
-    std::string cmd = std::string(FEATHERSTORM_BINARY) + " " + args + " 2>&1";
+    const auto dir = std::filesystem::temp_directory_path() / ("featherstorm-runner-" + std::to_string(getpid()) + "-" +
+                                                               std::to_string(std::rand()));
+    std::string cmd = std::string(FEATHERSTORM_BINARY) + " --data-dir " + dir.string() + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     std::array<char, 4096> buf;
@@ -28,6 +33,8 @@ GameRun runGame(const std::string& args) {
     while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
     int st = pclose(p);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
     return r;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/core/Input.h"
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -14,9 +16,15 @@ InputState& state() {
 }
 }  // namespace
 
+namespace {
+// A broken reading (NaN from a faulty pad or script) is a stick at rest, not a stick that
+// carries NaN into the ship's position.
+float axis(float value) { return std::isnan(value) ? 0.0f : clampf(value, -1, 1); }
+}  // namespace
+
 void Input::setStick(float horizontal, float vertical) {
-    state().h = clampf(horizontal, -1, 1);
-    state().v = clampf(vertical, -1, 1);
+    state().h = axis(horizontal);
+    state().v = axis(vertical);
 }
 float Input::stickHorizontal() { return state().h; }
 float Input::stickVertical() { return state().v; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,10 @@ public:
     static void error(const std::string& line);
 
     static void setEcho(bool toStderr);
-    static void setFile(const std::string& path);   // empty: no file
+    // A file of more than `maxBytes` is renamed to path + ".1" and a new one begun.
+    static constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
+    // Appends to the file at `path`; empty: no file.
+    static void setFile(const std::string& path, std::uintmax_t maxBytes = kMaxFileBytes);
     static std::vector<std::string> lines();
     static bool contains(const std::string& fragment);
     static void clear();

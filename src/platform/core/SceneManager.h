@@ -30,6 +30,11 @@ public:
     int indexOf(const std::string& name) const;   // -1 when unknown
     int count() const { return static_cast<int>(scenes_.size()); }
     const std::string& nameOf(int index) const;
+    // The builder of a scene, nothing when unknown (tools that look at a scene without loading it).
+    const Builder* builderOf(int index) const {
+        const Entry* e = entry(index);
+        return e ? &e->builder : nullptr;
+    }
 
     // Loads at the end of this frame.
     void load(int index);

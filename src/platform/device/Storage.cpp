@@ -106,10 +106,13 @@ bool Storage::fileExists(const std::string& path) {
 }
 
 std::vector<std::uint8_t> Storage::readFile(const std::string& path, std::size_t maxBytes) {
-    Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Without O_NONBLOCK, opening a FIFO put where the file should be would wait for a writer
+    // for ever; a regular file reads the same either way.
+    Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     if (file.fd < 0) throw failure("cannot open", path, errno);
     struct stat info {};
     if (::fstat(file.fd, &info) != 0) throw failure("cannot read", path, errno);
+    if (S_ISDIR(info.st_mode)) throw StorageError(path + " is a folder, not a file");
     if (!S_ISREG(info.st_mode)) throw StorageError(path + " is not a regular file");
     if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
         throw StorageError(path + " has " + std::to_string(info.st_size) + " bytes, more than the " +

@@ -1,13 +1,17 @@
 #include "platform/backend/headless/InputScript.h"
 
+#include <SDL_gamecontroller.h>
+#include <SDL_keyboard.h>
+
 #include <algorithm>
 #include <charconv>
-#include <fstream>
+#include <cmath>
 #include <sstream>
 
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/device/Storage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -24,6 +28,7 @@ std::vector<std::string> words(const std::string& line) {
     while (i < line.size()) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
         if (i >= line.size()) break;
+        if (line[i] == '#') break;  // the rest of the line is a comment
         if (line[i] == '"') {
             size_t end = line.find('"', i + 1);
             if (end == std::string::npos) end = line.size();
@@ -37,6 +42,18 @@ std::vector<std::string> words(const std::string& line) {
         }
     }
     return out;
+}
+
+std::string unquoted(const std::string& word) {
+    return word.size() >= 2 && word.front() == '"' && word.back() == '"' ? word.substr(1, word.size() - 2) : word;
+}
+
+// A key name as the window reports it: SDL's key name in lower case ("space", "left", "a"),
+// or "pad " and a gamepad button ("pad a", "pad dpup").
+bool knownKey(const std::string& name) {
+    if (name.rfind("pad ", 0) == 0)
+        return SDL_GameControllerGetButtonFromString(name.substr(4).c_str()) != SDL_CONTROLLER_BUTTON_INVALID;
+    return !name.empty() && SDL_GetScancodeFromName(name.c_str()) != SDL_SCANCODE_UNKNOWN;
 }
 
 bool parseFloat(const std::string& s, float& out) {
@@ -73,7 +90,8 @@ OpArg InputScript::parseArgument(const std::string& word) {
     return word;
 }
 
-std::optional<InputScript> InputScript::parse(const std::string& text, std::string& error) {
+std::optional<InputScript> InputScript::parse(const std::string& text, std::string& error,
+                                              const std::set<std::string>* knownOperations) {
     InputScript script;
     std::istringstream in(text);
     std::string line;
@@ -81,7 +99,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
     while (std::getline(in, line)) {
         ++number;
         auto w = words(line);
-        if (w.empty() || w[0][0] == '#') continue;
+        if (w.empty()) continue;
         auto fail = [&](const std::string& why) {
             error = "input script line " + std::to_string(number) + ": " + why;
             return std::nullopt;
@@ -100,6 +118,13 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
         if (a.verb == "stick") {
             float h, v;
             if (!parseFloat(a.words[0], h) || !parseFloat(a.words[1], v)) return fail("stick axes must be numbers");
+            if (!std::isfinite(h) || !std::isfinite(v) || std::fabs(h) > 1 || std::fabs(v) > 1)
+                return fail("stick axes must lie in -1..1");
+        } else if (a.verb == "key" || a.verb == "keydown" || a.verb == "keyup") {
+            a.words[0] = unquoted(a.words[0]);
+            if (!knownKey(a.words[0])) return fail("unknown key \"" + a.words[0] + "\"");
+        } else if (a.verb == "click" && knownOperations && !knownOperations->count(a.words[0])) {
+            return fail("no scene has a button for \"" + a.words[0] + "\"");
         }
         script.actions_.push_back(std::move(a));
     }
@@ -108,15 +133,16 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
     return script;
 }
 
-std::optional<InputScript> InputScript::load(const std::string& path, std::string& error) {
-    std::ifstream f(path);
-    if (!f) {
-        error = "cannot read the input script " + path;
+std::optional<InputScript> InputScript::load(const std::string& path, std::string& error,
+                                             const std::set<std::string>* knownOperations) {
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = Storage::readFile(path, kMaxBytes);
+    } catch (const StorageError& e) {
+        error = std::string("cannot read the input script: ") + e.what();
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return parse(ss.str(), error);
+    return parse(std::string(bytes.begin(), bytes.end()), error, knownOperations);
 }
 
 namespace {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,7 @@ class World;
 // Scripted input for the headless runner, tests and replays: a plain-text file with one
 // action per line, "<frame> <action> <arguments>", frames counted from 1:
 //
-//   # comments and blank lines are skipped
+//   # comments (also at the end of a line) and blank lines are skipped
 //   1   stick 0.5 -1          set the stick's horizontal and vertical axes
 //   10  key space             press a key in this frame (released in the next)
 //   10  keydown left          hold a key down ...
@@ -31,9 +33,16 @@ public:
         int line = 0;
     };
 
+    // No script of ours comes near this; a replay of a long soak stays well under it.
+    static constexpr std::size_t kMaxBytes = 64u << 20;
+
     // Parses a script; on a malformed line returns nothing and says which line in `error`.
-    static std::optional<InputScript> parse(const std::string& text, std::string& error);
-    static std::optional<InputScript> load(const std::string& path, std::string& error);
+    // A stick outside -1..1, an unknown key and, when `knownOperations` is given, a click on
+    // an operation outside it are malformed.
+    static std::optional<InputScript> parse(const std::string& text, std::string& error,
+                                            const std::set<std::string>* knownOperations = nullptr);
+    static std::optional<InputScript> load(const std::string& path, std::string& error,
+                                           const std::set<std::string>* knownOperations = nullptr);
 
     // Plays the actions of the world's current frame (call from an input hook).
     void apply(World& world);

@@ -48,9 +48,15 @@ struct WorldItem {
     const ParticleEffect* effect;
 };
 
+// A rectangle from a broken position or scale (NaN, infinity) is skipped: SDL cannot draw it.
+bool finite(const SDL_FRect& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h);
+}
+
 void copySprite(SDL_Renderer* r, SDL_Texture* tex, SDL_FPoint centre, float w, float h, float sdlAngle,
                 bool flipX, bool flipY, Color c) {
     const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+    if (!finite(dst) || !std::isfinite(sdlAngle)) return;
     SDL_SetTextureColorMod(tex, byte(c.r), byte(c.g), byte(c.b));
     SDL_SetTextureAlphaMod(tex, byte(c.a));
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
@@ -176,7 +182,7 @@ void SceneRenderer::drawWorld(World& world, const SDL_Rect& view) {
                     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
                     SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
                     const SDL_FRect r{c.x - size / 2, c.y - size / 2, size, size};
-                    SDL_RenderFillRectF(renderer_, &r);
+                    if (finite(r)) SDL_RenderFillRectF(renderer_, &r);
                     continue;
                 }
                 float angle = p.angle;
@@ -247,6 +253,7 @@ void SceneRenderer::drawImage(const Image& image, const SDL_FRect& boxIn, Color 
         src.y = src.h - h;
         src.h = h;
     }
+    if (!finite(dst)) return;
     if (!tex) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
