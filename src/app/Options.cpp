@@ -31,7 +31,8 @@ const char* usageText() {
            "  --data-dir DIR      folder of the save file (default: the per-user game folder)\n"
            "  --input FILE        scripted input by frame number (see the README)\n"
            "  --report FILE|-     write a JSON report at exit (- for standard output)\n"
-           "  --screenshot FILE   write the last frame as a PNG\n";
+           "  --screenshot FILE   write the last frame as a PNG\n"
+           "  --record FILE       write the run as an input script that --headless --input replays\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -81,13 +82,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!parseNumber(v, s)) return bad(v);
             o.seed = s;
         } else if (arg == "--scene" || arg == "--data-dir" || arg == "--input" || arg == "--report" ||
-                   arg == "--screenshot") {
+                   arg == "--screenshot" || arg == "--record") {
             const char* v = value();
             if (!v) return std::nullopt;
             std::string& target = arg == "--scene"      ? o.scene
                                   : arg == "--data-dir" ? o.dataDir
                                   : arg == "--input"    ? o.inputFile
                                   : arg == "--report"   ? o.reportFile
+                                  : arg == "--record"   ? o.recordFile
                                                         : o.screenshotFile;
             // An empty name is a slip of the shell (an unset variable), never a wish.
             if (!*v) {

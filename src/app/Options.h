@@ -18,6 +18,7 @@ struct Options {
     std::string inputFile;
     std::string reportFile;   // "-" for stdout
     std::string screenshotFile;
+    std::string recordFile;   // the run as a replayable input script
 };
 
 // Parses the arguments after the program name. On a mistake returns nothing and says why.

@@ -19,6 +19,7 @@
 #include "content/battle/BattleLayout.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/backend/headless/HeadlessRunner.h"
+#include "platform/backend/headless/InputRecorder.h"
 #include "platform/backend/sdl/OffscreenRenderer.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/Log.h"
@@ -57,13 +58,14 @@ extern "C" void askToStop(int) { g_stopAsked = true; }
 constexpr double kNoDisplayDemoSeconds = 60.0;
 
 // The game in a window until it is closed; false when no window could be opened.
-bool runWindowed(engine::World& world, const Options& options) {
+bool runWindowed(engine::World& world, const Options& options, engine::InputRecorder* recorder) {
     engine::SdlBackend sdl;
     if (!sdl.open({})) return false;
     engine::AudioDevice::open();
     sdl.addPauseListener([](bool paused) { engine::AudioDevice::setPaused(paused); });
     sdl.setGamepadKeys(battle::gamepadKeys());
     sdl.attach(world);
+    if (recorder) recorder->attach();  // after the window's input: it records what the window read
     long long frames = 0;
     while (sdl.running()) {
         world.step(sdl.waitNextFrame(engine::Application::targetFrameRate()));
@@ -140,15 +142,8 @@ int main(int argc, char** argv) {
     engine::Log::setFile(engine::Storage::folder() + "/debug.log");
 
     engine::World world;
-    engine::Random::seed(options->seed.value_or(headless ? 1u : static_cast<unsigned>(std::time(nullptr))));
     setUpGame(world);
 
-    const int scene = sceneIndexFor(world, options->scene);
-    if (scene < 0) {
-        std::fprintf(stderr, "featherstorm: no scene \"%s\"; the scenes are %s\n", options->scene.c_str(),
-                     sceneList(world).c_str());
-        return 2;
-    }
     std::optional<engine::InputScript> script;
     if (!options->inputFile.empty()) {
         const auto operations = buttonOperations();
@@ -157,9 +152,19 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "featherstorm: %s\n", error.c_str());
             return 2;
         }
+        // A recording brings its own start and length; the command line may still override them.
+        if (options->scene.empty()) options->scene = script->scene();
+        if (!options->seed) options->seed = script->seed();
+        if (options->frames < 0 && options->seconds < 0 && script->endFrame()) options->frames = *script->endFrame();
+    }
+    const int scene = sceneIndexFor(world, options->scene);
+    if (scene < 0) {
+        std::fprintf(stderr, "featherstorm: no scene \"%s\"; the scenes are %s\n", options->scene.c_str(),
+                     sceneList(world).c_str());
+        return 2;
     }
     // Found out now, not after a long run whose report would then be lost.
-    for (const std::string* out : {&options->reportFile, &options->screenshotFile}) {
+    for (const std::string* out : {&options->reportFile, &options->screenshotFile, &options->recordFile}) {
         if (out->empty() || *out == "-") continue;
         const std::string why = whyNotWritable(*out);
         if (!why.empty()) {
@@ -167,6 +172,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    const unsigned seed = options->seed.value_or(headless ? 1u : static_cast<unsigned>(std::time(nullptr)));
+    engine::Random::seed(seed);
+    std::optional<engine::InputRecorder> recorder;
+    if (!options->recordFile.empty()) recorder.emplace(world, options->recordFile, seed, world.scenes().nameOf(scene));
     loadStartScene(world, scene);
     world.addInputHook([&world] {
         if (g_stopAsked) world.requestQuit();
@@ -182,7 +191,7 @@ int main(int argc, char** argv) {
             engine::InputScript* s = &*script;
             world.addInputHook([&world, s] { s->apply(world); });
         }
-        if (!runWindowed(world, *options)) {
+        if (!runWindowed(world, *options, recorder ? &*recorder : nullptr)) {
             std::puts("featherstorm: no window could be opened, running headless instead.");
             headless = true;
         }
@@ -191,6 +200,7 @@ int main(int argc, char** argv) {
         if (options->frames < 0 && options->seconds < 0) options->seconds = kNoDisplayDemoSeconds;
     }
 
+    std::optional<long long> replayDifference;
     if (headless) {
         engine::HeadlessOptions run;
         run.frameTime = options->frameTime;
@@ -198,16 +208,25 @@ int main(int argc, char** argv) {
         run.seconds = options->seconds;
         run.printProgress = !options->headless;
         run.input = std::move(script);
-        engine::HeadlessRunner(world, std::move(run)).run();
+        engine::HeadlessRunner runner(world, std::move(run));
+        if (recorder) recorder->attach();  // after the script's hook: it records what the frame read
+        runner.run();
+        replayDifference = runner.firstReplayDifference();
         if (!options->screenshotFile.empty() && !engine::renderFrameToPng(world, options->screenshotFile)) {
             std::fprintf(stderr, "featherstorm: cannot write the screenshot to %s\n", options->screenshotFile.c_str());
             return 1;
         }
     }
 
+    if (recorder) recorder->finish();
     if (!options->reportFile.empty() && !writeReport(world, options->reportFile)) {
         std::fprintf(stderr, "featherstorm: cannot write the report to %s\n", options->reportFile.c_str());
         return 1;
+    }
+    if (replayDifference) {
+        std::fprintf(stderr, "featherstorm: the replay differs from its recording from frame %lld on\n",
+                     *replayDifference);
+        return 3;
     }
     return 0;
 }

@@ -40,6 +40,8 @@ void Input::setKey(const std::string& key, bool down) {
 
 bool Input::keyDown(const std::string& key) { return state().down.count(key) > 0; }
 bool Input::keyPressed(const std::string& key) { return state().pressed.count(key) > 0; }
+const std::set<std::string>& Input::keysDown() { return state().down; }
+const std::set<std::string>& Input::keysPressed() { return state().pressed; }
 void Input::beginFrame() { state().pressed.clear(); }
 void Input::reset() { state() = InputState{}; }
 

@@ -21,6 +21,9 @@ public:
     static void setKey(const std::string& key, bool down);
     static bool keyDown(const std::string& key);
     static bool keyPressed(const std::string& key);
+    // Every key held, and every key pressed this frame (a recording of the run reads them).
+    static const std::set<std::string>& keysDown();
+    static const std::set<std::string>& keysPressed();
 
     // Forgets this frame's presses; called by the frame loop before input is read.
     static void beginFrame();

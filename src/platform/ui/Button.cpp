@@ -12,8 +12,18 @@ void Button::bind(Behaviour* target, std::string operation, OpArg argument) {
     argument_ = std::move(argument);
 }
 
+namespace {
+std::function<void(const Button&)>& clickObserver() {
+    static std::function<void(const Button&)> observer;
+    return observer;
+}
+}  // namespace
+
+void Button::setClickObserver(std::function<void(const Button&)> observer) { clickObserver() = std::move(observer); }
+
 bool Button::click() {
     if (!clickable()) return false;
+    if (clickObserver()) clickObserver()(*this);
     if (!operation_.empty()) {
         if (!target_)
             Log::error("button \"" + gameObject().name() + "\" has lost its target");

@@ -33,6 +33,8 @@ public:
     bool clickable() const { return interactable_ && isActiveAndEnabled(); }
     // Clicks the button as a person would; false (and nothing happens) when it cannot be clicked.
     bool click();
+    // Told of every click before it runs, whoever makes it: a recording of the run listens.
+    static void setClickObserver(std::function<void(const Button&)> observer);
 
     // A finger or the mouse is held down on the button (set by the pointer input).
     bool pressed() const { return pressed_; }

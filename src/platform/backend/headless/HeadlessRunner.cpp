@@ -1,5 +1,7 @@
 #include "platform/backend/headless/HeadlessRunner.h"
 
+#include "platform/backend/headless/InputRecorder.h"
+
 #include <cstdio>
 
 #include "platform/core/World.h"
@@ -11,14 +13,15 @@ HeadlessRunner::HeadlessRunner(World& world, HeadlessOptions options)
     if (options_.input) {
         InputScript* script = &*options_.input;
         world_.addInputHook([this, script] { script->apply(world_); });
+        if (script->hasChecks())
+            world_.addDrawHook([this, script] { script->check(world_.clock().frameCount, stateDigest(world_)); });
     }
 }
 
 bool HeadlessRunner::done() const {
     if (world_.quitRequested()) return true;
     if (options_.frames >= 0 && framesRun_ >= options_.frames) return true;
-    if (options_.seconds >= 0 && framesRun_ * static_cast<double>(options_.frameTime) >= options_.seconds - 1e-9)
-        return true;
+    if (options_.seconds >= 0 && gameTime_ >= options_.seconds - 1e-9) return true;
     return false;
 }
 
@@ -33,7 +36,12 @@ void HeadlessRunner::printProgress() {
 
 long long HeadlessRunner::run() {
     while (!done()) {
-        world_.step(options_.frameTime);
+        // A recording gives each frame the time it took in the recorded run.
+        const std::optional<float> recorded =
+            options_.input ? options_.input->frameTimeFor(world_.clock().frameCount + 1) : std::nullopt;
+        const float dt = recorded.value_or(options_.frameTime);
+        gameTime_ += dt;
+        world_.step(dt);
         ++framesRun_;
         if (options_.afterFrame) options_.afterFrame(world_);
         if (options_.printProgress) printProgress();

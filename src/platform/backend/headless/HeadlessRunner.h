@@ -27,6 +27,10 @@ public:
     // Steps until the frame or time limit is reached or the game asks to quit; then runs the
     // app-quit handlers. Returns the number of frames run.
     long long run();
+    // The first frame at which a replayed recording went another way than the recorded run.
+    std::optional<long long> firstReplayDifference() const {
+        return options_.input ? options_.input->firstDifference() : std::nullopt;
+    }
 
 private:
     bool done() const;
@@ -35,6 +39,7 @@ private:
     World& world_;
     HeadlessOptions options_;
     long long framesRun_ = 0;
+    double gameTime_ = 0;
     double nextProgress_ = 1.0;
 };
 

@@ -74,6 +74,9 @@ struct Verb {
 };
 constexpr Verb kVerbs[] = {
     {"stick", 2, 2}, {"key", 1, 1}, {"keydown", 1, 1}, {"keyup", 1, 1}, {"click", 1, 2},
+    // What a recording adds: how the run began, each frame's time, a digest of the world at
+    // the end of a frame, and the frame the run ended with.
+    {"seed", 1, 1}, {"scene", 1, 1}, {"dt", 1, 1}, {"check", 1, 1}, {"end", 0, 0},
 };
 
 }  // namespace
@@ -125,6 +128,31 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
             if (!knownKey(a.words[0])) return fail("unknown key \"" + a.words[0] + "\"");
         } else if (a.verb == "click" && knownOperations && !knownOperations->count(a.words[0])) {
             return fail("no scene has a button for \"" + a.words[0] + "\"");
+        } else if (a.verb == "seed") {
+            unsigned seed = 0;
+            const auto& t = a.words[0];
+            const auto r = std::from_chars(t.data(), t.data() + t.size(), seed);
+            if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return fail("the seed must be a whole number");
+            script.seed_ = seed;
+            continue;
+        } else if (a.verb == "scene") {
+            script.scene_ = unquoted(a.words[0]);
+            continue;
+        } else if (a.verb == "dt") {
+            float dt = 0;
+            if (!parseFloat(a.words[0], dt) || !(dt >= 0) || dt > 1) return fail("a frame time must lie in 0..1 s");
+            script.frameTimes_[a.frame] = dt;
+            continue;
+        } else if (a.verb == "check") {
+            std::uint64_t digest = 0;
+            const auto& t = a.words[0];
+            const auto r = std::from_chars(t.data(), t.data() + t.size(), digest, 16);
+            if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return fail("a check must be a hexadecimal digest");
+            script.checks_[a.frame] = digest;
+            continue;
+        } else if (a.verb == "end") {
+            script.endFrame_ = a.frame;
+            continue;
         }
         script.actions_.push_back(std::move(a));
     }
@@ -175,6 +203,20 @@ bool clickButtonBoundTo(World& world, const std::string& operation, const OpArg&
 
 bool canClickButtonBoundTo(World& world, const std::string& operation, const OpArg& argument) {
     return clickableBoundTo(world, operation, argument) != nullptr;
+}
+
+std::optional<float> InputScript::frameTimeFor(long long frame) const {
+    auto it = frameTimes_.upper_bound(frame);
+    if (it == frameTimes_.begin()) return std::nullopt;
+    return std::prev(it)->second;
+}
+
+bool InputScript::check(long long frame, std::uint64_t digest) {
+    const auto it = checks_.find(frame);
+    if (it == checks_.end() || it->second == digest || firstDifference_) return true;
+    firstDifference_ = frame;
+    Log::warning("frame " + std::to_string(frame) + ": the replay differs from its recording");
+    return false;
 }
 
 void InputScript::apply(World& world) {

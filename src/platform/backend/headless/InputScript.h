@@ -2,6 +2,7 @@
 
 #include <map>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -46,6 +47,18 @@ public:
 
     // Plays the actions of the world's current frame (call from an input hook).
     void apply(World& world);
+
+    // From a recording (see InputRecorder): the seed and first scene of the recorded run, the
+    // time of a frame (the last one given at or before it), the frame it ended with.
+    std::optional<unsigned> seed() const { return seed_; }
+    const std::string& scene() const { return scene_; }
+    std::optional<float> frameTimeFor(long long frame) const;
+    std::optional<long long> endFrame() const { return endFrame_; }
+    bool hasChecks() const { return !checks_.empty(); }
+    // Compares the world's digest at the end of `frame` with the recorded one, if any; false
+    // at the first difference, which is kept (and logged).
+    bool check(long long frame, std::uint64_t digest);
+    std::optional<long long> firstDifference() const { return firstDifference_; }
     const std::vector<Action>& actions() const { return actions_; }
     int clicksMissed() const { return clicksMissed_; }
 
@@ -54,6 +67,12 @@ public:
 
 private:
     std::vector<Action> actions_;
+    std::optional<unsigned> seed_;
+    std::string scene_;
+    std::map<long long, float> frameTimes_;
+    std::map<long long, std::uint64_t> checks_;
+    std::optional<long long> endFrame_;
+    std::optional<long long> firstDifference_;
     size_t next_ = 0;
     std::vector<std::string> releaseNextFrame_;
     int clicksMissed_ = 0;
