@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameProcess.h"
+#include "render/XvfbDisplay.h"
 
 using namespace testing_support;
 
@@ -83,4 +84,20 @@ TEST(Replay, AChangedReplayFailsAndNamesTheFrameWhereItParts) {
               std::string::npos)
         << r.out;
     EXPECT_NE(fileText(dir / "changed.json"), rec.report);
+}
+
+// A run in a real window, with its uneven frame times, replays headless all the same.
+TEST(Replay, AWindowedRunReplaysHeadless) {
+    const std::string noDisplay = ensureDisplay();
+    if (!noDisplay.empty()) GTEST_SKIP() << noDisplay;
+    TempFolder dir;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // the machine may have no sound card
+    const GameRun windowed = runGame("--scene killMod --autoplay --frames 240 --seed 4 --data-dir " + (dir / "recorded") +
+                                     " --record " + (dir / "run.txt") + " --report " + (dir / "recorded.json"));
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_EQ(windowed.status, 0) << windowed.out;
+    ASSERT_EQ(windowed.out.find("running headless instead"), std::string::npos) << windowed.out;
+    const GameRun r = replay(dir, fileText(dir / "run.txt"), "replayed");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(fileText(dir / "replayed.json"), fileText(dir / "recorded.json"));
 }

@@ -140,7 +140,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
             continue;
         } else if (a.verb == "dt") {
             float dt = 0;
-            if (!parseFloat(a.words[0], dt) || !(dt >= 0) || dt > 1) return fail("a frame time must lie in 0..1 s");
+            if (!parseFloat(a.words[0], dt) || !(dt >= 0) || !std::isfinite(dt)) return fail("a frame time must be 0 s or more");
             script.frameTimes_[a.frame] = dt;
             continue;
         } else if (a.verb == "check") {
