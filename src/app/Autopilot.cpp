@@ -3,12 +3,14 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/GC.h"
 #include "content/battle/BattleLayout.h"
 #include "enemies/birdBullet.h"
 #include "enemies/birdMove.h"
 #include "platform/backend/headless/InputScript.h"
 #include "platform/core/Input.h"
 #include "platform/core/World.h"
+#include "state/gameManager.h"
 
 namespace {
 
@@ -67,14 +69,18 @@ void Autopilot::play() {
 }
 
 void Autopilot::playBattle() {
+    // Kill mode waits for its start button; down (the ship is gone then), revive with a
+    // battery or start again.
+    if (press("killModStartButton")) return;
+    if (gameManager::currentNoOfBattery > 0 && press("batteryUseButton")) return;  // the button stays without one
+    // Only from the game-over panel: the campaign's corner restart button is always shown.
+    const GC* gc = world_.findComponent<GC>();
+    const bool down = gc && gc->gameOverPannel && gc->gameOverPannel->activeInHierarchy();
+    if (startAgain_ && down && (press("startAgainKillerMod") || press("startAgain"))) return;
+
     engine::GameObject* ship = world_.findWithTag("player");
     if (!ship) return;
     const engine::Vec3 at = ship->transform().position();
-
-    // Kill mode waits for its start button; down, revive with a battery or start again.
-    if (press("killModStartButton")) return;
-    if (press("batteryUseButton")) return;
-    if (startAgain_ && press("startAgainKillerMod")) return;
 
     // Shots about to land decide first: step away from the nearest.
     float dodge = 0;

@@ -15,6 +15,7 @@
 #include "app/Autopilot.h"
 #include "app/GameSetup.h"
 #include "app/Options.h"
+#include "app/PlayTime.h"
 #include "app/SaveCommand.h"
 #include "content/battle/BattleLayout.h"
 #include "platform/audio/AudioDevice.h"
@@ -143,6 +144,7 @@ int main(int argc, char** argv) {
 
     engine::World world;
     setUpGame(world);
+    watchPlayTime(world);
 
     std::optional<engine::InputScript> script;
     if (!options->inputFile.empty()) {
