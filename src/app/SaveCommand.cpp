@@ -135,6 +135,7 @@ int set(const std::string& path, const std::string& key, const std::string& give
         std::cerr << error << '\n';
         return 1;
     }
+    engine::Storage::removeLeftTemporaries(path);
     DataState data;
     if (!engine::Storage::fileExists(path) && !args.create) {
         std::cerr << path << ": no such save file (--create makes a new one)\n";

@@ -141,6 +141,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Log::setFile(engine::Storage::folder() + "/debug.log");
+    if (const int n = engine::Storage::removeLeftTemporaries(engine::Storage::folder() + "/Profile.dat"))
+        engine::Log::info("[SaveGame] --> Removed " + std::to_string(n) + " temporary file(s) of writes cut short");
 
     engine::World world;
     setUpGame(world);

@@ -74,11 +74,15 @@ TEST_F(SaveCrashTest, AKilledSaveLeavesTheOldFileOrTheNewOne) {
         ASSERT_GE(generation, lastGeneration) << "round " << round;
         if (generation > lastGeneration) ++newFiles;
         lastGeneration = generation;
-        for (const auto& name : otherFiles())
-            if (name.rfind("Profile.dat.tmp-", 0) == 0) {
-                ++temporariesLeft;
-                std::filesystem::remove(folder() / name);  // the killed child's, left for good
-            }
+        int left = 0;
+        for (const auto& name : otherFiles()) left += name.rfind("Profile.dat.tmp-", 0) == 0 ? 1 : 0;
+        // The killed child's temporary goes at the next start; a live writer's stays.
+        const std::string live = engine::Storage::temporaryPrefixFor(profilePath()) + std::to_string(getpid()) + "-0";
+        std::ofstream(live) << "being written";
+        EXPECT_EQ(engine::Storage::removeLeftTemporaries(profilePath()), left);
+        EXPECT_TRUE(std::filesystem::exists(live));
+        std::filesystem::remove(live);
+        temporariesLeft += left;
     }
     // Evidence that the kills landed both inside writes and between them.
     RecordProperty("rounds_with_a_new_file", newFiles);

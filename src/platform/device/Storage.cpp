@@ -4,10 +4,12 @@
 #include <SDL_filesystem.h>
 #include <SDL_stdinc.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -170,6 +172,21 @@ void Storage::writeFileAtomically(const std::string& path, std::span<const std::
         throw;
     }
     if (flushToDisk) flushFolder(folder);
+}
+
+int Storage::removeLeftTemporaries(const std::string& path) {
+    const std::string prefix = std::filesystem::path(temporaryPrefixFor(path)).filename().string();
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(parentOf(path), ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        // The writer's process id follows the prefix; a live writer's file is never touched.
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        if (::unlink(e.path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 std::string Storage::keepAside(const std::string& path, const std::string& suffix) {

@@ -38,6 +38,10 @@ public:
     // How the names of writeFileAtomically's temporaries for `path` begin.
     static std::string temporaryPrefixFor(const std::string& path);
 
+    // Removes the temporaries that writers which died mid-write (killed, crashed) left beside
+    // `path`; those of a live process stay. Returns how many went.
+    static int removeLeftTemporaries(const std::string& path);
+
     // Renames the file to path + suffix + "-" + a UTC time stamp (and a counter if that
     // name is taken) and returns the new path. Nothing is ever deleted.
     static std::string keepAside(const std::string& path, const std::string& suffix);
