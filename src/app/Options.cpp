@@ -17,7 +17,7 @@ bool parseNumber(const char* text, T& out) {
 const char* usageText() {
     return "usage: featherstorm [options]\n"
            "       featherstorm save dump FILE [--scramble N]\n"
-           "       featherstorm save set FILE KEY VALUE [--scramble N]\n"
+           "       featherstorm save set FILE KEY VALUE [--create] [--raw] [--scramble N]\n"
            "\n"
            "  --help              show this text\n"
            "  --headless          run without a window or sound at a fixed frame time\n"
