@@ -80,6 +80,8 @@ InputRecorder::~InputRecorder() {
 }
 
 void InputRecorder::attach() {
+    if (attached_) return;  // a window that failed to open falls back to headless
+    attached_ = true;
     Button::setClickObserver([this](const Button& b) {
         std::string text = "click " + b.operation();
         const std::string arg = argumentText(b.argument());

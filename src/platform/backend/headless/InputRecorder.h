@@ -28,7 +28,7 @@ public:
     InputRecorder& operator=(const InputRecorder&) = delete;
 
     bool ok() const { return static_cast<bool>(out_); }
-    // Installs the hooks; call after every other input hook, so the frame's input is complete.
+    // Installs the hooks (once); call after every other input hook, so the frame's input is complete.
     void attach();
     // Writes the last frame; the file is complete after this.
     void finish();
@@ -45,6 +45,7 @@ private:
     std::set<std::string> lastDown_;
     std::vector<std::string> frameLines_;
     bool finished_ = false;
+    bool attached_ = false;
 };
 
 }  // namespace engine
