@@ -14,8 +14,12 @@ inline constexpr float kCameraSize = 5.0f;
 inline constexpr float kAspect = 9.0f / 16.0f;
 inline constexpr engine::Color kSkyColor{0.07f, 0.09f, 0.16f, 1};
 
-// Backgrounds reach a little past the view so a camera shake never shows their edge.
-inline constexpr float kBackgroundOverscan = 1.12f;
+// The strongest camera shake, however many shakes add up: world units on each axis, degrees.
+inline constexpr float kShakeMaxOffset = 0.35f;
+inline constexpr float kShakeMaxTurn = 3.0f;
+// Backgrounds reach past the view by enough that the strongest shake never shows their edge:
+// the view's half width turned by the largest turn and moved by the largest offset.
+inline constexpr float kBackgroundOverscan = 1.25f;
 
 // Sorting layers of the world.
 inline constexpr int kBackgroundLayer = -100;

@@ -68,7 +68,7 @@ GameObject& camera(World& w) {
     c.setOrthographicSize(kCameraSize);
     c.setAspect(kAspect);
     c.setBackgroundColor(kSkyColor);
-    cam.addComponent<engine::CameraShake>();
+    cam.addComponent<engine::CameraShake>().setLimits(kShakeMaxOffset, kShakeMaxTurn);
     return cam;
 }
 
