@@ -123,7 +123,9 @@ inline constexpr float kShipFrame = 176, kShipPicture = 120;
 
 // Alerts after a battle, and the frame-rate counter.
 inline constexpr Vec2 kAlertCentre{540, 1790}, kAlertSize{820, 130};
-inline constexpr Vec2 kFpsCounterCentre{110, 1895}, kFpsCounterSize{200, 40};
+inline constexpr Vec2 kFpsCounterCentre{90, 1890}, kFpsCounterSize{150, 50};
+inline constexpr engine::Color kFpsCounterChip{0.04f, 0.06f, 0.14f, 0.6f};
+inline constexpr engine::Color kFpsCounterText{1, 1, 1, 0.95f};
 
 // The shop's battery price (the argument of the battery button).
 inline constexpr int kBatteryPrice = 1999;

@@ -302,8 +302,11 @@ void tutorial(World& w, GameObject& canvas, mainManu& m) {
         const char* next;
     };
     const Step steps[3] = {
-        {"steer", "joystickBase", "Drag the stick at the bottom left to fly your ship. On a keyboard: the arrow keys.", "NEXT"},
-        {"shoot", "buttonFire", "Tap fire to shoot the birds (space). Slow motion (X) buys you a calm second or two.", "NEXT"},
+        {"steer", "joystickBase",
+         "Drag the stick low to fly, push it up to stop and aim the gun. On a keyboard: the arrows, up to aim.", "NEXT"},
+        {"shoot", "buttonFire",
+         "Tap fire to shoot (space). Slow motion (X) buys a calm second; a caught power waits on its button (C).",
+         "NEXT"},
         {"grow", "buttonShop", "Kill points are your money: spend them on upgrades and new ships.", "LET'S GO"}};
     for (int k = 0; k < 3; ++k) {
         GameObject& s = stretched(w, "step" + std::to_string(k + 1), t);
@@ -356,9 +359,10 @@ void alerts(World& w, GameObject& canvas) {
 }
 
 void frameRateCounter(World& w, GameObject& canvas) {
+    // On a dark chip of its own: the sky behind it is light.
     GameObject& o = element(w, "fpsCounter", canvas, kFpsCounterCentre, kFpsCounterSize);
-    auto& t = o.addComponent<engine::Text>("", kCaptionFont * 0.8f, engine::Color{1, 1, 1, 0.55f});
-    t.setAlignment(Text::Align::Left);
+    o.addComponent<engine::Image>(nullptr, kFpsCounterChip);
+    auto& t = o.addComponent<engine::Text>("", kCaptionFont * 0.8f, kFpsCounterText);
     o.addComponent<FPSDisplay>().display_Text = &t;
 }
 
