@@ -117,6 +117,7 @@ std::array<engine::Template, 4> meteorTemplates() {
 GameObject& buildBomb(engine::World& w) {
     GameObject& bomb = w.create("bomb");
     bomb.setActive(false);
+    bomb.addComponent<engine::CircleCollider>(kBombRadius);  // what gives the bomb its mass
     bomb.addComponent<engine::RigidBody>();
     bomb.addComponent<BombThrow>();
     GameObject& body = spriteChild(w, "bombBody", bomb, "bombBody", 2);

@@ -8,7 +8,7 @@ namespace battle {
 
 // A drop drifts down slowly enough to be steered under: about 3 s from the top to the ship.
 inline constexpr float kDropGravity = 0.2f;
-inline constexpr float kDropRadius = 0.38f;
+inline constexpr float kDropRadius = 0.5f;  // the bubble and a little of its glow
 inline constexpr float kDropEndTime = 0.5f;  // the catch's swell and fade
 
 // Meteors: slot 0 is the big one at the middle, slots 1 to 3 the smaller volley. They fall
@@ -17,9 +17,11 @@ inline constexpr float kMeteorGravity = 0.5f;
 inline constexpr float kMeteorRadius[4] = {0.55f, 0.38f, 0.32f, 0.42f};
 inline constexpr float kMeteorScale[4] = {1.5f, 1.0f, 0.85f, 1.1f};
 
-// The bomb: its body has no collider of its own, so its mass is 1 and the throw of 10.5
-// leaves the ship at 10.5 units per second; from the ship's height it passes the burst
-// height 0.6 s later and would top out near the top of the view.
+// The bomb: its mass comes from its round collider at the physics' density of 1, and a
+// radius of 0.5642 makes it 1. The throw of 10.5 then leaves the ship at 10.5 units per
+// second; from the ship's height it passes the burst height 0.6 s later and would top out
+// near the top of the view.
+inline constexpr float kBombRadius = 0.5642f;
 inline constexpr float kBombScale = 0.55f;
 // The killing zone reaches past both edges of the view and every bird's height while the
 // bomb drifts on after its burst.
