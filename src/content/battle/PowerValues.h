@@ -26,6 +26,7 @@ inline constexpr float kBombScale = 0.55f;
 // The killing zone reaches past both edges of the view and every bird's height while the
 // bomb drifts on after its burst.
 inline constexpr float kBombKillRadius = 7.0f;
+inline constexpr float kBurstRingScale = 4.0f;  // the shock ring's picture, 4 units across
 
 // The shield bubble around the ship and the laser beam from the nozzle to the top.
 inline constexpr float kShieldRadius = 0.83f;   // the bubble's edge, before the child's scale
