@@ -12,7 +12,7 @@
 namespace {
 
 constexpr float kGravity = 9.81f;
-constexpr float kCatchReach = 0.75f;     // a drop this far beside the ship's middle still touches it
+constexpr float kCatchReach = 0.8f;      // a drop this far beside the ship's middle still touches it
 constexpr float kUnder = 0.2f;           // close enough to wait for it
 constexpr float kSpareTime = 0.15f;      // seconds to spare on arrival under a drop
 constexpr int kShotsForCover = 2;        // shots close above that call for the shield or laser
