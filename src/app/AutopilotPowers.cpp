@@ -35,7 +35,8 @@ float fallTime(float y, float v, float gravityScale, float to) {
 
 std::optional<float> AutopilotPowers::steerToDrop(engine::Vec3 ship) const {
     const auto* hud = world_.findComponent<UIcontroler>();
-    const auto* pilot = world_.findWithTag("player") ? world_.findWithTag("player")->getComponent<playerMove>() : nullptr;
+    const engine::GameObject* shipObject = world_.findWithTag("player");
+    const auto* pilot = shipObject ? shipObject->getComponent<playerMove>() : nullptr;
     if (!hud || hud->anyPowerDrop || !pilot) return std::nullopt;
     const float speed = pilot->startPlayerSpeed * 2;
     std::optional<float> best;
