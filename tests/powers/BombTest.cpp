@@ -34,7 +34,10 @@ TEST(Bomb, RisesSlowsTimeFlashesThenBurstsAndSleepsAgain) {
     EXPECT_GE(bomb.transform().position().y, 3);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), f.ui().slowDownFactor);
     EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), step * f.ui().slowDownFactor);
-    f.game.stepFrames(2);
+    // The whole game runs at the factor: half a real second is a twentieth of one in the game.
+    const double before = f.world().clock().time;
+    f.game.stepFrames(30);
+    EXPECT_NEAR(f.world().clock().time - before, 0.05, 0.002);
     EXPECT_TRUE(bomb.child(1).activeSelf()) << "the flash";
     EXPECT_FALSE(bomb.child(3).activeSelf());
 
