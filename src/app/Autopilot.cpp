@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "content/battle/BattleLayout.h"
 #include "enemies/birdBullet.h"
@@ -106,8 +107,12 @@ void Autopilot::playBattle() {
             }
         }
 
+    powers_.usePower(at, near);
+
     if (dodge != 0) {
         engine::Input::setStick(dodge, 0);
+    } else if (const std::optional<float> drop = powers_.steerToDrop(at)) {
+        engine::Input::setStick(*drop, *drop == 0 ? 1.0f : 0.0f);  // under it: wait there, aiming up
     } else if (target && std::fabs(targetX - at.x) > kAligned) {
         engine::Input::setStick(targetX > at.x ? 1.0f : -1.0f, 0);
     } else {

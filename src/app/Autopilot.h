@@ -1,12 +1,15 @@
 #pragma once
 
+#include "app/AutopilotPowers.h"
+
 namespace engine {
 class World;
 }
 
 // Plays the game through the same stick and buttons a person uses: in the first scene it
 // starts a battle; in a battle it drives under the nearest bird, aims up and fires, steps
-// aside from shots about to land, uses slow motion when the sky gets busy, and revives.
+// aside from shots about to land, uses slow motion when the sky gets busy, catches and uses
+// powers, and revives.
 class Autopilot {
 public:
     explicit Autopilot(engine::World& world) : world_(world) {}
@@ -23,6 +26,7 @@ private:
     bool press(const char* operation);
 
     engine::World& world_;
+    AutopilotPowers powers_{world_};
     long long frame_ = 0;
     long long lastSlowMotion_ = -100000;
     bool preferKillMode_ = false;

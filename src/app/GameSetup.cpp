@@ -8,6 +8,7 @@
 #include "modes/killMod.h"
 #include "platform/core/Report.h"
 #include "platform/core/World.h"
+#include "powers/PowerStats.h"
 #include "state/StateReport.h"
 
 namespace {
@@ -38,6 +39,7 @@ void setUpGame(engine::World& world) {
     registerEngineReport();
     registerStateReport();
     registerBattleReport();
+    registerPowersReport();
     killMod::registerReport();
 }
 

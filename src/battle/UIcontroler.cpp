@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Mask.h"
+#include "powers/PowerStats.h"
 #include "services/adServiceStarter.h"
 #include "services/fullScreenAdHook.h"
 #include "services/soundManger.h"
@@ -63,6 +64,7 @@ UIcontroler::UIcontroler() {
 }
 
 void UIcontroler::onCreate() {
+    PowerStats::reset();
     gameManager* gm = gameManager::instance.get();
     if (engine::Ads::service().isInitialized()) {
         if (gm && gm->_fullScreenAdHook) gm->_fullScreenAdHook->LoadAd();
@@ -208,6 +210,7 @@ void UIcontroler::powerUse() {
     anyPowerDrop = false;
     setActive(slomoButton, true);
     setActive(powerButton, false);
+    if (whatPowerUse >= 0 && whatPowerUse < 4) ++PowerStats::used[static_cast<size_t>(whatPowerUse)];
     switch (whatPowerUse) {
         case 0: meteorShower(); break;
         case 1:

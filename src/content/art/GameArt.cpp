@@ -11,6 +11,7 @@ void registerGameArt() {
     art::registerShots();
     art::registerEffects();
     art::registerPowers();
+    art::registerBombArt();
     art::registerButtons();
     art::registerMenu();
 }

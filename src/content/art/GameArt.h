@@ -22,6 +22,7 @@ void registerBirds();
 void registerShots();
 void registerEffects();
 void registerPowers();
+void registerBombArt();
 void registerButtons();
 void registerBackgrounds();
 void registerMenu();

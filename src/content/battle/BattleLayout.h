@@ -37,7 +37,7 @@ inline constexpr float kShotSpeed = 14.0f;
 // At least half of what a shot flies in one physics step (14 x 0.02 = 0.28): a thinner shot
 // can pass the border's line between two steps without touching it, and is never counted back.
 inline constexpr float kShotRadius = 0.15f;
-inline constexpr float kShieldScale = 1.5f;
+inline constexpr float kShieldScale = 0.9f;
 
 // The starting enemy tuning of a battle (the directors replace it per level and wave).
 inline constexpr float kEnemyBulletSpeed = 1.0f;

@@ -13,6 +13,7 @@
 #include "content/battle/BattleLayout.h"
 #include "content/battle/Enemies.h"
 #include "content/battle/KillModHud.h"
+#include "content/battle/PowerTemplates.h"
 #include "content/battle/ShipTemplates.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
@@ -274,6 +275,9 @@ void buildBattle(World& w, Mode mode) {
     GameObject& meteorStart = w.create("MeteorFallPosition");
     meteorStart.transform().setPosition(kMeteorStart);
     ui.MeteorFallPosition = &meteorStart;
+    ui.dropPower = dropTemplate();
+    ui.meteorGameObject = meteorTemplates();
+    ui.bomb = &buildBomb(w);
     Hud h = hud(w, ui, canvas, mode);
     controller(w, h, cam);
     if (mode == Mode::KillMode) buildKillModDirector(w, canvas, *h.gameOver, *h.health);
