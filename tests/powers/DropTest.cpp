@@ -72,6 +72,12 @@ TEST(PowerDrop, WithOnlyTheMeteorShowerBoughtEveryTimedDropIsAMeteorShower) {
         for (engine::GameObject* o : f.world().findAllWithTag("powerDrop"))
             if (seen.insert(o->id()).second) {
                 EXPECT_EQ(o->getComponent<powerDrop>()->powerNo, 0);
+                // At one of the whole places -9 to 8, spaced so that the ship can reach it.
+                const float place = o->transform().position().x / f.ui().dropLaneWidth;
+                EXPECT_NEAR(place, std::round(place), 1e-4);
+                EXPECT_GE(std::round(place), -9);
+                EXPECT_LE(std::round(place), 8);
+                EXPECT_LE(std::fabs(o->transform().position().x), 2.8f) << "a drop outside the view";
             }
     }
     EXPECT_GE(seen.size(), 8u);  // one every 20 to 24 s

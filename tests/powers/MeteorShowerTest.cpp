@@ -24,7 +24,7 @@ std::vector<Meteor> meteors(PowersFixture& f) {
 
 }  // namespace
 
-// The slot-0 meteor at the middle, the volley at whole x from -12 to 11, each one a little
+// The slot-0 meteor at the middle, the volley at 24 places across the view, each one a little
 // higher than the one before so they arrive one after another.
 TEST(MeteorShower, DropsOneMoreThanMateorNumberAtTheirPlaces) {
     for (int number : {8, 3}) {
@@ -48,9 +48,12 @@ TEST(MeteorShower, DropsOneMoreThanMateorNumberAtTheirPlaces) {
             }
             EXPECT_GE(m.slot, 1);
             EXPECT_LE(m.slot, 3);
-            EXPECT_EQ(m.at.x, std::round(m.at.x));
-            EXPECT_GE(m.at.x, -12);
-            EXPECT_LE(m.at.x, 11);
+            // At whole places -12 to 11, spaced to fit the view.
+            const float place = m.at.x / f.ui().meteorLaneWidth;
+            EXPECT_NEAR(place, std::round(place), 1e-4);
+            EXPECT_GE(std::round(place), -12);
+            EXPECT_LE(std::round(place), 11);
+            EXPECT_LE(std::fabs(m.at.x), 3.0f) << "a meteor outside the view";
             const int k = static_cast<int>(i) - 1;  // the k-th of the volley starts k to k + 3 higher
             EXPECT_GE(rise, k);
             EXPECT_LE(rise, k + 3);

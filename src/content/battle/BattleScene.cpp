@@ -14,6 +14,7 @@
 #include "content/battle/Enemies.h"
 #include "content/battle/KillModHud.h"
 #include "content/battle/PowerTemplates.h"
+#include "content/battle/PowerValues.h"
 #include "content/battle/ShipTemplates.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
@@ -276,6 +277,8 @@ void buildBattle(World& w, Mode mode) {
     meteorStart.transform().setPosition(kMeteorStart);
     ui.MeteorFallPosition = &meteorStart;
     ui.dropPower = dropTemplate();
+    ui.dropLaneWidth = kDropLaneWidth;
+    ui.meteorLaneWidth = kMeteorLaneWidth;
     ui.meteorGameObject = meteorTemplates();
     ui.bomb = &buildBomb(w);
     Hud h = hud(w, ui, canvas, mode);

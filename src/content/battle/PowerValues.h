@@ -10,6 +10,11 @@ namespace battle {
 inline constexpr float kDropGravity = 0.2f;
 inline constexpr float kDropRadius = 0.5f;  // the bubble and a little of its glow
 inline constexpr float kDropEndTime = 0.5f;  // the catch's swell and fade
+// Drops come at 18 whole-number places (-9 to 8) and meteors at 24 (-12 to 11); these
+// spacings spread them over the view's width (half width about 2.8) so all can be seen and
+// every drop is within the ship's drive.
+inline constexpr float kDropLaneWidth = 0.3f;
+inline constexpr float kMeteorLaneWidth = 0.24f;
 
 // Meteors: slot 0 is the big one at the middle, slots 1 to 3 the smaller volley. They fall
 // at half gravity and pass through everything; what they touch is taken as by the bomb.
