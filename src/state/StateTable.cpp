@@ -68,9 +68,9 @@ using G = gameManager;
 using I = std::int32_t;
 
 std::vector<StateField> gameManagerFields() {
-    // clang-format off
+    // Each row: the member's name and the member, its save key, start value, load default
+    // and how a loaded value is brought into range.
     return {
-        //        member                                          save key                 start  load default  on load
         savedField("killPointGameManager", &G::killPointGameManager, "killPointGameManager ", 0, 0, clampTo<I>(0, kMostKillPoints)),
         savedField("currentLevel", &G::currentLevel, "currentLevel", 0, 0, onlyWithin<I>(0, kEndScreenLevel)),
         savedField("maxLevelReach", &G::maxLevelReach, "maxLevelReach", 0, 0, clampTo<I>(0, kEndScreenLevel)),
@@ -114,7 +114,6 @@ std::vector<StateField> gameManagerFields() {
         runField("giveInternetIssueAlert", &G::giveInternetIssueAlert, false),
         runField("giveSaveDataAlert", &G::giveSaveDataAlert, false),
     };
-    // clang-format on
 }
 
 std::int32_t stored(const char* key, std::int32_t loadDefault) { return SaveSystem::GetInt(key, loadDefault); }
