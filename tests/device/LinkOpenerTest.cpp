@@ -80,7 +80,7 @@ TEST_F(RecordingOpener, MissingOpenerIsAFailureNotACrash) {
 // The menu's button opens the store page from the settings.
 TEST_F(RecordingOpener, OpenLinkButtonOpensTheStorePage) {
     engine::World w;
-    auto& link = w.create("rate").addComponent<openLink>();
+    auto& link = w.create("rate").addComponent<openLink>(serviceSettings().storeLink);
     auto& button = link.gameObject().addComponent<engine::Button>();
     button.bind(&link, "openPlayStoreLink");
     ASSERT_TRUE(button.click());

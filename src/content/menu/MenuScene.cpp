@@ -9,6 +9,7 @@
 #include "content/menu/MenuAnimations.h"
 #include "content/menu/MenuLayout.h"
 #include "content/menu/MenuUi.h"
+#include "content/ServiceSettings.h"
 #include "content/menu/UpgradeScreen.h"
 #include "content/sounds/SoundManagerObject.h"
 #include "menu/mainManu.h"
@@ -46,7 +47,8 @@ void persistentObjects(World& w) {
     GameObject& manager = w.create("gameManager");
     manager.addComponent<SaveSystemSetup>();
     auto& gm = manager.addComponent<gameManager>();
-    gm._adServiceStarter = &manager.addComponent<adServiceStarter>();
+    const ServiceSettings& services = serviceSettings();
+    gm._adServiceStarter = &manager.addComponent<adServiceStarter>(services.androidGameId, services.adTestMode);
     gm._fullScreenAdHook = &manager.addComponent<fullScreenAdHook>();
     createSoundManager(w);
 }
