@@ -78,7 +78,8 @@ inline constexpr float kKillPointsCaptionY = 1000, kKillPointsY = 915, kBestWave
 
 // About.
 inline constexpr Vec2 kAboutFeatherCentre{540, 1380};
-inline constexpr Vec2 kAboutTextCentre{540, 1000}, kAboutTextSize{800, 620};
+inline constexpr Vec2 kAboutTextCentre{540, 1040}, kAboutTextSize{800, 560};
+inline constexpr Vec2 kRateCentre{540, 680}, kRateSize{420, 110};  // the store page's button
 
 // The controls, in one line under the home page's buttons.
 inline constexpr Vec2 kControlsHelpCentre{540, 110}, kControlsHelpChip{1000, 70};

@@ -25,6 +25,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "services/FPSDisplay.h"
+#include "services/openLink.h"
 #include "services/adServiceStarter.h"
 #include "services/fullScreenAdHook.h"
 #include "services/offlineCheck.h"
@@ -289,6 +290,10 @@ void about(World& w, GameObject& canvas, mainManu& m) {
          "It is made by a tiny independent studio: every sprite, every sound and every tune is drawn "
          "and played by the game itself.\n\nThank you for playing!",
          kBodyFont, kTextColor);
+    auto& rate = button(w, "rateButton", p, kRateCentre, kRateSize, "menuPillGreen", nullptr, "", {}, "RATE US",
+                        kCardTitleFont);
+    auto& link = rate.gameObject().addComponent<openLink>(serviceSettings().storeLink);
+    rate.bind(&link, "openPlayStoreLink");
     closeButton(w, p, m, "aboutSection", 0);
     m.aboutPanel = &p;
     p.setActive(false);
