@@ -42,7 +42,8 @@ struct CampaignFixture {
             gameManager::easyMod = mode == Mode::easy;
             gameManager::hardMod = mode == Mode::hard;
             gameManager::godMod = mode == Mode::god;
-            gameManager::currentLevel = level;
+            gameManager::currentLevel = level;  // as a run that got there left it
+            SaveSystem::SetInt("currentLevel", level);
         }
         enterCampaign();
     }
