@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/AutopilotCampaign.h"
+
 namespace engine {
 class World;
 }
@@ -9,7 +11,7 @@ class World;
 // aside from shots about to land, uses slow motion when the sky gets busy, and revives.
 class Autopilot {
 public:
-    explicit Autopilot(engine::World& world) : world_(world) {}
+    explicit Autopilot(engine::World& world) : world_(world), campaign_(world) {}
     // Reads the scene and sets this frame's input (call from an input hook).
     void play();
 
@@ -23,6 +25,7 @@ private:
     bool press(const char* operation);
 
     engine::World& world_;
+    AutopilotCampaign campaign_;
     long long frame_ = 0;
     long long lastSlowMotion_ = -100000;
     bool preferKillMode_ = false;
