@@ -30,9 +30,9 @@ namespace {
 
 // The target counters, under the health bar: icon and number, the second pair to the right.
 constexpr Vec2 kFirstIcon{110, 1660}, kFirstNumber{270, 1660};
-constexpr Vec2 kSecondIcon{560, 1660}, kSecondNumber{760, 1660};
+constexpr Vec2 kSecondIcon{560, 1660}, kSecondNumber{790, 1660};
 constexpr float kIconSize = 110;
-constexpr Vec2 kFirstNumberSize{220, 110}, kSecondNumberSize{380, 110};
+constexpr Vec2 kFirstNumberSize{220, 110}, kSecondNumberSize{520, 110};
 constexpr float kCounterFont = 80;
 constexpr Vec2 kDifficultyCentre{540, 1760};
 constexpr float kDifficultyFont = 40;
