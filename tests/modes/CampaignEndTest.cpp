@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CampaignFixture.h"
+#include "platform/core/Report.h"
 
 TEST(CampaignBosses, TheHealthBarFollowsTheBossAndItsDeathWinsTheLevel) {
     struct Case {
@@ -130,4 +131,21 @@ TEST(CampaignLeaving, SaveAndLeaveKeepsTheLevelAndTheShipTheOtherExitsStartOver)
             EXPECT_EQ(SaveSystem::GetInt("currentLevel", -1), 0);
         }
     }
+}
+
+TEST(CampaignReport, ShowsTheLevelTheDifficultyTheTargetsAndTheRun) {
+    CampaignFixture f(Mode::hard, 5);
+    levels::registerReport();
+    f.start();
+    f.game.stepSeconds(1);
+    engine::Json report = engine::Report::build(f.world());
+    const engine::Json* c = report.find("campaign");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->find("level")->number(), 5);
+    EXPECT_EQ(c->find("difficulty")->string(), "hard");
+    EXPECT_EQ(c->find("target")->dump(0), "null");
+    EXPECT_EQ(c->find("secondTarget")->string(), f.second());
+    EXPECT_NEAR(c->find("countdown")->number(), f.director().timer, 1e-3);
+    EXPECT_EQ(c->find("levelsWon")->number(), 0);
+    EXPECT_EQ(c->find("endScreen")->dump(0), "false");
 }
