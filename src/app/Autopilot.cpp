@@ -61,7 +61,7 @@ void Autopilot::play() {
     ++frame_;
     if (world_.scenes().activeIndex() == 0) {
         engine::Input::setStick(0, 0);
-        if (frame_ % 30 == 0) startBattleFromMenu(world_, preferKillMode_);
+        if (frame_ % 30 == 0 && !campaign_.finished()) startBattleFromMenu(world_, preferKillMode_);
         return;
     }
     playBattle();
@@ -72,7 +72,9 @@ void Autopilot::playBattle() {
     if (!ship) return;
     const engine::Vec3 at = ship->transform().position();
 
-    // Kill mode waits for its start button; down, revive with a battery or start again.
+    // Kill mode waits for its start button; down, revive with a battery or start again. The
+    // campaign has its panels.
+    if (campaign_.play(frame_)) return;
     if (press("killModStartButton")) return;
     if (press("batteryUseButton")) return;
     if (startAgain_ && press("startAgainKillerMod")) return;
@@ -99,7 +101,7 @@ void Autopilot::playBattle() {
     for (const char* tag : {"enemy", "boss"})
         for (engine::GameObject* bird : world_.findAllWithTag(tag)) {
             const float x = leadX(*bird, at);
-            const float d = std::fabs(x - at.x);
+            const float d = std::fabs(x - at.x) - campaign_.preference(*bird);
             if (bird->transform().position().y > at.y && d < best) {
                 best = d;
                 target = bird;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AutopilotCampaign.h"
 #include "app/AutopilotPowers.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ class World;
 // powers, and revives.
 class Autopilot {
 public:
-    explicit Autopilot(engine::World& world) : world_(world) {}
+    explicit Autopilot(engine::World& world) : world_(world), campaign_(world) {}
     // Reads the scene and sets this frame's input (call from an input hook).
     void play();
 
@@ -26,6 +27,7 @@ private:
     bool press(const char* operation);
 
     engine::World& world_;
+    AutopilotCampaign campaign_;
     AutopilotPowers powers_{world_};
     long long frame_ = 0;
     long long lastSlowMotion_ = -100000;

@@ -6,6 +6,7 @@
 #include "battle/BattleStats.h"
 #include "content/Scenes.h"
 #include "modes/killMod.h"
+#include "modes/levels.h"
 #include "platform/core/Report.h"
 #include "platform/core/World.h"
 #include "powers/PowerStats.h"
@@ -41,6 +42,7 @@ void setUpGame(engine::World& world) {
     registerBattleReport();
     registerPowersReport();
     killMod::registerReport();
+    levels::registerReport();
 }
 
 int sceneIndexFor(const engine::World& world, const std::string& nameOrIndex) {

@@ -20,7 +20,7 @@ struct DropFixture : PowersFixture {
         gameManager::meteorUnlock = meteorBought;
         gameManager::_meteorUnlock = meteorBought ? 1 : 0;
         gameManager::luck = luck;
-        world().scenes().load("gameScene1");
+        world().scenes().load("battleField");
         game.stepFrames(2);
         gc().birds = {dummyBird()};
         gc().nowBirdSpone = false;
