@@ -13,6 +13,7 @@ void registerGameArt() {
     art::registerPowers();
     art::registerButtons();
     art::registerMenu();
+    art::registerBosses();
 }
 
 namespace art {

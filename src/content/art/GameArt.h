@@ -25,5 +25,6 @@ void registerPowers();
 void registerButtons();
 void registerBackgrounds();
 void registerMenu();
+void registerBosses();
 
 }  // namespace art

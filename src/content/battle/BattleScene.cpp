@@ -13,6 +13,7 @@
 #include "content/battle/BattleLayout.h"
 #include "content/battle/Enemies.h"
 #include "content/battle/KillModHud.h"
+#include "content/battle/SavedBossLevel.h"
 #include "content/battle/ShipTemplates.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
@@ -283,5 +284,8 @@ void buildBattle(World& w, Mode mode) {
 
 }  // namespace battle
 
-void buildGameScene1(engine::World& world) { battle::buildBattle(world, battle::Mode::Campaign); }
+void buildGameScene1(engine::World& world) {
+    battle::buildBattle(world, battle::Mode::Campaign);
+    battle::startSavedBossLevel(world);
+}
 void buildKillModScene(engine::World& world) { battle::buildBattle(world, battle::Mode::KillMode); }

@@ -1,0 +1,9 @@
+#include "bosses/b3shoot.h"
+
+#include "platform/core/Transform.h"
+#include "platform/physics/RigidBody.h"
+
+void b3shoot::onStart() {
+    bulletRB = getComponent<engine::RigidBody>();
+    if (bulletRB) bulletRB->setVelocity(transform().up() * bulletSpeed);
+}
