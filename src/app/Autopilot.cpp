@@ -75,6 +75,7 @@ void Autopilot::playBattle() {
     if (press("killModStartButton")) return;
     if (press("batteryUseButton")) return;
     if (startAgain_ && press("startAgainKillerMod")) return;
+    if (boss_.play(world_, frame_)) return;
 
     // Shots about to land decide first: step away from the nearest.
     float dodge = 0;

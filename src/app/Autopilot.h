@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/AutopilotBoss.h"
+
 namespace engine {
 class World;
 }
@@ -27,4 +29,5 @@ private:
     long long lastSlowMotion_ = -100000;
     bool preferKillMode_ = false;
     bool startAgain_ = true;
+    AutopilotBoss boss_;
 };

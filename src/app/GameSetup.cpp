@@ -4,6 +4,7 @@
 #include <map>
 
 #include "battle/BattleStats.h"
+#include "bosses/BossStats.h"
 #include "content/Scenes.h"
 #include "modes/killMod.h"
 #include "platform/core/Report.h"
@@ -38,6 +39,7 @@ void setUpGame(engine::World& world) {
     registerEngineReport();
     registerStateReport();
     registerBattleReport();
+    registerBossReport();
     killMod::registerReport();
 }
 

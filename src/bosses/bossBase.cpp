@@ -4,6 +4,7 @@
 
 #include "battle/GC.h"
 #include "battle/UIcontroler.h"
+#include "bosses/BossStats.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
@@ -154,5 +155,6 @@ void bossBase::leaveField() {
         std::int32_t& counter = (*_GC).*death_.counter;
         counter = death_.raiseCounter ? counter + 1 : 1;
     }
+    BossStats::defeated.push_back({gameObject().name(), world().clock().frameCount, world().clock().time});
     world().destroy(&gameObject());
 }

@@ -49,8 +49,10 @@ inline constexpr engine::Vec3 kBoss3Start{0, 2.6f, 0};
 inline constexpr float kBoss3HitRadius = 0.7f;
 inline constexpr engine::Color kBoss3Burnt{0.3f, 0.25f, 0.32f, 1};
 inline constexpr float kTentacleReach = 1.3f;  // from the core's centre to the tentacle's middle
-inline constexpr float kTentacleHitRadius = 0.3f;
-inline constexpr float kTentacleHitOffset = 0.2f;  // toward the tip
+// Thin hit areas toward the tips leave gaps between the tentacles, so that in the second attack
+// the ship's shots can still reach the core past the tentacles that have given out.
+inline constexpr float kTentacleHitRadius = 0.13f;
+inline constexpr float kTentacleHitOffset = 0.35f;  // toward the tip
 // A hit flashes the tentacle pale; it eases back to its living colour, which alternates.
 inline constexpr engine::Color kTentacleFlash{0.95f, 0.93f, 0.97f, 1};
 inline constexpr std::array<engine::Color, 2> kTentacleColours{{{0.62f, 0.3f, 0.85f, 1}, {0.4f, 0.8f, 0.32f, 1}}};
