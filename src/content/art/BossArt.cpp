@@ -18,14 +18,16 @@ namespace art {
 namespace {
 
 // Glowing eyes that read as "angry" even at a glance: a hot iris, a slit pupil, heavy brows.
-void glowingEye(Painter& p, Vec2 c, float r, Color iris, float browTilt) {
+void glowingEye(Painter& p, Vec2 c, float r, Color iris, float browTilt, bool brow = true) {
     p.glow(Shape::circle(c, r * 0.8f), engine::withAlpha(iris, 0.6f), r * 0.9f);
     part(p, Shape::ellipse(c, r, r * 0.8f), rgb(0xfff4c0), 2);
     p.fill(Shape::ellipse(c, r * 0.62f, r * 0.62f), Painter::radial(c, r * 0.62f, engine::lighter(iris, 0.5f), iris));
     p.fill(Shape::ellipse(c, r * 0.14f, r * 0.5f), palette::ink);
     p.fill(Shape::circle({c.x - r * 0.25f, c.y + r * 0.25f}, r * 0.13f), palette::white);
-    p.fill(Shape::capsule({c.x - r * 1.1f, c.y + r * (0.9f + browTilt)}, {c.x + r * 1.1f, c.y + r * (0.9f - browTilt)}, r * 0.22f),
-           palette::ink);
+    if (brow)
+        p.fill(Shape::capsule({c.x - r * 1.1f, c.y + r * (0.9f + browTilt)}, {c.x + r * 1.1f, c.y + r * (0.9f - browTilt)},
+                              r * 0.22f),
+               palette::ink);
 }
 
 // ---- boss 1: a crowned storm raven with spiked wings spread over half the screen
@@ -127,7 +129,7 @@ void boss3(Painter& p) {
     // A ring of teeth round the great eye.
     p.fill(star({0, 2}, 27, 21, 14, 0), palette::white);
     p.fill(Shape::circle({0, 2}, 21), rim);
-    glowingEye(p, {0, 2}, 17, rgb(0x6cff3a), 0);
+    glowingEye(p, {0, 2}, 17, rgb(0x6cff3a), 0, false);
 }
 
 void tentacle(Painter& p) {

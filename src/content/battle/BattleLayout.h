@@ -11,8 +11,9 @@ inline constexpr float kCameraSize = 5.0f;
 inline constexpr float kAspect = 9.0f / 16.0f;
 inline constexpr engine::Color kSkyColor{0.07f, 0.09f, 0.16f, 1};
 
-// Backgrounds reach a little past the view so a camera shake never shows their edge.
-inline constexpr float kBackgroundOverscan = 1.12f;
+// Backgrounds reach past the view so that neither a camera shake nor a boss's close-up (the
+// camera at the boss, up to 2 units aside and 2.6 up, half as wide again) shows their edge.
+inline constexpr float kBackgroundOverscan = 1.55f;
 
 // Sorting layers of the world.
 inline constexpr int kBackgroundLayer = -100;
