@@ -142,11 +142,15 @@ engine::Sequence bossBase::unlockPower() {
 }
 
 engine::Sequence bossBase::offerPower() {
-    if (_UIcontroler) {
-        _UIcontroler->whatPowerUse = death_.whatPowerUse;
-        ((*_UIcontroler).*death_.offerPower)();
-    }
+    putPowerOnButton();
     co_await zoomBackOut(1);
+}
+
+void bossBase::putPowerOnButton() {
+    if (!_UIcontroler) return;
+    UIcontroler& ui = *_UIcontroler;
+    ui.whatPowerUse = death_.whatPowerUse;
+    (ui.*death_.offerPower)();
 }
 
 void bossBase::leaveField() {

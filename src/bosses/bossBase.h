@@ -85,6 +85,7 @@ private:
     engine::Sequence zoomBackOut(float wait);
     engine::Sequence unlockPower();
     engine::Sequence offerPower();
+    void putPowerOnButton();
     void leaveField();
 
     const DeathValues& death_;
