@@ -1,5 +1,6 @@
 #include "bosses/b3shoot.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/RigidBody.h"
 
