@@ -136,3 +136,17 @@ TEST(Boss3Test, TheTentaclesFireBacteriaPairsOnlyInTheFirstAttack) {
     f.game.stepSeconds(4);
     EXPECT_EQ(Fired::count, 24);
 }
+
+TEST(Boss3Test, BacteriaFiredFromBeyondTheFieldsEdgeDoNotFlyOnForever) {
+    Boss3Fixture f;
+    f.gc().ShildOn = true;
+    f.game.stepSeconds(60);  // the boss sways its tentacles out past both sides
+    int alive = 0;
+    for (const auto& o : f.world().objects())
+        if (o->name() == "backtirial" && !o->destroyRequested()) {
+            ++alive;
+            // Born within 5 units of the middle, they go within 5 s at 3.5 units a second.
+            EXPECT_LT(o->transform().position().length(), 25.0f);
+        }
+    EXPECT_GT(alive, 0);
+}

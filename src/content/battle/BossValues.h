@@ -59,5 +59,6 @@ inline constexpr std::array<engine::Color, 2> kTentacleColours{{{0.62f, 0.3f, 0.
 inline constexpr float kBacteriaSpeed = 3.5f;   // along the tentacle, outward
 inline constexpr float kBoss3ShotSpeed = -5.5f; // copied unturned: negative flies down
 inline constexpr float kBoss3ShotRadius = 0.14f;
+inline constexpr float kBoss3ShotLife = 5;  // seconds: long past the field's edge at either speed
 
 }  // namespace battle

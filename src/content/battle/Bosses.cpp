@@ -192,7 +192,9 @@ Template spinner() {
 Template b3Shot(const char* name, const char* sprite, float radius, float speed) {
     return Template(name, [name, sprite, radius, speed](World& w) -> GameObject& {
         GameObject& o = straightShot(w, name, sprite, radius);
-        o.addComponent<b3shoot>().bulletSpeed = speed;
+        auto& s = o.addComponent<b3shoot>();
+        s.bulletSpeed = speed;
+        s.lifeTime = kBoss3ShotLife;
         return o;
     });
 }
