@@ -8,7 +8,8 @@ class World;
 
 // Plays the game through the same stick and buttons a person uses: in the first scene it
 // starts a battle; in a battle it drives under the nearest bird, aims up and fires, steps
-// aside from shots about to land, uses slow motion when the sky gets busy, and revives.
+// aside from shots about to land, uses slow motion when the sky gets busy, and revives; a boss
+// fight it leaves to AutopilotBoss.
 class Autopilot {
 public:
     explicit Autopilot(engine::World& world) : world_(world) {}
