@@ -53,6 +53,17 @@ float landingX(const birdBullet& shot, engine::Vec3 ship) {
     return t < kDangerTime ? p.x + d.x * shot.enmemyBulletSpeed * t : NAN;
 }
 
+// Shots close above the ship, or just level with it: how busy the sky is right here.
+int shotsNear(engine::World& world, engine::Vec3 ship) {
+    int near = 0;
+    for (engine::GameObject* shot : world.findAllWithTag("bullet")) {
+        const engine::Vec3 p = shot->transform().position();
+        const float dx = p.x - ship.x, dy = p.y - ship.y;
+        if (dy >= -0.3f && dy <= kDangerHeight && std::fabs(dx) < 2.5f) ++near;
+    }
+    return near;
+}
+
 }  // namespace
 
 bool Autopilot::press(const char* operation) { return engine::clickButtonBoundTo(world_, operation, {}); }
@@ -78,14 +89,18 @@ void Autopilot::playBattle() {
     if (press("killModStartButton")) return;
     if (press("batteryUseButton")) return;
     if (startAgain_ && press("startAgainKillerMod")) return;
+    // A boss fight has its own aim and dodge; the powers serve there too.
+    if (boss_.play(world_, frame_)) {
+        powers_.usePower(at, shotsNear(world_, at));
+        return;
+    }
 
     // Shots about to land decide first: step away from the nearest.
     float dodge = 0;
-    int near = 0;
+    const int near = shotsNear(world_, at);
     for (engine::GameObject* shot : world_.findAllWithTag("bullet")) {
         const engine::Vec3 p = shot->transform().position();
         const float dx = p.x - at.x, dy = p.y - at.y;
-        if (dy >= -0.3f && dy <= kDangerHeight && std::fabs(dx) < 2.5f) ++near;
         if (const auto* flying = shot->getComponent<birdBullet>()) {
             const float x = landingX(*flying, at);
             if (!std::isnan(x) && std::fabs(x - at.x) < kDangerWidth) dodge = x > at.x ? -1.0f : 1.0f;

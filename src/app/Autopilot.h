@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AutopilotBoss.h"
 #include "app/AutopilotCampaign.h"
 #include "app/AutopilotPowers.h"
 
@@ -10,7 +11,7 @@ class World;
 // Plays the game through the same stick and buttons a person uses: in the first scene it
 // starts a battle; in a battle it drives under the nearest bird, aims up and fires, steps
 // aside from shots about to land, uses slow motion when the sky gets busy, catches and uses
-// powers, and revives.
+// powers, and revives; a boss fight it leaves to AutopilotBoss.
 class Autopilot {
 public:
     explicit Autopilot(engine::World& world) : world_(world), campaign_(world) {}
@@ -33,4 +34,5 @@ private:
     long long lastSlowMotion_ = -100000;
     bool preferKillMode_ = false;
     bool startAgain_ = true;
+    AutopilotBoss boss_;
 };

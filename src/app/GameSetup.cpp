@@ -4,6 +4,7 @@
 #include <map>
 
 #include "battle/BattleStats.h"
+#include "bosses/BossStats.h"
 #include "content/Scenes.h"
 #include "modes/killMod.h"
 #include "modes/levels.h"
@@ -41,6 +42,7 @@ void setUpGame(engine::World& world) {
     registerStateReport();
     registerBattleReport();
     registerPowersReport();
+    registerBossReport();
     killMod::registerReport();
     levels::registerReport();
 }

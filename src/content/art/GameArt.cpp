@@ -14,6 +14,7 @@ void registerGameArt() {
     art::registerBombArt();
     art::registerButtons();
     art::registerMenu();
+    art::registerBosses();
 }
 
 namespace art {

@@ -26,5 +26,6 @@ void registerBombArt();
 void registerButtons();
 void registerBackgrounds();
 void registerMenu();
+void registerBosses();
 
 }  // namespace art
