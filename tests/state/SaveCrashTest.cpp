@@ -24,7 +24,6 @@ std::string valueOf(int g, int i) { return std::to_string(g * 1000 + i) + std::s
     engine::Log::setEcho(false);
     SaveSystem::reset();
     SaveSystem::Initialize("Profile.dat");
-    SaveSystem::data = DataState{};  // the last child's file is read in; this generation starts afresh too
     for (int g = firstGeneration;; ++g) {
         // A store only grows, so a smaller generation's pairs go: start each from scratch,
         // the first one too, since opening the store loaded what the previous child left.
