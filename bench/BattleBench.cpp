@@ -15,7 +15,7 @@ void BM_AutopilotBattle(benchmark::State& state) {
     {
         engine::World world;
         BattleSetup setup(world, "featherstorm-bench", 7);
-        BattleSetup::enterBattle(world, "gameScene1");
+        BattleSetup::enterBattle(world, "battleField");
         Autopilot pilot(world);
         world.addInputHook([&pilot] { pilot.play(); });
         for (int i = 0; i < 60; ++i) world.step(1.0f / 60);  // into the fight

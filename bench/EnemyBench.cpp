@@ -37,7 +37,7 @@ void BM_CrowdedBattle(benchmark::State& state) {
     {
         engine::World world;
         BattleSetup setup(world, "featherstorm-enemy-bench", 11);
-        BattleSetup::enterBattle(world, "gameScene1");
+        BattleSetup::enterBattle(world, "battleField");
         GC& gc = *world.findComponent<GC>();
         gc.birds = battle::birdTemplates();
         gc.noOfCircleOnScreen = kBirds;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
-#include "battle/GC.h"
 #include "content/battle/BattleLayout.h"
 #include "enemies/birdBullet.h"
 #include "enemies/birdMove.h"
@@ -54,6 +54,17 @@ float landingX(const birdBullet& shot, engine::Vec3 ship) {
     return t < kDangerTime ? p.x + d.x * shot.enmemyBulletSpeed * t : NAN;
 }
 
+// Shots close above the ship, or just level with it: how busy the sky is right here.
+int shotsNear(engine::World& world, engine::Vec3 ship) {
+    int near = 0;
+    for (engine::GameObject* shot : world.findAllWithTag("bullet")) {
+        const engine::Vec3 p = shot->transform().position();
+        const float dx = p.x - ship.x, dy = p.y - ship.y;
+        if (dy >= -0.3f && dy <= kDangerHeight && std::fabs(dx) < 2.5f) ++near;
+    }
+    return near;
+}
+
 }  // namespace
 
 bool Autopilot::press(const char* operation) { return engine::clickButtonBoundTo(world_, operation, {}); }
@@ -62,33 +73,35 @@ void Autopilot::play() {
     ++frame_;
     if (world_.scenes().activeIndex() == 0) {
         engine::Input::setStick(0, 0);
-        if (frame_ % 30 == 0) startBattleFromMenu(world_, preferKillMode_);
+        if (frame_ % 30 == 0 && !campaign_.finished()) startBattleFromMenu(world_, preferKillMode_);
         return;
     }
     playBattle();
 }
 
 void Autopilot::playBattle() {
-    // Kill mode waits for its start button; down (the ship is gone then), revive with a
-    // battery or start again.
-    if (press("killModStartButton")) return;
-    if (gameManager::currentNoOfBattery > 0 && press("batteryUseButton")) return;  // the button stays without one
-    // Only from the game-over panel: the campaign's corner restart button is always shown.
-    const GC* gc = world_.findComponent<GC>();
-    const bool down = gc && gc->gameOverPannel && gc->gameOverPannel->activeInHierarchy();
-    if (startAgain_ && down && (press("startAgainKillerMod") || press("startAgain"))) return;
-
     engine::GameObject* ship = world_.findWithTag("player");
     if (!ship) return;
     const engine::Vec3 at = ship->transform().position();
 
+    // Kill mode waits for its start button; down, revive with a battery or start again. The
+    // campaign has its panels.
+    if (campaign_.play(frame_)) return;
+    if (press("killModStartButton")) return;
+    if (gameManager::currentNoOfBattery > 0 && press("batteryUseButton")) return;  // the button stays without one
+    if (startAgain_ && press("startAgainKillerMod")) return;
+    // A boss fight has its own aim and dodge; the powers serve there too.
+    if (boss_.play(world_, frame_)) {
+        powers_.usePower(at, shotsNear(world_, at));
+        return;
+    }
+
     // Shots about to land decide first: step away from the nearest.
     float dodge = 0;
-    int near = 0;
+    const int near = shotsNear(world_, at);
     for (engine::GameObject* shot : world_.findAllWithTag("bullet")) {
         const engine::Vec3 p = shot->transform().position();
         const float dx = p.x - at.x, dy = p.y - at.y;
-        if (dy >= -0.3f && dy <= kDangerHeight && std::fabs(dx) < 2.5f) ++near;
         if (const auto* flying = shot->getComponent<birdBullet>()) {
             const float x = landingX(*flying, at);
             if (!std::isnan(x) && std::fabs(x - at.x) < kDangerWidth) dodge = x > at.x ? -1.0f : 1.0f;
@@ -104,7 +117,7 @@ void Autopilot::playBattle() {
     for (const char* tag : {"enemy", "boss"})
         for (engine::GameObject* bird : world_.findAllWithTag(tag)) {
             const float x = leadX(*bird, at);
-            const float d = std::fabs(x - at.x);
+            const float d = std::fabs(x - at.x) - campaign_.preference(*bird);
             if (bird->transform().position().y > at.y && d < best) {
                 best = d;
                 target = bird;
@@ -112,8 +125,12 @@ void Autopilot::playBattle() {
             }
         }
 
+    powers_.usePower(at, near);
+
     if (dodge != 0) {
         engine::Input::setStick(dodge, 0);
+    } else if (const std::optional<float> drop = powers_.steerToDrop(at)) {
+        engine::Input::setStick(*drop, *drop == 0 ? 1.0f : 0.0f);  // under it: wait there, aiming up
     } else if (target && std::fabs(targetX - at.x) > kAligned) {
         engine::Input::setStick(targetX > at.x ? 1.0f : -1.0f, 0);
     } else {

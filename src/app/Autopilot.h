@@ -1,15 +1,20 @@
 #pragma once
 
+#include "app/AutopilotBoss.h"
+#include "app/AutopilotCampaign.h"
+#include "app/AutopilotPowers.h"
+
 namespace engine {
 class World;
 }
 
 // Plays the game through the same stick and buttons a person uses: in the first scene it
 // starts a battle; in a battle it drives under the nearest bird, aims up and fires, steps
-// aside from shots about to land, uses slow motion when the sky gets busy, and revives.
+// aside from shots about to land, uses slow motion when the sky gets busy, catches and uses
+// powers, and revives; a boss fight it leaves to AutopilotBoss.
 class Autopilot {
 public:
-    explicit Autopilot(engine::World& world) : world_(world) {}
+    explicit Autopilot(engine::World& world) : world_(world), campaign_(world) {}
     // Reads the scene and sets this frame's input (call from an input hook).
     void play();
 
@@ -23,8 +28,11 @@ private:
     bool press(const char* operation);
 
     engine::World& world_;
+    AutopilotCampaign campaign_;
+    AutopilotPowers powers_{world_};
     long long frame_ = 0;
     long long lastSlowMotion_ = -100000;
     bool preferKillMode_ = false;
     bool startAgain_ = true;
+    AutopilotBoss boss_;
 };

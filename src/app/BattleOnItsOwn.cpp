@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/ServiceSettings.h"
 #include "content/sounds/SoundManagerObject.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/core/World.h"
@@ -22,7 +23,8 @@ void lastingObjects(engine::World& world) {
     engine::GameObject& manager = world.create("gameManager");
     manager.addComponent<SaveSystemSetup>();
     auto& gm = manager.addComponent<gameManager>();
-    gm._adServiceStarter = &manager.addComponent<adServiceStarter>();
+    const ServiceSettings& services = serviceSettings();
+    gm._adServiceStarter = &manager.addComponent<adServiceStarter>(services.androidGameId, services.adTestMode);
     gm._fullScreenAdHook = &manager.addComponent<fullScreenAdHook>();
     createSoundManager(world);
 }

@@ -6,11 +6,14 @@
 #include <map>
 
 #include "battle/BattleStats.h"
+#include "bosses/BossStats.h"
 #include "content/Scenes.h"
 #include "modes/killMod.h"
+#include "modes/levels.h"
 #include "platform/core/Report.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
+#include "powers/PowerStats.h"
 #include "state/StateReport.h"
 
 namespace {
@@ -43,7 +46,10 @@ void setUpGame(engine::World& world) {
     registerEngineReport();
     registerStateReport();
     registerBattleReport();
+    registerPowersReport();
+    registerBossReport();
     killMod::registerReport();
+    levels::registerReport();
 }
 
 void loadStartScene(engine::World& world, int index) {

@@ -5,57 +5,50 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "state/NumberText.h"
+#include "state/StateTable.h"
 
 namespace {
 
 enum class Kind { Int, Float, Flag };
 
-// The keys the game reads at start-up, with the ranges it brings a loaded value into.
+// A key the game reads at start-up, with the range it brings a loaded value into.
 struct GameKey {
-    const char* key;
+    std::string key;
     Kind kind;
     double lo, hi;
 };
 
+constexpr double kLeastInt = std::numeric_limits<std::int32_t>::min();
 constexpr double kAnyInt = std::numeric_limits<std::int32_t>::max();
 
-constexpr GameKey kGameKeys[] = {
-    {"killPointGameManager ", Kind::Int, 0, 1'000'000'000},
-    {"currentLevel", Kind::Int, 0, 12},
-    {"maxLevelReach", Kind::Int, 0, 12},
-    {"killModScore", Kind::Int, 0, kAnyInt},
-    {"easyMod", Kind::Flag, 0, 1},
-    {"hardMod", Kind::Flag, 0, 1},
-    {"godMod", Kind::Flag, 0, 1},
-    {"playerLevelHealth", Kind::Int, 0, 10},
-    {"currentNoOfBattery", Kind::Int, 0, 2},
-    {"shildUnlock", Kind::Flag, 0, 1},
-    {"boomUnlock", Kind::Flag, 0, 1},
-    {"lazerUnlock", Kind::Flag, 0, 1},
-    {"noOfDropPowerUnlock", Kind::Int, 1, 4},
-    {"meteorUnlock", Kind::Flag, 0, 1},
-    {"_meteorUnlock", Kind::Int, 0, 1},
-    {"firstTimeOpenInLife", Kind::Flag, 0, 1},
-    {"currentPlayerIndex", Kind::Int, 0, 3},
-    {"playerIndex", Kind::Int, 0, 3},
-    {"Player1Unlock", Kind::Flag, 0, 1},
-    {"Player2Unlock", Kind::Flag, 0, 1},
-    {"Player3Unlock", Kind::Flag, 0, 1},
-    {"fireRateGM", Kind::Int, 0, 8},
-    {"slowForHowMuchSec", Kind::Float, 0, 4.5},
-    {"currentLevelOfFire", Kind::Int, 0, 6},
-    {"currentLevelOfSlowMo", Kind::Int, 0, 6},
-    {"luckUnlock", Kind::Flag, 0, 1},
-    {"luck", Kind::Int, 0, 10},
-    {"playerSpeedIncrease", Kind::Float, 0, 3},
-    {"currentLevelOfSpeed", Kind::Int, 0, 3},
-    {"fps", Kind::Int, -kAnyInt - 1, kAnyInt},
-    {"musicVolume", Kind::Float, 0, 100},
-    {"sfxVolume", Kind::Float, 0, 100},
-};
+template <class T>
+GameKey keyOf(const char* key, const StateSlot<T>& slot) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return {key, Kind::Flag, 0, 1};
+    } else {
+        const bool any = slot.range.rule == LoadRule::AsStored;
+        const double lo = any ? (std::is_same_v<T, float> ? -std::numeric_limits<float>::max() : kLeastInt) : slot.range.lo;
+        const double hi = any ? (std::is_same_v<T, float> ? std::numeric_limits<float>::max() : kAnyInt) : slot.range.hi;
+        return {key, std::is_same_v<T, float> ? Kind::Float : Kind::Int, lo, hi};
+    }
+}
+
+// The saved rows of the global state's table, and the chosen ship (a field of the instance).
+const std::vector<GameKey>& gameKeys() {
+    static const std::vector<GameKey> keys = [] {
+        std::vector<GameKey> out;
+        for (const StateField& f : stateTable())
+            if (f.saved()) std::visit([&](const auto& slot) { out.push_back(keyOf(f.key, slot)); }, f.slot);
+        out.push_back({"playerIndex", Kind::Int, 0, 3});
+        return out;
+    }();
+    return keys;
+}
 
 std::string lowered(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -85,7 +78,7 @@ size_t distance(const std::string& a, const std::string& b) {
 }
 
 const GameKey* gameKey(const std::string& key) {
-    for (const GameKey& k : kGameKeys)
+    for (const GameKey& k : gameKeys())
         if (key == k.key) return &k;
     return nullptr;
 }
@@ -93,9 +86,9 @@ const GameKey* gameKey(const std::string& key) {
 // A game key this one was probably meant to be: the same but for blanks or case, or a slip
 // of two letters.
 const GameKey* nearMiss(const std::string& key) {
-    for (const GameKey& k : kGameKeys)
+    for (const GameKey& k : gameKeys())
         if (lowered(trimmed(key)) == lowered(trimmed(k.key))) return &k;
-    for (const GameKey& k : kGameKeys)
+    for (const GameKey& k : gameKeys())
         if (key.size() > 4 && distance(lowered(key), lowered(k.key)) <= 2) return &k;
     return nullptr;
 }
@@ -126,7 +119,7 @@ SaveValueCheck checkInt(const GameKey& k, const std::string& value) {
     if (!v) return refused(quoted(value) + " is not a whole number; " + quoted(k.key) + " is one, " + range(k));
     if (*v < k.lo || *v > k.hi) return refused(quoted(k.key) + " is " + range(k) + ", not " + value);
     SaveValueCheck ok{NumberText::ofInt(*v), ""};
-    if (std::string(k.key) == "fps" && *v != 30 && *v != 45 && *v != 60 && *v != 90)
+    if (k.key == "fps" && *v != 30 && *v != 45 && *v != 60 && *v != 90)
         ok.message = "the game sets no frame-rate cap for " + value + " (it offers 30, 45, 60 and 90)";
     return ok;
 }
@@ -148,7 +141,7 @@ SaveValueCheck checkSaveValue(const std::string& key, const std::string& value) 
         if (!near) return {value, ""};
         const bool blanks = trimmed(key) == trimmed(near->key);
         return {value, "the game reads no key " + quoted(key) + "; did you mean " + quoted(near->key) +
-                           (blanks && std::string(near->key).back() == ' ' ? ", with its trailing blank?" : "?")};
+                           (blanks && near->key.back() == ' ' ? ", with its trailing blank?" : "?")};
     }
     switch (k->kind) {
         case Kind::Flag: return checkFlag(*k, value);

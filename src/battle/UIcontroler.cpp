@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Mask.h"
+#include "powers/PowerStats.h"
 #include "services/adServiceStarter.h"
 #include "services/fullScreenAdHook.h"
 #include "services/soundManger.h"
@@ -63,6 +64,7 @@ UIcontroler::UIcontroler() {
 }
 
 void UIcontroler::onCreate() {
+    PowerStats::reset();
     gameManager* gm = gameManager::instance.get();
     if (engine::Ads::service().isInitialized()) {
         if (gm && gm->_fullScreenAdHook) gm->_fullScreenAdHook->LoadAd();
@@ -108,7 +110,7 @@ void UIcontroler::dropTimer() {
     if (!gameControler || !gameControler->nowBirdSpone) return;
     dropTime -= engine::Time::deltaTime();
     if (dropTime > 0) return;
-    const float x = static_cast<float>(wholeFromTo(-9, 8));
+    const float x = static_cast<float>(wholeFromTo(-9, 8)) * dropLaneWidth;
     const float y = meteorY + static_cast<float>(wholeFromTo(0, 3));
     world().instantiate(dropPower, {x, y, 0});
     drawDropTime();
@@ -208,6 +210,7 @@ void UIcontroler::powerUse() {
     anyPowerDrop = false;
     setActive(slomoButton, true);
     setActive(powerButton, false);
+    if (whatPowerUse >= 0 && whatPowerUse < 4) ++PowerStats::used[static_cast<size_t>(whatPowerUse)];
     switch (whatPowerUse) {
         case 0: meteorShower(); break;
         case 1:
@@ -228,7 +231,7 @@ void UIcontroler::meteorShower() {
     w.instantiate(meteorGameObject[0], {0, meteorY + static_cast<float>(wholeFromTo(0, 3)), 0});
     for (int i = 0; i < gameManager::mateorNumber; ++i) {
         const int slot = wholeFromTo(1, 3);
-        const float x = static_cast<float>(wholeFromTo(-12, 11));
+        const float x = static_cast<float>(wholeFromTo(-12, 11)) * meteorLaneWidth;
         const float y = meteorY + static_cast<float>(wholeFromTo(i, i + 3));
         w.instantiate(meteorGameObject[static_cast<size_t>(slot)], {x, y, 0});
     }

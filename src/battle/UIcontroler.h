@@ -45,6 +45,9 @@ public:
     engine::Ref<engine::GameObject> bomb;
     engine::Ref<engine::GameObject> MeteorFallPosition;
     float meteorX = 0, meteorY = 0;
+    // World units between two neighbouring whole-number places that a drop or a meteor is
+    // drawn at: the places fit the view, so every drop can be seen and caught.
+    float dropLaneWidth = 1, meteorLaneWidth = 1;
     std::array<engine::Template, 4> meteorGameObject;
     engine::Template dropPower;
     float dropTime = 0;

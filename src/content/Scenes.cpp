@@ -10,6 +10,7 @@ void registerGameScenes(engine::SceneManager& scenes) {
     scenes.add(0, "mainManu", buildMainMenuScene);
     scenes.add(1, "gameScene1", buildGameScene1);
     scenes.add(2, "killMod", buildKillModScene);
+    scenes.add(98, "battleField", buildBattleField);
     scenes.add(99, "playground", buildPlaygroundScene);
     scenes.add(90, "renderTest", buildRenderTestScene);
 }

@@ -173,6 +173,12 @@ void mainManu::aboutSection(int i) {
 
 void mainManu::killShow() { setText(kill, menu::money(gameManager::killPointGameManager)); }
 
+void mainManu::rewardedAdOutcome(const std::string& message, bool paid) {
+    if (paid) killShow();
+    setText(killNeedText, message);
+    killNeedPanelOpen();
+}
+
 void mainManu::tutorialNextButton(int currentStep) {
     click();
     if (currentStep == 1) {

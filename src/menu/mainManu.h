@@ -100,6 +100,8 @@ public:
     void upgradePageNextAnimation();
     void upgradePagePreAnimation();
     void killShow();
+    // What a rewarded advertisement came to: the message, and the wallet again when it paid.
+    void rewardedAdOutcome(const std::string& message, bool paid);
     void tutorialNextButton(int currentStep);
     void appClose();
 

@@ -1,9 +1,7 @@
 #include "services/adServiceStarter.h"
 
-#include "content/ServiceSettings.h"
-
-adServiceStarter::adServiceStarter()
-    : _androidGameId(serviceSettings().androidGameId), _testMode(serviceSettings().adTestMode) {}
+adServiceStarter::adServiceStarter(std::string androidGameId, bool testMode)
+    : _androidGameId(std::move(androidGameId)), _testMode(testMode) {}
 
 void adServiceStarter::onCreate() {
     expose("InitializeAds", [this] { InitializeAds(); });

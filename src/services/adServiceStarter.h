@@ -12,7 +12,8 @@ public:
     bool _testMode = true;
     std::string _gameId;
 
-    adServiceStarter();
+    // The game's id at the service and whether it runs in test mode.
+    adServiceStarter(std::string androidGameId, bool testMode);
 
     void onCreate() override;
     void InitializeAds();

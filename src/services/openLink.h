@@ -1,10 +1,16 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/Behaviour.h"
 
 // The menu's "rate us" button: opens the game's page in the app store.
 class openLink : public engine::Behaviour {
 public:
+    std::string storeLink;   // the page to open, given by the scene that places the button
+
+    explicit openLink(std::string link) : storeLink(std::move(link)) {}
+
     void onCreate() override;
     void openPlayStoreLink();
 };

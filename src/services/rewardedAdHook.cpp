@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "menu/MenuWidgets.h"
-#include "menu/mainManu.h"
+#include "services/soundManger.h"
 #include "state/SaveSystem.h"
 #include "state/gameManager.h"
 
@@ -17,8 +16,14 @@ void rewardedAdHook::onCreate() { _adUnitId = _androidAdUnitId; }
 
 void rewardedAdHook::LoadAd() { engine::Ads::service().load(_adUnitId, engine::Ref<rewardedAdHook>(this)); }
 
+namespace {
+void playSound(const engine::Clip& clip) {
+    if (soundManger::instance) soundManger::instance->playEffect(clip);
+}
+}  // namespace
+
 void rewardedAdHook::ShowAd() {
-    menu::click();
+    playSound(soundManger::clickSound);
     engine::Ads::service().show(_adUnitId, engine::Ref<rewardedAdHook>(this));
 }
 
@@ -26,18 +31,11 @@ void rewardedAdHook::onShowComplete(const std::string& unit, engine::AdCompletio
     if (unit != _adUnitId) return;
     if (completion == engine::AdCompletion::Completed) {
         pay();
-        if (_mainManu) {
-            _mainManu->killShow();
-            menu::setText(_mainManu->killNeedText, " + $249 ");
-            _mainManu->killNeedPanelOpen();
-        }
-        menu::playSound(soundManger::counterDecrease);
+        if (tellPlayer) tellPlayer(" + $249 ", true);
+        playSound(soundManger::counterDecrease);
     } else {
-        if (_mainManu) {
-            menu::setText(_mainManu->killNeedText, "failed");
-            _mainManu->killNeedPanelOpen();
-        }
-        menu::playSound(soundManger::error);
+        if (tellPlayer) tellPlayer("failed", false);
+        playSound(soundManger::error);
     }
     LoadAd();
 }

@@ -1,12 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/ads/AdService.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Ref.h"
-
-class mainManu;
 
 // The menu's rewarded advertisement: each one watched to the end pays 249 kill points.
 class rewardedAdHook : public engine::Behaviour, public engine::AdLoadListener, public engine::AdShowListener {
@@ -15,7 +13,8 @@ public:
 
     std::string _androidAdUnitId = "Rewarded_Android";
     std::string _adUnitId;
-    engine::Ref<mainManu> _mainManu;   // set on the scene object
+    // Shows the player what a finished show came to; set by the scene that places the hook.
+    std::function<void(const std::string& message, bool paid)> tellPlayer;
 
     rewardedAdHook();
 

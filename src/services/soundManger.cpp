@@ -59,7 +59,13 @@ void soundManger::onStart() {
 }
 
 void soundManger::playEffect(const engine::Clip& clip) {
+    if (clip) ++played_[clip.get()];
     if (sfx) sfx->playOneShot(clip);
+}
+
+int soundManger::timesPlayed(const engine::Clip& clip) const {
+    const auto it = played_.find(clip.get());
+    return it == played_.end() ? 0 : it->second;
 }
 
 void soundManger::musicEffect(bool onOff) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "platform/audio/AudioClip.h"
@@ -32,10 +33,13 @@ public:
     void onStart() override;
 
     void playEffect(const engine::Clip& clip);
+    // How often an effect has been asked for in this run (one count per distinct clip).
+    int timesPlayed(const engine::Clip& clip) const;
     void musicEffect(bool onOff);
 
 private:
     void fillSlots();
 
     std::shared_ptr<engine::AudioMixer> _audioMixer;
+    std::map<const engine::AudioClip*, int> played_;
 };

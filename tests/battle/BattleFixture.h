@@ -24,7 +24,7 @@
 struct BattleFixture {
     testing_support::HeadlessGame game;
 
-    explicit BattleFixture(const char* scene = "gameScene1", bool online = true) {
+    explicit BattleFixture(const char* scene = "battleField", bool online = true) {
         gameManager::resetStatics();
         SaveSystem::reset();
         engine::NetworkReachability::setOverride(online);
@@ -34,7 +34,7 @@ struct BattleFixture {
         game.stepFrames(1);
         game.world().scenes().load(scene);
         game.stepFrames(1);
-        // The campaign scene sends every bird kind; a test starts with none and brings its own.
+        // The free battle sends every bird kind; a test starts with none and brings its own.
         if (GC* gc = world().findComponent<GC>()) gc->birds = {engine::Template{}};
         game.stepFrames(1);
     }

@@ -5,7 +5,7 @@
 // A ship that is down hides its stick; keys or a pad held meanwhile must not move it, so the
 // revived ship comes back where it fell.
 TEST(ShipDeath, TheDeadShipDoesNotMoveUnderHeldKeysAndComesBackWhereItFell) {
-    for (const char* scene : {"gameScene1", "killMod"}) {
+    for (const char* scene : {"battleField", "killMod"}) {
         SCOPED_TRACE(scene);
         BattleFixture b(scene);
         gameManager::currentNoOfBattery = 1;

@@ -21,8 +21,9 @@ TEST(RestartTime, ARestartDuringSlowMotionOrTheDeathBlastStartsAtNormalSpeed) {
         const char* scene;
         const char* moment;
     };
+    // The campaign's restart starts the campaign afresh, from a battle under way.
     for (const Case c : {Case{"killMod", "slow motion"}, Case{"killMod", "death blast"},
-                         Case{"gameScene1", "slow motion"}, Case{"gameScene1", "death blast"}}) {
+                         Case{"battleField", "slow motion"}, Case{"battleField", "death blast"}}) {
         SCOPED_TRACE(std::string(c.scene) + " restarted during " + c.moment);
         BattleFixture b(c.scene);
         if (std::string(c.moment) == "slow motion") {
@@ -42,6 +43,10 @@ TEST(RestartTime, ARestartDuringSlowMotionOrTheDeathBlastStartsAtNormalSpeed) {
         expectNormalTime(b);
 
         // Slow motion in the new battle ends back at full speed, not at the old slow one.
+        if (std::string(c.scene) != "killMod") {
+            ASSERT_TRUE(b.game.press("clickStartLevel"));
+            b.game.stepSeconds(0.5);
+        }
         ASSERT_TRUE(b.game.press("slowButtonDown"));
         b.game.stepSeconds(2.0);
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);

@@ -13,6 +13,7 @@
 
 #include "services/openLink.h"
 #include "content/ServiceSettings.h"
+#include "menu/MenuFixture.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 
@@ -80,9 +81,19 @@ TEST_F(RecordingOpener, MissingOpenerIsAFailureNotACrash) {
 // The menu's button opens the store page from the settings.
 TEST_F(RecordingOpener, OpenLinkButtonOpensTheStorePage) {
     engine::World w;
-    auto& link = w.create("rate").addComponent<openLink>();
+    auto& link = w.create("rate").addComponent<openLink>(serviceSettings().storeLink);
     auto& button = link.gameObject().addComponent<engine::Button>();
     button.bind(&link, "openPlayStoreLink");
     ASSERT_TRUE(button.click());
+    EXPECT_EQ(recorded(), "1\n" + serviceSettings().storeLink + "\n");
+}
+
+// The about page carries the store page's button.
+TEST_F(RecordingOpener, TheAboutPageOpensTheStorePage) {
+    MenuFixture menu;
+    menu.startPastTutorial();
+    ASSERT_TRUE(menu.press("aboutSection", 1));
+    menu.game.stepFrames(2);
+    ASSERT_TRUE(menu.press("openPlayStoreLink"));
     EXPECT_EQ(recorded(), "1\n" + serviceSettings().storeLink + "\n");
 }

@@ -191,6 +191,7 @@ TEST(LaserWall, StandsAtTheEdgesHurtsTheShipAndGoesWhenTheCampaignSaysSo) {
     EnemyFixture f;
     engine::GameObject& director = f.world().create("levels");
     auto& campaign = director.addComponent<levels>();
+    campaign.setEnabled(false);  // only its wall flag is wanted here, not its levels
     campaign.electricLaserDestory = false;
     const auto& points = f.gc()._positions->sponPosition;
     const engine::Vec3 right = points[3]->transform().position(), left = points[2]->transform().position();

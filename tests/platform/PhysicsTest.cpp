@@ -196,6 +196,31 @@ TEST(Physics, GravityAndImpulsesMoveABody) {
     EXPECT_GT(rb->transform().position().x - before, 0.5f);
 }
 
+// A body whose object slept has lost its fixtures and with them its mass; an impulse given as
+// it wakes (a thrown bomb) must still move it, by the mass its collider gives.
+TEST(Physics, AnImpulseGivenAsTheObjectWakesMovesItByItsMass) {
+    for (bool everActive : {false, true}) {
+        SCOPED_TRACE(everActive ? "woken again" : "first wake");
+        HeadlessGame game;
+        engine::RigidBody* rb = nullptr;
+        GameObject* o = nullptr;
+        game.loadScene([&](engine::World& w) {
+            o = &w.create("bomb");
+            o->setActive(everActive);
+            o->addComponent<engine::CircleCollider>(0.5642f);  // area 1: mass 1 at density 1
+            rb = &o->addComponent<engine::RigidBody>();
+            rb->setGravityScale(0);
+        });
+        game.stepFrames(2);
+        o->setActive(false);
+        game.stepFrames(2);
+        o->setActive(true);
+        rb->addImpulse({0, 3, 0});
+        game.stepFrames(1);
+        EXPECT_NEAR(rb->velocity().y, 3.0f, 0.05f);
+    }
+}
+
 TEST(Physics, BodiesGoWithTheirObjects) {
     HeadlessGame game;
     GameObject* o = nullptr;

@@ -19,6 +19,11 @@ protected:
         Ads::setProvider(std::move(p));
     }
     void TearDown() override { Ads::reset(); }
+    // The starter as the menu places it, with the game's own settings.
+    adServiceStarter& startAds() {
+        const ServiceSettings& settings = serviceSettings();
+        return w.create("ads").addComponent<adServiceStarter>(settings.androidGameId, settings.adTestMode);
+    }
 
     ScriptedAdProvider* ads = nullptr;
     World w;
@@ -26,7 +31,7 @@ protected:
 }  // namespace
 
 TEST_F(AdHooks, StarterInitialisesWithTheConfiguredIdInTestMode) {
-    auto& starter = w.create("ads").addComponent<adServiceStarter>();
+    auto& starter = startAds();
     ASSERT_EQ(ads->count("initialize"), 1);
     EXPECT_EQ(ads->requests()[0].argument, serviceSettings().androidGameId);
     EXPECT_TRUE(ads->requests()[0].testMode);
@@ -44,7 +49,7 @@ TEST_F(AdHooks, StarterInitialisesWithTheConfiguredIdInTestMode) {
 }
 
 TEST_F(AdHooks, FullScreenHookLoadsAndShowsItsUnit) {
-    w.create("ads").addComponent<adServiceStarter>();
+    startAds();
     auto& hook = w.create("hook").addComponent<fullScreenAdHook>();
     EXPECT_EQ(hook._adUnitId, "Interstitial_Android");
     hook.LoadAd();
@@ -54,7 +59,7 @@ TEST_F(AdHooks, FullScreenHookLoadsAndShowsItsUnit) {
 
 // The next advertisement is prepared while the shown one runs.
 TEST_F(AdHooks, AShownAdvertisementLoadsTheNextAsSoonAsItStarts) {
-    w.create("ads").addComponent<adServiceStarter>();
+    startAds();
     auto& hook = w.create("hook").addComponent<fullScreenAdHook>();
     hook.LoadAd();
     hook.ShowAd();
@@ -70,7 +75,7 @@ TEST_F(AdHooks, AShownAdvertisementLoadsTheNextAsSoonAsItStarts) {
 }
 
 TEST_F(AdHooks, ShowingWithNothingLoadedAsksTheServiceAnyway) {
-    w.create("ads").addComponent<adServiceStarter>();
+    startAds();
     auto& hook = w.create("hook").addComponent<fullScreenAdHook>();
     hook.ShowAd();   // the service's answer (a failure) decides
     EXPECT_EQ(ads->count("show"), 1);
@@ -78,7 +83,7 @@ TEST_F(AdHooks, ShowingWithNothingLoadedAsksTheServiceAnyway) {
 }
 
 TEST_F(AdHooks, ReportsAfterTheHookIsGoneGoNowhere) {
-    w.create("ads").addComponent<adServiceStarter>();
+    startAds();
     auto& hook = w.create("hook").addComponent<fullScreenAdHook>();
     hook.LoadAd();
     hook.ShowAd();

@@ -27,11 +27,12 @@ std::string valueOf(int g, int i) { return std::to_string(g * 1000 + i) + std::s
     // The last child's file may hold more pairs than this generation has.
     SaveSystem::data = DataState{};
     for (int g = firstGeneration;; ++g) {
+        // A store only grows, so a smaller generation's pairs go: start each from scratch,
+        // the first one too, since opening the store loaded what the previous child left.
+        SaveSystem::data = DataState{};
         SaveSystem::SetInt(kGeneration, g);
         for (int i = 0; i < pairCountOf(g); ++i) SaveSystem::SetString("pair" + std::to_string(i), valueOf(g, i));
-        // A store only grows, so a smaller generation's pairs go: start each from scratch.
         SaveSystem::SaveToDisk();
-        SaveSystem::data = DataState{};
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/World.h"
 #include "state/SaveFixture.h"
 #include "state/StateReport.h"
+#include "state/StateTable.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST_F(StateReportTest, ShowsEveryStaticAndTheStoreUnscrambled) {
     EXPECT_EQ(state->find("fireRateGM")->number(), 6);
     EXPECT_EQ(state->find("instance.playerIndex")->number(), 2);
     EXPECT_EQ(state->find("slowForHowMuchSec")->number(), 1.5);
-    EXPECT_EQ(state->items().size(), 42u) << "the instance, its playerIndex and the 40 statics";
+    EXPECT_EQ(state->items().size(), 2 + stateTable().size()) << "the instance, its playerIndex and every static";
     for (const char* field : {"killPointGameManager", "_meteorUnlock", "Player3Unlock", "GMPowerShildTime",
                               "giveInternetIssueAlert", "savePlayerIndex", "mateorNumber"})
         EXPECT_NE(state->find(field), nullptr) << field;

@@ -11,8 +11,10 @@ void registerGameArt() {
     art::registerShots();
     art::registerEffects();
     art::registerPowers();
+    art::registerBombArt();
     art::registerButtons();
     art::registerMenu();
+    art::registerBosses();
 }
 
 namespace art {

@@ -22,8 +22,10 @@ void registerBirds();
 void registerShots();
 void registerEffects();
 void registerPowers();
+void registerBombArt();
 void registerButtons();
 void registerBackgrounds();
 void registerMenu();
+void registerBosses();
 
 }  // namespace art

@@ -63,12 +63,12 @@ void triangle(Painter& p) {
 
 void registerPowers() {
     using engine::SpriteRegistry;
-    SpriteRegistry::add("dropMeteor", 96, 96, 0.8f, [](Painter& p) { dropBubble(p, rgb(0xff8a3a), meteorIcon); });
-    SpriteRegistry::add("dropShield", 96, 96, 0.8f, [](Painter& p) { dropBubble(p, rgb(0x3ac8ff), shieldIcon); });
-    SpriteRegistry::add("dropBomb", 96, 96, 0.8f, [](Painter& p) { dropBubble(p, rgb(0xff4a5a), bombIcon); });
-    SpriteRegistry::add("dropLaser", 96, 96, 0.8f, [](Painter& p) { dropBubble(p, rgb(0xd84aff), laserIcon); });
+    SpriteRegistry::add("dropMeteor", 112, 112, 1.1f, [](Painter& p) { dropBubble(p, rgb(0xff8a3a), meteorIcon); });
+    SpriteRegistry::add("dropShield", 112, 112, 1.1f, [](Painter& p) { dropBubble(p, rgb(0x3ac8ff), shieldIcon); });
+    SpriteRegistry::add("dropBomb", 112, 112, 1.1f, [](Painter& p) { dropBubble(p, rgb(0xff4a5a), bombIcon); });
+    SpriteRegistry::add("dropLaser", 112, 112, 1.1f, [](Painter& p) { dropBubble(p, rgb(0xd84aff), laserIcon); });
     SpriteRegistry::add("shield", 160, 160, 1.8f, [](Painter& p) { shieldBubble(p); });
-    SpriteRegistry::add("laserBeam", 32, 512, 0.3f, [](Painter& p) { laserBeam(p); });
+    SpriteRegistry::add("laserBeam", 32, 512, 0.4f, [](Painter& p) { laserBeam(p); });
     for (int k = 0; k < 4; ++k)
         SpriteRegistry::add("meteor" + std::to_string(k), 96, 96, 0.9f, [k](Painter& p) { meteor(p, k); });
     SpriteRegistry::add("triangle", 96, 96, 0.7f, [](Painter& p) { triangle(p); });

@@ -14,8 +14,13 @@ inline constexpr float kCameraSize = 5.0f;
 inline constexpr float kAspect = 9.0f / 16.0f;
 inline constexpr engine::Color kSkyColor{0.07f, 0.09f, 0.16f, 1};
 
-// Backgrounds reach a little past the view so a camera shake never shows their edge.
-inline constexpr float kBackgroundOverscan = 1.12f;
+// The strongest camera shake, however many shakes add up: world units on each axis, degrees.
+inline constexpr float kShakeMaxOffset = 0.35f;
+inline constexpr float kShakeMaxTurn = 3.0f;
+// Backgrounds reach past the view so that neither the strongest shake (the view's half width
+// turned by the largest turn and moved by the largest offset) nor a boss's close-up (the
+// camera at the boss, up to 2 units aside and 2.6 up, half as wide again) shows their edge.
+inline constexpr float kBackgroundOverscan = 1.55f;
 
 // Sorting layers of the world.
 inline constexpr int kBackgroundLayer = -100;
@@ -33,7 +38,7 @@ inline constexpr float kShotSpeed = 14.0f;
 // At least half of what a shot flies in one physics step (14 x 0.02 = 0.28): a thinner shot
 // can pass the border's line between two steps without touching it, and is never counted back.
 inline constexpr float kShotRadius = 0.15f;
-inline constexpr float kShieldScale = 1.5f;
+inline constexpr float kShieldScale = 0.9f;
 
 // The starting enemy tuning of a battle (the directors replace it per level and wave).
 inline constexpr float kEnemyBulletSpeed = 1.0f;

@@ -11,8 +11,11 @@
 #include "content/art/GameArt.h"
 #include "content/battle/BattleEffects.h"
 #include "content/battle/BattleLayout.h"
+#include "content/battle/CampaignHud.h"
 #include "content/battle/Enemies.h"
 #include "content/battle/KillModHud.h"
+#include "content/battle/PowerTemplates.h"
+#include "content/battle/PowerValues.h"
 #include "content/battle/ShipTemplates.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
@@ -39,7 +42,9 @@ namespace battle {
 
 namespace {
 
-enum class Mode { Campaign, KillMode };
+// The campaign with its director; the same battle without one, sending every bird kind
+// (a free fight for trying things out, tests and benchmarks); kill mode.
+enum class Mode { Campaign, Field, KillMode };
 
 using ui_kit::stretched;
 
@@ -68,7 +73,7 @@ GameObject& camera(World& w) {
     c.setOrthographicSize(kCameraSize);
     c.setAspect(kAspect);
     c.setBackgroundColor(kSkyColor);
-    cam.addComponent<engine::CameraShake>();
+    cam.addComponent<engine::CameraShake>().setLimits(kShakeMaxOffset, kShakeMaxTurn);
     return cam;
 }
 
@@ -172,7 +177,7 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
                                     .addComponent<engine::Image>(hp.fullHealth));
     }
 
-    if (mode == Mode::Campaign) {
+    if (mode != Mode::KillMode) {
         button(w, "saveButton", canvas, kSaveCentre, kCornerButton, "buttonSave", &ui, "saveGame");
         button(w, "menuButton", canvas, kMenuCentre, kCornerButton, "buttonMenu", &ui, "mainManu");
         button(w, "restartButton", canvas, kRestartCentre, kCornerButton, "buttonRestart", &ui, "startAgain");
@@ -192,7 +197,7 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
     const float row = 200;
     button(w, "batteryButton", panel, {kPanelSize.x / 2 - 210, row}, kPanelButton, "buttonBattery", &ui,
            "batteryUseButton");
-    if (mode == Mode::Campaign) {
+    if (mode != Mode::KillMode) {
         button(w, "restartButton", panel, {kPanelSize.x / 2, row}, kPanelButton, "buttonRestart", &ui, "startAgain");
         button(w, "menuButton", panel, {kPanelSize.x / 2 + 210, row}, kPanelButton, "buttonMenu", &ui, "mainManu");
     } else {
@@ -214,7 +219,7 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
     return h;
 }
 
-void controller(World& w, const Hud& h, GameObject& cam) {
+void controller(World& w, const Hud& h, GameObject& cam, Mode mode) {
     GameObject& o = w.create("gameController");
     auto& gc = o.addComponent<GC>();
     gc.globleEnemyBulletSpeed = kEnemyBulletSpeed;
@@ -240,13 +245,9 @@ void controller(World& w, const Hud& h, GameObject& cam) {
     gc.birdShootBullet = birdShootBulletTemplates();
     gc.birdShootVariant = birdShootVariantTemplates();
     gc.trangle = trangleTemplates();
-    // Until the directors fill it: the campaign sends every bird kind, kill mode holds one
-    // empty entry (no birds come).
-    if (w.scenes().activeName() == "gameScene1") {
-        gc.birds = birdTemplates();
-    } else {
-        gc.birds = {engine::Template{}};
-    }
+    // The directors fill the list as they go; the free battle sends every bird kind.
+    gc.birds = {engine::Template{}};
+    if (mode == Mode::Field) gc.birds = birdTemplates();
     gc._camerShakerScript = cam.getComponent<engine::CameraShake>();
 }
 
@@ -274,9 +275,15 @@ void buildBattle(World& w, Mode mode) {
     GameObject& meteorStart = w.create("MeteorFallPosition");
     meteorStart.transform().setPosition(kMeteorStart);
     ui.MeteorFallPosition = &meteorStart;
+    ui.dropPower = dropTemplate();
+    ui.dropLaneWidth = kDropLaneWidth;
+    ui.meteorLaneWidth = kMeteorLaneWidth;
+    ui.meteorGameObject = meteorTemplates();
+    ui.bomb = &buildBomb(w);
     Hud h = hud(w, ui, canvas, mode);
-    controller(w, h, cam);
+    controller(w, h, cam, mode);
     if (mode == Mode::KillMode) buildKillModDirector(w, canvas, *h.gameOver, *h.health);
+    if (mode == Mode::Campaign) buildCampaignDirector(w, canvas, ui, *h.slow);
 }
 
 }  // namespace
@@ -285,3 +292,4 @@ void buildBattle(World& w, Mode mode) {
 
 void buildGameScene1(engine::World& world) { battle::buildBattle(world, battle::Mode::Campaign); }
 void buildKillModScene(engine::World& world) { battle::buildBattle(world, battle::Mode::KillMode); }
+void buildBattleField(engine::World& world) { battle::buildBattle(world, battle::Mode::Field); }

@@ -4,7 +4,7 @@
 
 #include "content/UiKit.h"
 #include "content/battle/BattleLayout.h"
-#include "content/battle/Enemies.h"
+#include "content/battle/BirdOrder.h"
 #include "modes/killMod.h"
 #include "platform/core/World.h"
 #include "platform/render/SpriteRegistry.h"
@@ -20,10 +20,6 @@ using engine::World;
 namespace battle {
 
 namespace {
-
-// Where each of the mode's twelve birds sits in the battle's list of bird kinds
-// (E1, E1V1, E2, E2V1, E3 ... E10).
-constexpr int kModeOrder[12] = {0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 1, 3};
 
 constexpr Vec2 kWalletCentre{540, 1835};
 constexpr Vec2 kWaveBarCentre{500, 1750};
@@ -63,8 +59,7 @@ void buildKillModDirector(World& w, GameObject& canvas, GameObject& gameOverPane
     filler.setFillMethod(engine::Image::Fill::Horizontal);
 
     auto& director = self.addComponent<killMod>();
-    const auto kinds = birdTemplates();
-    for (int index : kModeOrder) director._birds.push_back(kinds[static_cast<size_t>(index)]);
+    director._birds = directorBirds();
     director.waveFiller = &filler;
     director.healthBar = &healthBar;
 

@@ -10,6 +10,7 @@
 #include "battle/lightBlue.h"
 #include "content/battle/BattleEffects.h"
 #include "content/battle/BattleLayout.h"
+#include "content/battle/PowerValues.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -17,6 +18,8 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRegistry.h"
 #include "platform/render/SpriteRenderer.h"
+#include "powers/playerLazer.h"
+#include "powers/playerShild.h"
 
 using engine::GameObject;
 using engine::SpriteRegistry;
@@ -75,10 +78,14 @@ GameObject& buildShip(engine::World& w, const BodysRef& bodys, const std::string
     GameObject& shield = w.create("powerShild", &ship);
     shield.transform().setLocalScale({kShieldScale, kShieldScale, 1});
     shield.addComponent<engine::SpriteRenderer>(SpriteRegistry::get("shield")).setSorting(kShipLayer, 3);
+    shield.addComponent<engine::CircleCollider>(kShieldRadius);
+    shield.addComponent<playerShild>();
     effectChild(w, "powerGain", ship, powerGainBurst());
     GameObject& laser = w.create("lazer", &ship);
-    laser.transform().setLocalPosition({0, 5.2f, 0});
+    laser.transform().setLocalPosition(kLaserOffset);
     laser.addComponent<engine::SpriteRenderer>(SpriteRegistry::get("laserBeam")).setSorting(kShotLayer);
+    laser.addComponent<engine::BoxCollider>(engine::Vec3{kLaserWidth, kLaserLength, 0});
+    laser.addComponent<playerLazer>();
     laser.setActive(false);
     GameObject& damage = effectChild(w, "bodyDamageEffect", ship, hitSparks());
 

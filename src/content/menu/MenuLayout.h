@@ -78,7 +78,8 @@ inline constexpr float kKillPointsCaptionY = 1000, kKillPointsY = 915, kBestWave
 
 // About.
 inline constexpr Vec2 kAboutFeatherCentre{540, 1380};
-inline constexpr Vec2 kAboutTextCentre{540, 1000}, kAboutTextSize{800, 620};
+inline constexpr Vec2 kAboutTextCentre{540, 1040}, kAboutTextSize{800, 560};
+inline constexpr Vec2 kRateCentre{540, 680}, kRateSize{420, 110};  // the store page's button
 
 // The controls, in one line under the home page's buttons.
 inline constexpr Vec2 kControlsHelpCentre{540, 110}, kControlsHelpChip{1000, 70};
@@ -123,7 +124,9 @@ inline constexpr float kShipFrame = 176, kShipPicture = 120;
 
 // Alerts after a battle, and the frame-rate counter.
 inline constexpr Vec2 kAlertCentre{540, 1790}, kAlertSize{820, 130};
-inline constexpr Vec2 kFpsCounterCentre{110, 1895}, kFpsCounterSize{200, 40};
+inline constexpr Vec2 kFpsCounterCentre{90, 1890}, kFpsCounterSize{150, 50};
+inline constexpr engine::Color kFpsCounterChip{0.04f, 0.06f, 0.14f, 0.6f};
+inline constexpr engine::Color kFpsCounterText{1, 1, 1, 0.95f};
 
 // The shop's battery price (the argument of the battery button).
 inline constexpr int kBatteryPrice = 1999;

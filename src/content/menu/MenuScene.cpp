@@ -9,6 +9,7 @@
 #include "content/menu/MenuAnimations.h"
 #include "content/menu/MenuLayout.h"
 #include "content/menu/MenuUi.h"
+#include "content/ServiceSettings.h"
 #include "content/menu/UpgradeScreen.h"
 #include "content/sounds/SoundManagerObject.h"
 #include "menu/mainManu.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "services/FPSDisplay.h"
+#include "services/openLink.h"
 #include "services/adServiceStarter.h"
 #include "services/fullScreenAdHook.h"
 #include "services/offlineCheck.h"
@@ -46,7 +48,8 @@ void persistentObjects(World& w) {
     GameObject& manager = w.create("gameManager");
     manager.addComponent<SaveSystemSetup>();
     auto& gm = manager.addComponent<gameManager>();
-    gm._adServiceStarter = &manager.addComponent<adServiceStarter>();
+    const ServiceSettings& services = serviceSettings();
+    gm._adServiceStarter = &manager.addComponent<adServiceStarter>(services.androidGameId, services.adTestMode);
     gm._fullScreenAdHook = &manager.addComponent<fullScreenAdHook>();
     createSoundManager(w);
 }
@@ -287,6 +290,10 @@ void about(World& w, GameObject& canvas, mainManu& m) {
          "It is made by a tiny independent studio: every sprite, every sound and every tune is drawn "
          "and played by the game itself.\n\nThank you for playing!",
          kBodyFont, kTextColor);
+    auto& rate = button(w, "rateButton", p, kRateCentre, kRateSize, "menuPillGreen", nullptr, "", {}, "RATE US",
+                        kCardTitleFont);
+    auto& link = rate.gameObject().addComponent<openLink>(serviceSettings().storeLink);
+    rate.bind(&link, "openPlayStoreLink");
     closeButton(w, p, m, "aboutSection", 0);
     m.aboutPanel = &p;
     p.setActive(false);
@@ -302,8 +309,11 @@ void tutorial(World& w, GameObject& canvas, mainManu& m) {
         const char* next;
     };
     const Step steps[3] = {
-        {"steer", "joystickBase", "Drag the stick at the bottom left to fly your ship. On a keyboard: the arrow keys.", "NEXT"},
-        {"shoot", "buttonFire", "Tap fire to shoot the birds (space). Slow motion (X) buys you a calm second or two.", "NEXT"},
+        {"steer", "joystickBase",
+         "Drag the stick low to fly, push it up to stop and aim the gun. On a keyboard: the arrows, up to aim.", "NEXT"},
+        {"shoot", "buttonFire",
+         "Tap fire to shoot (space). Slow motion (X) buys a calm second; a caught power waits on its button (C).",
+         "NEXT"},
         {"grow", "buttonShop", "Kill points are your money: spend them on upgrades and new ships.", "LET'S GO"}};
     for (int k = 0; k < 3; ++k) {
         GameObject& s = stretched(w, "step" + std::to_string(k + 1), t);
@@ -356,9 +366,10 @@ void alerts(World& w, GameObject& canvas) {
 }
 
 void frameRateCounter(World& w, GameObject& canvas) {
+    // On a dark chip of its own: the sky behind it is light.
     GameObject& o = element(w, "fpsCounter", canvas, kFpsCounterCentre, kFpsCounterSize);
-    auto& t = o.addComponent<engine::Text>("", kCaptionFont * 0.8f, engine::Color{1, 1, 1, 0.55f});
-    t.setAlignment(Text::Align::Left);
+    o.addComponent<engine::Image>(nullptr, kFpsCounterChip);
+    auto& t = o.addComponent<engine::Text>("", kCaptionFont * 0.8f, kFpsCounterText);
     o.addComponent<FPSDisplay>().display_Text = &t;
 }
 

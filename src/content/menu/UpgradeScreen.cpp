@@ -126,7 +126,9 @@ void header(World& w, GameObject& screen, mainManu& m) {
     // by asking it for an advertisement.
     auto& hook = w.create("rewardedAds").addComponent<rewardedAdHook>();
     auto& ad = button(w, "rewardedAdButton", screen, kAdButtonCentre, {kHeaderButton, kHeaderButton}, "menuAd", nullptr, "");
-    hook._mainManu = &m;
+    hook.tellPlayer = [shop = engine::Ref<mainManu>(&m)](const std::string& message, bool paid) {
+        if (shop) shop->rewardedAdOutcome(message, paid);
+    };
     ad.bind(&hook, "ShowAd");
     m._rewardedAds = &hook;
     text(w, "adCaption", screen, kAdCaptionCentre, {200, 50}, "+$249", kCaptionFont, kGold);

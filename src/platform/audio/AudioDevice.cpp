@@ -16,31 +16,45 @@ namespace {
 
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
+// The limiter keeps every mixed sample at or under this level: many loud effects at once are
+// turned down together for a moment instead of being cut flat at full scale.
+constexpr float kCeiling = 0.97f;
+// How fast the limiter lets the level come back after a loud moment (about a tenth of a second).
+constexpr float kRelease = 1.0f / (0.1f * AudioClip::kSampleRate);
 
-// A clip as the channels play it: 16-bit stereo at the device rate.
-struct Converted {
-    std::vector<std::int16_t> pcm;
-    Mix_Chunk* chunk = nullptr;
-};
-
+// One effect playing: a clip as the device rate wants it, where it has got to and how loud.
 struct Voice {
     std::uint64_t owner = 0;
-    Mix_Chunk* chunk = nullptr;
-    Clip clip;
+    Clip clip;  // kept alive while it plays; let go on the main thread, never the audio one
+    const std::vector<float>* pcm = nullptr;
+    size_t at = 0;
+    float volume = 1;
+    bool loop = false;
+    bool active = false;
+    std::uint64_t started = 0;  // which voice is the oldest when all are busy
 };
 
 struct Capture {
     std::mutex mutex;
     std::vector<std::int16_t> samples;
     size_t limitFrames = 0;
+    bool on = false;
 };
 
 struct DeviceState {
     bool open = false;
     bool silenceReported = false;
     MusicStream music{AudioClip::kSampleRate};
-    std::unordered_map<const AudioClip*, Converted> converted;
+    // Clips at the device rate, made on first play. Only the main thread adds or removes
+    // entries; the audio thread reads them through the voices.
+    std::unordered_map<const AudioClip*, std::vector<float>> converted;
+    std::mutex mix;  // guards the voices, the pause and the limiter between the two threads
     std::vector<Voice> voices;
+    bool paused = false;
+    float gain = 1;
+    std::uint64_t plays = 0;
+    std::vector<std::int16_t> musicScratch;
+    std::vector<float> mixScratch;
     Capture capture;
 };
 
@@ -51,19 +65,61 @@ DeviceState& state() {
     return *s;
 }
 
-void feedMusic(void* /*user*/, Uint8* stream, int bytes) {
-    const size_t frames = static_cast<size_t>(bytes) / (kChannels * sizeof(std::int16_t));
-    state().music.renderStereo16(reinterpret_cast<std::int16_t*>(stream), frames);
+void addVoices(DeviceState& s, float* mix, size_t frames) {
+    for (Voice& v : s.voices) {
+        if (!v.active || !v.pcm) continue;
+        const std::vector<float>& pcm = *v.pcm;
+        for (size_t i = 0; i < frames; ++i) {
+            if (v.at >= pcm.size()) {
+                if (!v.loop) {
+                    v.active = false;
+                    break;
+                }
+                v.at = 0;
+            }
+            const float x = pcm[v.at++] * v.volume;
+            mix[kChannels * i] += x;
+            mix[kChannels * i + 1] += x;
+        }
+    }
 }
 
-void recordMix(void* /*user*/, Uint8* stream, int bytes) {
-    Capture& c = state().capture;
+// Turns the whole mix down at once when it would pass the ceiling, then eases back up.
+void limit(DeviceState& s, const float* mix, std::int16_t* out, size_t frames) {
+    for (size_t i = 0; i < frames; ++i) {
+        const float l = mix[kChannels * i], r = mix[kChannels * i + 1];
+        const float peak = std::max(std::fabs(l), std::fabs(r));
+        const float allowed = peak > kCeiling ? kCeiling / peak : 1.0f;
+        s.gain = std::min(s.gain + (1 - s.gain) * kRelease, allowed);
+        out[kChannels * i] = static_cast<std::int16_t>(std::lround(std::clamp(l * s.gain, -1.0f, 1.0f) * 32767.0f));
+        out[kChannels * i + 1] = static_cast<std::int16_t>(std::lround(std::clamp(r * s.gain, -1.0f, 1.0f) * 32767.0f));
+    }
+}
+
+void record(DeviceState& s, const std::int16_t* out, size_t samples) {
+    Capture& c = s.capture;
     std::lock_guard lock(c.mutex);
+    if (!c.on) return;
     const size_t limit = c.limitFrames * kChannels;
     if (c.samples.size() >= limit) return;
-    const auto* s = reinterpret_cast<const std::int16_t*>(stream);
-    const size_t n = std::min(limit - c.samples.size(), static_cast<size_t>(bytes) / sizeof(std::int16_t));
-    c.samples.insert(c.samples.end(), s, s + n);
+    const size_t n = std::min(limit - c.samples.size(), samples);
+    c.samples.insert(c.samples.end(), out, out + n);
+}
+
+// SDL_mixer's own channels add in 16 bits and clip; the whole mix is made here instead, in
+// float: the music, every effect, then the limiter.
+void feedMix(void* /*user*/, Uint8* stream, int bytes) {
+    DeviceState& s = state();
+    const size_t frames = static_cast<size_t>(bytes) / (kChannels * sizeof(std::int16_t));
+    auto* out = reinterpret_cast<std::int16_t*>(stream);
+    std::lock_guard lock(s.mix);
+    s.musicScratch.resize(frames * kChannels);
+    s.mixScratch.resize(frames * kChannels);
+    s.music.renderStereo16(s.musicScratch.data(), frames);
+    for (size_t i = 0; i < frames * kChannels; ++i) s.mixScratch[i] = s.musicScratch[i] / 32768.0f;
+    if (!s.paused) addVoices(s, s.mixScratch.data(), frames);
+    limit(s, s.mixScratch.data(), out, frames);
+    record(s, out, frames * kChannels);
 }
 
 void reportSilence(const std::string& why) {
@@ -74,47 +130,38 @@ void reportSilence(const std::string& why) {
 }
 
 // Linear resampling is plenty for clips that are already made at the device rate.
-std::vector<std::int16_t> toDeviceFormat(const AudioClip& clip) {
+std::vector<float> toDeviceRate(const AudioClip& clip) {
     const auto& in = clip.samples();
+    if (clip.sampleRate() == AudioClip::kSampleRate) return in;
     const double ratio = static_cast<double>(clip.sampleRate()) / AudioClip::kSampleRate;
-    const size_t frames = ratio == 1.0 ? in.size() : static_cast<size_t>(static_cast<double>(in.size()) / ratio);
-    std::vector<std::int16_t> out(frames * kChannels);
+    const size_t frames = static_cast<size_t>(static_cast<double>(in.size()) / ratio);
+    std::vector<float> out(frames);
     for (size_t i = 0; i < frames; ++i) {
         const double at = static_cast<double>(i) * ratio;
         const size_t j = std::min(static_cast<size_t>(at), in.size() - 1);
         const size_t k = std::min(j + 1, in.size() - 1);
         const float f = static_cast<float>(at - static_cast<double>(j));
-        const float v = std::clamp(in[j] + (in[k] - in[j]) * f, -1.0f, 1.0f);
-        const auto s = static_cast<std::int16_t>(std::lround(v * 32767.0f));
-        out[kChannels * i] = s;
-        out[kChannels * i + 1] = s;
+        out[i] = in[j] + (in[k] - in[j]) * f;
     }
     return out;
 }
 
-Mix_Chunk* chunkFor(const AudioClip& clip) {
+const std::vector<float>* pcmFor(const AudioClip& clip) {
     DeviceState& s = state();
-    auto it = s.converted.find(&clip);
-    if (it != s.converted.end()) return it->second.chunk;
     if (clip.frames() == 0) return nullptr;
-    Converted c;
-    c.pcm = toDeviceFormat(clip);
-    // The chunk borrows the samples; the map entry owns them until the clip goes.
-    c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()),
-                                static_cast<Uint32>(c.pcm.size() * sizeof(std::int16_t)));
-    if (!c.chunk) return nullptr;
-    Mix_Chunk* chunk = c.chunk;
-    s.converted.emplace(&clip, std::move(c));
-    return chunk;
+    auto it = s.converted.find(&clip);
+    if (it == s.converted.end()) it = s.converted.emplace(&clip, toDeviceRate(clip)).first;
+    return &it->second;
 }
 
-int freeChannel() {
-    for (int ch = 0; ch < AudioDevice::kVoices; ++ch)
-        if (!Mix_Playing(ch)) return ch;
-    const int oldest = Mix_GroupOldest(-1);
-    const int ch = oldest >= 0 ? oldest : 0;
-    Mix_HaltChannel(ch);
-    return ch;
+// A voice that is not playing, else the one playing longest.
+size_t freeVoice(const std::vector<Voice>& voices) {
+    size_t oldest = 0;
+    for (size_t i = 0; i < voices.size(); ++i) {
+        if (!voices[i].active) return i;
+        if (voices[i].started < voices[oldest].started) oldest = i;
+    }
+    return oldest;
 }
 
 }  // namespace
@@ -133,9 +180,14 @@ bool AudioDevice::open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(kVoices);
-    s.voices.assign(kVoices, Voice{});
-    Mix_HookMusic(feedMusic, nullptr);
+    Mix_AllocateChannels(0);  // the effects are mixed with the music, in feedMix
+    {
+        std::lock_guard lock(s.mix);
+        s.voices.assign(kVoices, Voice{});
+        s.paused = false;
+        s.gain = 1;
+    }
+    Mix_HookMusic(feedMix, nullptr);
     s.open = true;
     Log::info(std::string("sound on (") + SDL_GetCurrentAudioDriver() + ")");
     return true;
@@ -144,26 +196,26 @@ bool AudioDevice::open() {
 void AudioDevice::close() {
     DeviceState& s = state();
     if (!s.open) return;
-    Mix_HaltChannel(-1);
     Mix_HookMusic(nullptr, nullptr);
-    Mix_SetPostMix(nullptr, nullptr);
-    for (auto& [clip, c] : s.converted) Mix_FreeChunk(c.chunk);
-    s.converted.clear();
-    s.voices.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::vector<Voice> gone;
+    {
+        std::lock_guard lock(s.mix);
+        gone.swap(s.voices);
+    }
+    gone.clear();  // clips may go now, and they call forgetClip
+    s.converted.clear();
     s.open = false;
 }
 
 bool AudioDevice::isOpen() { return state().open; }
 
 void AudioDevice::setPaused(bool paused) {
-    state().music.setPaused(paused);
-    if (!isOpen()) return;
-    if (paused)
-        Mix_Pause(-1);
-    else
-        Mix_Resume(-1);
+    DeviceState& s = state();
+    s.music.setPaused(paused);
+    std::lock_guard lock(s.mix);
+    s.paused = paused;
 }
 
 MusicStream& AudioDevice::music() { return state().music; }
@@ -171,31 +223,46 @@ MusicStream& AudioDevice::music() { return state().music; }
 int AudioDevice::playOnChannel(const Clip& clip, float volume, bool loop, std::uint64_t owner) {
     DeviceState& s = state();
     if (!s.open || !clip) return -1;
-    Mix_Chunk* chunk = chunkFor(*clip);
-    if (!chunk) return -1;
-    const int ch = freeChannel();
-    Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-    if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) return -1;
-    // The clip this replaces may go now; its chunk no longer plays anywhere.
-    s.voices[static_cast<size_t>(ch)] = Voice{owner, chunk, clip};
-    return ch;
+    const std::vector<float>* pcm = pcmFor(*clip);
+    if (!pcm) return -1;
+    Clip replaced;  // the clip this voice played may go, but only once the lock is let go
+    size_t ch = 0;
+    {
+        std::lock_guard lock(s.mix);
+        ch = freeVoice(s.voices);
+        Voice& v = s.voices[ch];
+        replaced = std::move(v.clip);
+        v = Voice{owner, clip, pcm, 0, std::clamp(volume, 0.0f, 1.0f), loop, true, ++s.plays};
+    }
+    return static_cast<int>(ch);
 }
 
 bool AudioDevice::channelPlaying(int channel, std::uint64_t owner) {
     DeviceState& s = state();
     if (!s.open || channel < 0 || channel >= kVoices) return false;
+    std::lock_guard lock(s.mix);
     const Voice& v = s.voices[static_cast<size_t>(channel)];
-    return v.owner == owner && Mix_Playing(channel) && Mix_GetChunk(channel) == v.chunk;
+    return v.active && v.owner == owner;
 }
 
 void AudioDevice::stopChannel(int channel, std::uint64_t owner) {
-    if (channelPlaying(channel, owner)) Mix_HaltChannel(channel);
+    DeviceState& s = state();
+    if (!s.open || channel < 0 || channel >= kVoices) return;
+    Clip stopped;
+    {
+        std::lock_guard lock(s.mix);
+        Voice& v = s.voices[static_cast<size_t>(channel)];
+        if (!v.active || v.owner != owner) return;
+        v.active = false;
+        stopped = std::move(v.clip);
+    }
 }
 
 void AudioDevice::setVolumeOf(std::uint64_t owner, float volume) {
-    const int v = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-    for (int ch = 0; ch < kVoices; ++ch)
-        if (channelPlaying(ch, owner)) Mix_Volume(ch, v);
+    DeviceState& s = state();
+    std::lock_guard lock(s.mix);
+    for (Voice& v : s.voices)
+        if (v.active && v.owner == owner) v.volume = std::clamp(volume, 0.0f, 1.0f);
 }
 
 void AudioDevice::stopAllOf(std::uint64_t owner) {
@@ -209,25 +276,37 @@ int AudioDevice::voicesPlayingOf(std::uint64_t owner) {
     return n;
 }
 
-int AudioDevice::voicesPlaying() { return isOpen() ? Mix_Playing(-1) : 0; }
+int AudioDevice::voicesPlaying() {
+    DeviceState& s = state();
+    if (!s.open) return 0;
+    std::lock_guard lock(s.mix);
+    int n = 0;
+    for (const Voice& v : s.voices) n += v.active ? 1 : 0;
+    return n;
+}
 
 void AudioDevice::forgetClip(const AudioClip& clip) {
     DeviceState& s = state();
     auto it = s.converted.find(&clip);
     if (it == s.converted.end()) return;
-    Mix_FreeChunk(it->second.chunk);  // halts the channels that still play it
+    {
+        std::lock_guard lock(s.mix);
+        for (Voice& v : s.voices)
+            if (v.pcm == &it->second) {
+                v.active = false;
+                v.pcm = nullptr;
+            }
+    }
     s.converted.erase(it);
 }
 
 void AudioDevice::startCapture(size_t frames) {
     Capture& c = state().capture;
-    {
-        std::lock_guard lock(c.mutex);
-        c.samples.clear();
-        c.samples.reserve(frames * kChannels);
-        c.limitFrames = frames;
-    }
-    if (isOpen()) Mix_SetPostMix(recordMix, nullptr);
+    std::lock_guard lock(c.mutex);
+    c.samples.clear();
+    c.samples.reserve(frames * kChannels);
+    c.limitFrames = frames;
+    c.on = true;
 }
 
 std::vector<std::int16_t> AudioDevice::capture() {
@@ -243,7 +322,9 @@ size_t AudioDevice::capturedFrames() {
 }
 
 void AudioDevice::stopCapture() {
-    if (isOpen()) Mix_SetPostMix(nullptr, nullptr);
+    Capture& c = state().capture;
+    std::lock_guard lock(c.mutex);
+    c.on = false;
 }
 
 }  // namespace engine

@@ -9,9 +9,10 @@
 
 namespace engine {
 
-// The sound output of the process: SDL_mixer channels for effects (many at once, so effects
-// overlap) and the music stream fed through a hook. Without a sound device the game runs
-// silent: every call below stays safe and does nothing audible.
+// The sound output of the process: the device opened through SDL_mixer, and one mix of the
+// music stream and up to kVoices effects at once (so effects overlap), made in float and kept
+// under full scale by a limiter so that a loud moment never clips. Without a sound device the
+// game runs silent: every call below stays safe and does nothing audible.
 class AudioDevice {
 public:
     static constexpr int kVoices = 32;

@@ -7,6 +7,11 @@ namespace engine {
 
 Component::~Component() { markDead(); }
 
+void Component::markDead() {
+    dead_ = true;
+    life_->end(owner_ ? owner_->name() : std::string());
+}
+
 Transform& Component::transform() const { return owner_->transform(); }
 World& Component::world() const { return owner_->world(); }
 const std::string& Component::tag() const { return owner_->tag(); }

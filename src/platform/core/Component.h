@@ -52,10 +52,7 @@ private:
     bool enabled_ = true;
     bool dead_ = false;  // kept beside the token: the frame loop asks every component each frame
     std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
-    void markDead() {
-        dead_ = true;
-        life_->alive = false;
-    }
+    void markDead();
 };
 
 }  // namespace engine

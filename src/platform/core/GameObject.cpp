@@ -6,7 +6,7 @@ namespace engine {
 
 GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this) {}
 
-GameObject::~GameObject() { life_->alive = false; }
+GameObject::~GameObject() { life_->end(name_); }
 
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = &transform_; t; t = t->parent())
@@ -36,6 +36,7 @@ void GameObject::setParent(GameObject* p, bool keepWorld) {
 
 void GameObject::attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
+    c->life_->kind = &typeid(*c);
     Component& ref = *c;
     components_.push_back(std::move(c));
     world_.onComponentAttached(ref);

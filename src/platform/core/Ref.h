@@ -1,7 +1,8 @@
 #pragma once
 
-#include <cassert>
 #include <memory>
+#include <string>
+#include <typeinfo>
 
 namespace engine {
 
@@ -9,10 +10,25 @@ namespace engine {
 // object it points to has been destroyed (and never touches the freed memory).
 struct LifeToken {
     bool alive = true;
+    // Who this was, kept past its death so that a late access can say what it reached for.
+    std::string name;
+    const std::type_info* kind = nullptr;  // set for components: what kind of component
+
+    void end(const std::string& whose) {
+        if (!alive) return;
+        alive = false;
+        name = whose;
+    }
 };
 
+// Stops the game with a line naming the destroyed (or never set) object that was reached
+// through a reference. Kept out of line: the check is on every access, the stop is rare.
+[[noreturn]] void stopOnDeadReference(const LifeToken* life, bool empty);
+
 // A reference to an engine object (a GameObject or a component) that turns false once
-// the object is destroyed, like a pointer that nulls itself.
+// the object is destroyed, like a pointer that nulls itself. Reaching through it (-> or *)
+// after the object is gone stops the game with the object's name in every build, instead of
+// touching freed memory; get() and the bool test are the ways to ask first.
 template <class T>
 class Ref {
 public:
@@ -28,7 +44,8 @@ public:
     bool alive() const { return ptr_ != nullptr && life_ && life_->alive; }
     explicit operator bool() const { return alive(); }
     T* operator->() const {
-        assert(alive() && "reference to a destroyed object");
+        if (!alive()) [[unlikely]]
+            stopOnDeadReference(life_.get(), ptr_ == nullptr);
         return ptr_;
     }
     T& operator*() const { return *operator->(); }

@@ -59,7 +59,7 @@ SequenceId Scheduler::start(Behaviour& owner, Sequence sequence) {
 void Scheduler::resume(Running& r) {
     r.busy = true;
     ++depth_;
-    r.handle.resume();
+    Sequence::innermost(r.handle).resume();
     --depth_;
     r.busy = false;
     if (r.stopped || r.handle.done()) finish(r);
@@ -146,7 +146,7 @@ void Scheduler::runDue() {
             finish(r);
             continue;
         }
-        if (isDue(r.handle.promise().wait)) resume(r);
+        if (isDue(Sequence::innermost(r.handle).promise().wait)) resume(r);
     }
     const size_t calls = calls_.size();
     for (size_t i = 0; i < calls; ++i) {

@@ -20,17 +20,58 @@ struct SequenceWait {
 
 // The return type of a timed sequence: a coroutine that waits with co_await on
 // waitSeconds(s) (scaled time), waitRealSeconds(s) (real time), nextFrame() or waitUntil(pred).
+//
+// A sequence may also co_await another sequence: the inner one runs at once up to its first
+// wait, the outer one goes on when the inner one has ended. The inner sequence belongs to the
+// outer one, so whatever ends the outer sequence (a stop, or its object destroyed or switched
+// off) ends the inner one too, and neither runs another step.
 class Sequence {
 public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    // At its end an inner sequence hands control straight back to the sequence awaiting it.
+    struct FinalAwaiter {
+        bool await_ready() const noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Handle self) noexcept;
+        void await_resume() const noexcept {}
+    };
+
     struct promise_type {
         SequenceWait wait;
+        Handle parent;  // the sequence awaiting this one, if any
+        Handle child;   // the sequence this one awaits, if any
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
     };
-    using Handle = std::coroutine_handle<promise_type>;
+
+    // Awaiting a sequence: keeps it alive inside the awaiting sequence until it has ended.
+    struct Join {
+        Handle inner;
+        Join(Join&& o) noexcept : inner(std::exchange(o.inner, {})) {}
+        explicit Join(Handle h) : inner(h) {}
+        Join(const Join&) = delete;
+        ~Join() {
+            if (inner) inner.destroy();
+        }
+        bool await_ready() const noexcept { return !inner; }
+        std::coroutine_handle<> await_suspend(Handle outer) noexcept {
+            inner.promise().parent = outer;
+            outer.promise().child = inner;
+            return inner;
+        }
+        void await_resume() const noexcept {}
+    };
+    Join operator co_await() && { return Join(release()); }
+
+    // The innermost sequence that `root` is waiting on (root itself when it awaits none).
+    static Handle innermost(Handle root) {
+        while (root && root.promise().child) root = root.promise().child;
+        return root;
+    }
 
     Sequence() = default;
     explicit Sequence(Handle h) : handle_(h) {}
@@ -56,6 +97,13 @@ private:
     }
     Handle handle_;
 };
+
+inline std::coroutine_handle<> Sequence::FinalAwaiter::await_suspend(Handle self) noexcept {
+    Handle parent = self.promise().parent;
+    if (!parent) return std::noop_coroutine();
+    parent.promise().child = {};
+    return parent;
+}
 
 struct SequenceAwaiter {
     SequenceWait::Kind kind;

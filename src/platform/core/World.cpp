@@ -34,7 +34,7 @@ World::World() : previous_(g_current) { g_current = this; }
 World::~World() {
     scheduler_.clear();
     // Objects go before the physics world so that colliders can leave it.
-    for (auto& o : objects_) o->life_->alive = false;
+    for (auto& o : objects_) o->life_->end(o->name_);
     for (auto& o : objects_)
         for (auto& c : o->components_)
             if (!c->destroyed()) c->onDetached();
@@ -405,7 +405,7 @@ void World::destroyNow(GameObject& object) {
             c->onDetached();
             c->markDead();
         }
-        o->life_->alive = false;
+        o->life_->end(o->name_);
     }
     deadBehaviours_ = true;
 }

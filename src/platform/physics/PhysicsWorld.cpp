@@ -152,16 +152,17 @@ void PhysicsWorld::syncBody(BodyRecord& r) {
     if (simulating) {
         r.body->SetGravityScale(rb->gravityScale_);
         r.body->SetFixedRotation(rb->freezeRotation_);
-        if (!(rb->pendingImpulse_ == Vec3{})) {
-            r.body->ApplyLinearImpulseToCenter({rb->pendingImpulse_.x, rb->pendingImpulse_.y}, true);
-            rb->pendingImpulse_ = {};
-        }
     } else {
         r.body->SetGravityScale(0);
         r.body->SetLinearVelocity({0, 0});
         r.body->SetAngularVelocity(0);
     }
     syncFixtures(r, !rb || simulating);
+    // After the fixtures: they give the body its mass, and a body just woken has none before.
+    if (simulating && !(rb->pendingImpulse_ == Vec3{})) {
+        r.body->ApplyLinearImpulseToCenter({rb->pendingImpulse_.x, rb->pendingImpulse_.y}, true);
+        rb->pendingImpulse_ = {};
+    }
 }
 
 void PhysicsWorld::syncFixtures(BodyRecord& r, bool bodyTakesPart) {

@@ -31,7 +31,9 @@ void RigidBody::setAngularVelocity(float degreesPerSecond) {
 }
 
 void RigidBody::addImpulse(Vec3 impulse) {
-    if (body_) {
+    // A body without its fixtures (its object asleep, or just woken) has no mass yet to take
+    // the impulse; it is given at the next physics step, once the fixtures are back.
+    if (body_ && body_->GetMass() > 0) {
         body_->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
         velocity_ = velocity();
     } else {

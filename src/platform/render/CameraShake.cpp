@@ -62,6 +62,11 @@ void CameraShake::advance(float dt) {
         turn += smoothNoise(s.noiseTime + s.seed + 63.1f) * k * rotationInfluence_;
     }
     std::erase_if(shakes_, [](const Shake& s) { return s.age >= s.fadeIn + s.fadeOut; });
+    if (maxOffset_ > 0) {
+        offset.x = clampf(offset.x, -maxOffset_, maxOffset_);
+        offset.y = clampf(offset.y, -maxOffset_, maxOffset_);
+    }
+    if (maxTurn_ > 0) turn = clampf(turn, -maxTurn_, maxTurn_);
     placeCamera(offset, turn);
 }
 

@@ -26,6 +26,14 @@ public:
     float rotationInfluence() const { return rotationInfluence_; }
     void setRotationInfluence(float degrees) { rotationInfluence_ = degrees; }
 
+    // However many shakes add up, the camera moves at most `offset` world units on each axis
+    // and turns at most `degrees` (0: no bound), so that what lies past the view's edge never
+    // comes into sight.
+    void setLimits(float offset, float degrees) {
+        maxOffset_ = offset;
+        maxTurn_ = degrees;
+    }
+
     int activeShakes() const { return static_cast<int>(shakes_.size()); }
     Vec3 offset() const { return offset_; }
 
@@ -49,6 +57,7 @@ private:
     std::vector<Shake> shakes_;
     Vec3 positionInfluence_{0.12f, 0.12f, 0};
     float rotationInfluence_ = 0.8f;
+    float maxOffset_ = 0, maxTurn_ = 0;
     Vec3 offset_{};
     float turn_ = 0;
     Vec3 rest_{};

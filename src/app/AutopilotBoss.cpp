@@ -1,0 +1,219 @@
+#include "app/AutopilotBoss.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "bosses/B2Shoot.h"
+#include "bosses/Boss3.h"
+#include "bosses/b3Tentical.h"
+#include "bosses/bossBase.h"
+#include "content/battle/BattleLayout.h"
+#include "enemies/birdBullet.h"
+#include "platform/backend/headless/InputScript.h"
+#include "platform/core/Input.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+
+namespace {
+
+constexpr float kShipSpeed = 12;        // world units per second with the stick held low (6, doubled)
+constexpr float kShipHalfWidth = 0.31f;
+constexpr float kMargin = 0.22f;        // room kept between a shot and the ship's side
+constexpr float kLinger = 0.12f;        // seconds a shot spends passing the ship's height
+constexpr float kLookAhead = 1.1f;      // seconds: shots landing later are not yet a worry
+constexpr float kFieldEdge = 2.15f;
+constexpr int kFireEvery = 4;
+constexpr int kBusy = 2;                // shots landing near the ship soon that call for slow motion
+constexpr int kSlowMotionEvery = 420;   // frames between uses at most
+
+// Where and when something will cross the ship's height.
+struct Threat {
+    float x;
+    float t;
+    float reach;
+};
+
+float radiusOf(const engine::GameObject& o) {
+    const auto* c = o.getComponent<engine::CircleCollider>();
+    return c ? c->radius() * std::fabs(o.transform().localScale().x) : 0.2f;
+}
+
+bool landing(const engine::GameObject& o, engine::Vec3 ship, Threat& out) {
+    const engine::Vec3 p = o.transform().position();
+    const float above = p.y - ship.y;
+    if (above < -0.4f) return false;
+    out.reach = radiusOf(o);
+    if (const auto* shot = o.getComponent<birdBullet>()) {
+        const engine::Vec3 aim{shot->bodyPosition.x, shot->bodyPosition.y - 0.3f, 0};
+        const engine::Vec3 d = (aim - p).normalized();
+        if (d.y > -0.1f) return false;
+        out.t = above / (-d.y * shot->enmemyBulletSpeed);
+        out.x = p.x + d.x * shot->enmemyBulletSpeed * out.t;
+        return true;
+    }
+    if (const auto* spinner = o.getComponent<B2Shoot>()) {
+        // It slides over the place the ship was when it came, then drops fast.
+        out.x = spinner->bodyPosition.x;
+        out.t = above / 9.6f;
+        out.reach += 0.25f;
+        return true;
+    }
+    if (const auto* rb = o.getComponent<engine::RigidBody>()) {
+        const engine::Vec3 v = rb->velocity();
+        if (v.y > -0.1f) return false;
+        out.t = above / -v.y;
+        out.x = p.x + v.x * out.t;
+        return true;
+    }
+    // A blast or field standing in the way.
+    if (std::fabs(above) > 0.8f) return false;
+    out.x = p.x;
+    out.t = 0;
+    return true;
+}
+
+// How bad a spot is to make for: the shots that would land on the ship there, or on the way
+// there, sooner and closer ones counting more.
+float danger(const std::vector<Threat>& threats, float from, float spot) {
+    const float travel = std::fabs(spot - from) / kShipSpeed;
+    const float side = spot > from ? 1.0f : -1.0f;
+    auto shipAt = [&](float t) { return t < travel ? from + side * kShipSpeed * t : spot; };
+    float score = 0;
+    for (const Threat& th : threats) {
+        // A shot stays at the ship's height for a moment: from when it gets there until it is past.
+        const float when = std::max(th.t, 0.0f);
+        const float gap = std::min(std::fabs(shipAt(when) - th.x), std::fabs(shipAt(when + kLinger) - th.x));
+        const float room = kShipHalfWidth + th.reach + kMargin;
+        if (gap < room) score += (2 - when) * (1 + (room - gap) / room);
+    }
+    return score;
+}
+
+// Boss 3's first attack: the living tentacle lowest where a shot fired now would meet it.
+bool tentacleTarget(engine::World& world, const Boss3& boss, engine::Vec3 ship, float& targetX) {
+    const engine::Vec3 centre = boss.transform().position();
+    const double now = world.clock().time;
+    const float muzzle = ship.y + battle::kFirePointOffset.y;
+    float lowest = std::numeric_limits<float>::max();
+    for (b3Tentical* t : world.findComponents<b3Tentical>()) {
+        if (t->bulletHitCount >= b3Tentical::kHitsToGiveOut) continue;
+        const auto* c = t->getComponent<engine::CircleCollider>();
+        const engine::Vec3 hit = t->transform().position() + t->transform().up() * (c ? c->offset().y : 0);
+        const engine::Vec3 rel = hit - centre;
+        float lead = 0;
+        engine::Vec3 at = hit;
+        for (int k = 0; k < 3; ++k) {
+            const float a = boss.angleToRotate.z * lead * engine::kDegToRad;
+            at = {2 * std::sin(static_cast<float>(now) + lead) + rel.x * std::cos(a) - rel.y * std::sin(a),
+                  centre.y + rel.x * std::sin(a) + rel.y * std::cos(a), 0};
+            lead = std::fabs(at.x - ship.x) / kShipSpeed + std::max(0.0f, at.y - muzzle) / battle::kShotSpeed;
+        }
+        if (at.y > muzzle && at.y < lowest && std::fabs(at.x) < kFieldEdge + 0.2f) {
+            lowest = at.y;
+            targetX = at.x;
+        }
+    }
+    return lowest < std::numeric_limits<float>::max();
+}
+
+// Boss 3's second attack: the spot from which a shot fired now passes the tentacles that have
+// given out and meets the core. The core eases toward the ship while the shot flies, so the
+// offset is taken wider by as much as the core closes it meanwhile.
+bool coreTarget(engine::World& world, const Boss3& boss, engine::Vec3 ship, float& targetX) {
+    const engine::Vec3 centre = boss.transform().position();
+    const float muzzle = ship.y + battle::kFirePointOffset.y;
+    const float core = boss.getComponent<engine::CircleCollider>()->radius() * boss.transform().localScale().x;
+    std::vector<std::pair<float, float>> blocked;  // offsets from the centre that a tentacle covers
+    for (b3Tentical* t : world.findComponents<b3Tentical>()) {
+        const auto* c = t->getComponent<engine::CircleCollider>();
+        const engine::Vec3 hit = t->transform().position() + t->transform().up() * c->offset().y;
+        if (hit.y > centre.y) continue;
+        const float reach = c->radius() * boss.transform().localScale().x + battle::kShotRadius + 0.03f;
+        blocked.push_back({hit.x - centre.x - reach, hit.x - centre.x + reach});
+    }
+    auto clear = [&](float dx) {
+        for (auto [a, b] : blocked)
+            if (dx > a && dx < b) return false;
+        return std::fabs(dx) < core;
+    };
+    // The middle of the clear run of offsets nearest to where the ship is now.
+    const float now = ship.x - centre.x;
+    float bestGap = NAN, bestDistance = std::numeric_limits<float>::max();
+    for (float start = -core; start < core;) {
+        if (!clear(start)) {
+            start += 0.01f;
+            continue;
+        }
+        float end = start;
+        while (end < core && clear(end + 0.01f)) end += 0.01f;
+        const float middle = (start + end) / 2;
+        if (end - start >= 0.12f && std::fabs(middle - now) < bestDistance) {
+            bestDistance = std::fabs(middle - now);
+            bestGap = middle;
+        }
+        start = end + 0.02f;
+    }
+    if (std::isnan(bestGap)) return false;
+    const float frames = std::max(0.0f, centre.y - core - muzzle) / battle::kShotSpeed / std::max(world.clock().deltaTime, 1e-3f);
+    const float keep = std::pow(1 - engine::clamp01(2 * world.clock().fixedDeltaTime), frames);
+    targetX = centre.x + bestGap / std::max(keep, 0.3f);
+    return true;
+}
+
+}  // namespace
+
+bool AutopilotBoss::play(engine::World& world, long long frame) {
+    engine::GameObject* bossObject = world.findWithTag("boss");
+    engine::GameObject* ship = world.findWithTag("player");
+    if (!bossObject || !ship) return false;
+    const auto* boss = bossObject->getComponent<bossBase>();
+    if (!boss) return false;
+    if (!boss->itAlive) {  // its death: wait it out
+        engine::Input::setStick(0, 0);
+        return true;
+    }
+    const engine::Vec3 at = ship->transform().position();
+
+    std::vector<Threat> threats;
+    int busy = 0;
+    for (engine::GameObject* o : world.findAllWithTag("bullet")) {
+        Threat th{};
+        if (!landing(*o, at, th) || th.t > kLookAhead) continue;
+        threats.push_back(th);
+        if (th.t < 0.8f && std::fabs(th.x - at.x) < 1.2f) ++busy;
+    }
+    if (busy >= kBusy && frame - lastSlowMotion_ > kSlowMotionEvery &&
+        engine::clickButtonBoundTo(world, "slowButtonDown", {}))
+        lastSlowMotion_ = frame;
+
+    float targetX = bossObject->transform().position().x;
+    const auto* boss3 = bossObject->getComponent<Boss3>();
+    if (boss3 && boss3->attackNumber == 1) tentacleTarget(world, *boss3, at, targetX);
+    if (boss3 && boss3->attackNumber == 2) coreTarget(world, *boss3, at, targetX);
+    targetX = std::max(-kFieldEdge, std::min(kFieldEdge, targetX));
+
+    // The safest spot, the nearest to the target among equals; a spot chosen before is kept
+    // unless another is clearly better, so the ship does not dither between two.
+    // The ship drives a fixed step a frame, so the spots it can stop on are whole steps away.
+    const float stride = std::max(kShipSpeed * world.clock().deltaTime, 0.01f);
+    float goal = at.x, best = std::numeric_limits<float>::max();
+    for (int k = -60; k <= 60; ++k) {
+        const float spot = at.x + static_cast<float>(k) * stride;
+        if (std::fabs(spot) > kFieldEdge + 0.06f) continue;
+        float score = 10 * danger(threats, at.x, spot) + std::fabs(spot - targetX);
+        if (std::fabs(spot - goal_) < 0.15f) score -= 0.3f;
+        if (score < best) {
+            best = score;
+            goal = spot;
+        }
+    }
+    goal_ = goal;
+    const float move = std::fabs(goal - at.x) < stride / 2 ? 0.0f : (goal > at.x ? 1.0f : -1.0f);
+    if (move == 0) engine::Input::setStick(0, 1);  // in place: aim straight up
+    else engine::Input::setStick(move, 0);
+    if (frame % kFireEvery == 0) engine::clickButtonBoundTo(world, "playerFire", {});
+    return true;
+}

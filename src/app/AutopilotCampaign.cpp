@@ -1,0 +1,81 @@
+#include "app/AutopilotCampaign.h"
+
+#include <cstdio>
+#include <string>
+
+#include "battle/GC.h"
+#include "modes/levels.h"
+#include "platform/backend/headless/InputScript.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/ui/Text.h"
+#include "state/gameManager.h"
+
+namespace {
+
+constexpr int kPressEvery = 30;      // frames between presses on a panel, as a person would
+constexpr float kWantedBonus = 1.5f;  // a counted bird this far away seems as near as any other
+
+bool shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeInHierarchy(); }
+
+// The bird kinds (object names) whose kills each level counts; none for any kind.
+struct Wanted {
+    int level;
+    const char* kinds[2];
+};
+constexpr Wanted kWanted[] = {{0, {"E1", nullptr}}, {1, {"E1V1", "E2V1"}}, {2, {"E3", nullptr}},
+                              {4, {"E7", nullptr}}, {6, {"E5", nullptr}},   {10, {"E10", nullptr}}};
+
+}  // namespace
+
+levels* AutopilotCampaign::director() const { return world_.findComponent<levels>(); }
+
+bool AutopilotCampaign::press(const char* operation) { return engine::clickButtonBoundTo(world_, operation, {}); }
+
+bool AutopilotCampaign::play(long long frame) {
+    levels* l = director();
+    if (!l) return false;
+    noteProgress(*l);
+    const bool onPanel = frame % kPressEvery == 0;
+    if (shown(l->theEndPanel) || shown(l->finalTheEndPanel)) {
+        if (onPanel && press("mainManu")) finished_ = true;
+        return true;
+    }
+    if (shown(l->levelCompaletPanel)) {
+        if (onPanel) press("clickStartLevel");
+        return true;
+    }
+    // Down with no battery left: save and leave keeps the level for the next try.
+    const GC* gc = world_.findComponent<GC>();
+    if (gc && shown(gc->gameOverPannel) && gameManager::currentNoOfBattery <= 0) {
+        if (onPanel && press("saveGame"))
+            engine::Log::info("campaign: down without a battery at level " + std::to_string(l->currentLevel) +
+                              ", saved and left");
+        return true;
+    }
+    return false;
+}
+
+void AutopilotCampaign::noteProgress(const levels& l) {
+    const double now = world_.clock().realtime;
+    if (l.currentLevel == lastLevel_) return;
+    if (lastLevel_ >= 0 && l.currentLevel == lastLevel_ + 1) {
+        char line[160];
+        std::snprintf(line, sizeof line, "campaign: %s level %d won after %.1f s", difficulty_.c_str(), lastLevel_,
+                      now - levelStart_);
+        engine::Log::info(line);
+    }
+    difficulty_ = l.difficultyMod ? l.difficultyMod->text() : "";
+    lastLevel_ = l.currentLevel;
+    levelStart_ = now;
+}
+
+float AutopilotCampaign::preference(const engine::GameObject& bird) const {
+    const levels* l = director();
+    if (!l) return 0;
+    for (const Wanted& w : kWanted)
+        if (w.level == l->currentLevel)
+            for (const char* kind : w.kinds)
+                if (kind && bird.name() == kind) return kWantedBonus;
+    return 0;
+}

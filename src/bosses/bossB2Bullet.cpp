@@ -1,0 +1,8 @@
+#include "bosses/bossB2Bullet.h"
+
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+
+void bossB2Bullet::onTriggerBegin(engine::Collider& other) {
+    if (other.compareTag("player")) world().destroy(&gameObject());
+}

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "BossFixture.h"
+#include "bosses/B2Shoot.h"
+
+namespace {
+
+// Notes where each copy of its template was put.
+struct Placed : engine::Behaviour {
+    static inline std::vector<engine::Vec3> at;
+    void onCreate() override { at.push_back(transform().position()); }
+};
+
+engine::Template placedShot() {
+    return engine::Template("placedShot", [](engine::World& w) -> engine::GameObject& {
+        engine::GameObject& o = w.create("placedShot");
+        o.addComponent<Placed>();
+        return o;
+    });
+}
+
+}  // namespace
+
+TEST(Boss2Test, ShotsDuringTheWhitePauseCountNothingAndCauseNoEffects) {
+    BossFixture f;
+    Boss2& b = f.boss2();
+    ASSERT_TRUE(f.game.stepUntil([&] { return b.chooseAttack == 2; }, 9 * 60));
+    EXPECT_NEAR(f.world().clock().realtime, 8.0, 0.1) << "the pause comes after 8 real seconds";
+    EXPECT_EQ(b._spriteRenderer->sprite(), b.bossWhiteSprite);
+    const engine::Vec3 scale = b.transform().localScale();
+    const int shakes = f.shake().activeShakes();
+    f.shots(3);
+    f.bomb();
+    EXPECT_EQ(b.currentBulletHit, 0);
+    EXPECT_EQ(b.transform().localScale(), scale);
+    EXPECT_EQ(f.named("bossHit"), 0);
+    EXPECT_LE(f.shake().activeShakes(), shakes);
+
+    // Two real seconds later it is itself again and hits count.
+    f.game.stepSeconds(2.05);
+    EXPECT_EQ(b._spriteRenderer->sprite(), b.orignalSprite);
+    EXPECT_NE(b.chooseAttack, 2);
+    f.shots(1);
+    EXPECT_EQ(b.currentBulletHit, 1);
+    EXPECT_EQ(f.named("bossHit"), 1);
+}
+
+TEST(Boss2Test, FollowingTheShipOnlyItsXChanges) {
+    BossFixture f;
+    Boss2& b = f.boss2();
+    b.chooseAttack = 0;
+    const float y = b.transform().position().y;
+    for (float x : {2.0f, -2.2f, 0.7f}) {
+        f.putShipAt(x);
+        for (int k = 0; k < 120; ++k) {
+            f.game.stepFrames(1);
+            ASSERT_EQ(b.transform().position().y, y);
+        }
+        EXPECT_NEAR(b.transform().position().x, x, 0.25f);
+    }
+    EXPECT_FALSE(b.bubble->activeSelf());
+}
+
+TEST(Boss2Test, BurstShotsAppearAtWholeNumberOffsetsFromTheBoss) {
+    BossFixture f;
+    Boss2& b = f.boss2();
+    b.chooseAttack = 0;
+    b.boss2bullets = {placedShot()};
+    f.putShipAt(0);  // the boss stays over its home at x = 0
+    Placed::at.clear();
+    f.game.stepSeconds(7);
+    ASSERT_GE(Placed::at.size(), 30u);
+    std::set<std::pair<int, int>> seen;
+    const engine::Vec3 boss = b.transform().position();
+    for (const engine::Vec3& p : Placed::at) {
+        const float dx = p.x - boss.x, dy = p.y - boss.y;
+        EXPECT_FLOAT_EQ(dx, std::round(dx));
+        EXPECT_FLOAT_EQ(dy, std::round(dy));
+        seen.insert({static_cast<int>(std::round(dx)), static_cast<int>(std::round(dy))});
+    }
+    // Three a burst, 0.2 s apart, a burst every 0.6 s.
+    EXPECT_NEAR(static_cast<double>(Placed::at.size()), 7 / 0.2, 2);
+    std::set<int> xs, ys;
+    for (auto [x, y] : seen) {
+        xs.insert(x);
+        ys.insert(y);
+    }
+    EXPECT_EQ(xs, (std::set<int>{-3, -2, -1, 0, 1, 2}));
+    EXPECT_EQ(ys, (std::set<int>{-1, 0, 1}));
+}
+
+TEST(Boss2Test, ASpinnerAimedAtPointSixFallsOnceItsXIsStrictlyInsideTheColumnRoundZero) {
+    BossFixture f;
+    Boss2& b = f.boss2();
+    b.chooseAttack = 2;  // the boss itself holds still
+    f.putShipAt(0.6f);
+    f.game.stepFrames(1);
+    engine::GameObject* s = f.world().instantiate(b.spinerAttack, engine::Vec3{2.3f, 3, 0});
+    ASSERT_NE(s, nullptr);
+    engine::Ref<engine::GameObject> spinner = s;
+    float lastX = 2.3f, lastY = 3;
+    bool fell = false;
+    for (int k = 0; k < 200 && spinner; ++k) {
+        f.game.stepFrames(1);
+        if (!spinner) break;
+        const engine::Vec3 p = spinner->transform().position();
+        EXPECT_LE(p.x, lastX);
+        EXPECT_GE(p.x, 0.6f) << "it closes on 0.6 and never passes it";
+        if (p.x >= 1) EXPECT_EQ(p.y, lastY) << "no fall outside the column, x " << p.x;
+        else if (p.x > 0.6f + 1e-3f) {
+            EXPECT_LT(p.y, lastY) << "it falls while still sliding, x " << p.x;
+            fell = true;
+        }
+        lastX = p.x;
+        lastY = p.y;
+    }
+    EXPECT_TRUE(fell);
+}
+
+TEST(Boss2Test, TheSpinnerAttackGoesHomeInItsBubbleThenDropsASpinnerEveryRealSecond) {
+    BossFixture f;
+    Boss2& b = f.boss2();
+    b.chooseAttack = 0;
+    f.game.stepSeconds(1.5);  // a spinner of the chooser's own first pick has fallen away
+    ASSERT_EQ(f.named("spiner"), 0);
+    b.chooseAttack = 1;
+    b.transform().setPosition({2.2f, 3, 0});
+    f.game.stepFrames(1);
+    EXPECT_TRUE(b.bubble->activeSelf());
+    EXPECT_LT(b.transform().position().x, 2.2f);
+    EXPECT_EQ(f.named("spiner"), 0);
+    ASSERT_TRUE(f.game.stepUntil([&] { return f.named("spiner") > 0; }, 120));
+    EXPECT_LT(b.transform().position().x, 1) << "home: in the column round x = 0";
+    EXPECT_FLOAT_EQ(b.transform().position().y, 3);
+    // Under slow motion the drops still come every real second.
+    engine::Time::setTimeScale(0.5f);
+    std::set<std::uint64_t> seen;
+    for (int k = 0; k < 3 * 60 - 10; ++k) {
+        f.game.stepFrames(1);
+        for (const auto& o : f.world().objects())
+            if (o->name() == "spiner") seen.insert(o->id());
+    }
+    EXPECT_EQ(seen.size(), 3u);
+}

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "CampaignFixture.h"
+#include "app/Autopilot.h"
+
+namespace {
+constexpr int kMinute = 60 * 60;  // frames
+}  // namespace
+
+// The autopilot plays the first campaign levels from the menu of a fresh launch, with the
+// birds each level sends.
+TEST(CampaignAutopilot, StartsEachLevelFromItsPanelAndWinsTheFirstOnes) {
+    testing_support::HeadlessGame game(1);
+    gameManager::resetStatics();
+    SaveSystem::reset();
+    engine::NetworkReachability::setOverride(true);
+    engine::Storage::setFolder(game.dataDir().string());
+    registerGameScenes(game.world().scenes());
+    game.loadScene(0);
+    Autopilot pilot(game.world());
+    game.world().addInputHook([&pilot] { pilot.play(); });
+    auto level = [&] {
+        levels* l = game.world().findComponent<levels>();
+        return l ? l->currentLevel : -1;
+    };
+    ASSERT_TRUE(game.stepUntil([&] { return level() == 2; }, 3 * kMinute));
+    game.stepFrames(1);  // the next panel
+    EXPECT_GE(gameManager::maxLevelReach, 2);
+    EXPECT_EQ(SaveSystem::GetInt("currentLevel", -1), 2);
+    engine::NetworkReachability::setOverride(std::nullopt);
+}
+
+// After the end screen the autopilot takes the menu button and stays in the menu.
+TEST(CampaignAutopilot, LeavesTheEndScreenForTheMenu) {
+    CampaignFixture f(Mode::easy, 11);
+    Autopilot pilot(f.world());
+    f.world().addInputHook([&pilot] { pilot.play(); });
+    ASSERT_TRUE(f.game.stepUntil([&] { return !f.director().check || f.gc().nowBirdSpone; }, 120));
+    f.game.stepSeconds(0.5);
+    f.gc().boss3Ball = 1;
+    ASSERT_TRUE(f.game.stepUntil([&] { return f.world().scenes().activeName() == "mainManu"; }, 300));
+    f.game.stepSeconds(5);
+    EXPECT_EQ(f.world().scenes().activeName(), "mainManu");
+    EXPECT_TRUE(gameManager::hardMod);
+    EXPECT_EQ(gameManager::currentLevel, 0);
+}

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "CampaignFixture.h"
+#include "platform/backend/sdl/OffscreenRenderer.h"
+
+namespace {
+
+std::filesystem::path imagesDir() {
+    const char* env = std::getenv("FEATHERSTORM_DOCS_IMAGES");
+    const std::filesystem::path dir =
+        env ? std::filesystem::path(env) : std::filesystem::temp_directory_path() / "featherstorm-docs";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// Lets the level's own birds come again, with the ship shielded so the picture is calm.
+void letBirdsIn(CampaignFixture& f, std::initializer_list<int> kinds) {
+    f.gc().birds.clear();
+    for (int k : kinds) f.gc().birds.push_back(f.director()._birds[static_cast<size_t>(k)]);
+    f.gc().ShildOn = true;
+}
+
+}  // namespace
+
+// Draws docs/images/campaign-*.png (into the folder named by FEATHERSTORM_DOCS_IMAGES, else a
+// temporary one): the level panel after a win, a target counter in play, a countdown level
+// and the end panel after the easy campaign.
+TEST(DocsImages, CampaignPanelsCountersAndEnd) {
+    const std::filesystem::path dir = imagesDir();
+    {
+        CampaignFixture f(Mode::easy, 1);
+        f.start();
+        f.gc().killPoint += 240;
+        f.gc().E2V1Ball = f.director().counter;
+        f.gc().E1V1Ball = f.director().two_Counter;
+        f.game.stepSeconds(0.7);
+        ASSERT_EQ(f.director().currentLevel, 2);
+        EXPECT_TRUE(engine::renderFrameToPng(f.world(), (dir / "campaign-level-panel.png").string()));
+    }
+    {
+        CampaignFixture f(Mode::easy, 0);
+        f.start();
+        letBirdsIn(f, {0, 1});
+        f.game.stepSeconds(2.5);
+        f.gc().E1Ball = 2;
+        f.game.stepFrames(3);
+        EXPECT_TRUE(engine::renderFrameToPng(f.world(), (dir / "campaign-target.png").string()));
+    }
+    {
+        CampaignFixture f(Mode::easy, 5);
+        f.start();
+        letBirdsIn(f, {0, 1, 2, 3, 4, 5, 6, 10, 11});
+        f.game.stepSeconds(4);
+        EXPECT_TRUE(engine::renderFrameToPng(f.world(), (dir / "campaign-countdown.png").string()));
+    }
+    {
+        CampaignFixture f(Mode::easy, 11);
+        f.start();
+        f.gc().boss3Ball = 1;
+        f.game.stepFrames(3);
+        ASSERT_TRUE(CampaignFixture::shown(f.director().theEndPanel));
+        EXPECT_TRUE(engine::renderFrameToPng(f.world(), (dir / "campaign-end.png").string()));
+    }
+}
