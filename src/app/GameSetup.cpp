@@ -13,6 +13,7 @@
 #include "platform/core/Report.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 #include "powers/PowerStats.h"
 #include "state/StateReport.h"
 
@@ -74,9 +75,12 @@ std::set<std::string> buttonOperations() {
     scratch.beginBuild();
     for (int index : sceneIndices(scratch)) {
         (*scratch.scenes().builderOf(index))(scratch);
-        for (const auto& o : scratch.objects())
+        for (const auto& o : scratch.objects()) {
             for (const engine::Button* b : o->getComponents<engine::Button>())
                 if (!b->operation().empty()) operations.insert(b->operation());
+            for (const engine::Slider* s : o->getComponents<engine::Slider>())
+                if (!s->operation().empty()) operations.insert(s->operation());
+        }
     }
     scratch.endBuild();
     return operations;

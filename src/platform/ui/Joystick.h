@@ -23,6 +23,9 @@ public:
     void setDrag(float horizontal, float vertical);
     void endDrag() { dragging_ = false; }
     bool dragging() const { return dragging_; }
+    // Where the drag in progress holds the stick, before any snapping.
+    float dragHorizontal() const { return dragH_; }
+    float dragVertical() const { return dragV_; }
 
     // A drag may start anywhere in the stick's area; that point becomes the centre, and the
     // stick is fully over once the finger is `radius` canvas units from it.

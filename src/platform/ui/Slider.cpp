@@ -28,10 +28,20 @@ void Slider::setValueQuietly(float v) {
     layoutParts();
 }
 
+namespace {
+std::function<void(const Slider&)>& changeObserver() {
+    static std::function<void(const Slider&)> observer;
+    return observer;
+}
+}  // namespace
+
+void Slider::setChangeObserver(std::function<void(const Slider&)> observer) { changeObserver() = std::move(observer); }
+
 void Slider::setValue(float v) {
     v = constrain(v);
     if (v == value_) return;
     setValueQuietly(v);
+    if (changeObserver()) changeObserver()(*this);
     if (!operation_.empty()) {
         if (!target_)
             Log::error("slider \"" + gameObject().name() + "\" has lost its target");

@@ -31,7 +31,11 @@ public:
     float normalizedValue() const;
 
     void bind(Behaviour* target, std::string operation);
+    const std::string& operation() const { return operation_; }
+    Behaviour* target() const { return target_.get(); }
     void addListener(std::function<void(float)> listener) { listeners_.push_back(std::move(listener)); }
+    // Told of every change of value before the bound operation runs: a recording listens.
+    static void setChangeObserver(std::function<void(const Slider&)> observer);
 
     bool interactable() const { return interactable_; }
     void setInteractable(bool on) { interactable_ = on; }

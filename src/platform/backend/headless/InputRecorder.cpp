@@ -8,6 +8,8 @@
 #include "platform/core/Input.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/Slider.h"
 
 namespace engine {
 
@@ -77,6 +79,7 @@ InputRecorder::InputRecorder(World& world, const std::string& path, unsigned see
 InputRecorder::~InputRecorder() {
     finish();
     Button::setClickObserver(nullptr);
+    Slider::setChangeObserver(nullptr);
 }
 
 void InputRecorder::attach() {
@@ -88,6 +91,10 @@ void InputRecorder::attach() {
         if (!arg.empty()) text += " " + arg;
         frameLines_.push_back(text);
     });
+    // A slider dragged by a finger or the mouse is played back as the value it was set to.
+    Slider::setChangeObserver([this](const Slider& s) {
+        if (!s.operation().empty()) frameLines_.push_back("slide " + s.operation() + " " + number(s.value()));
+    });
     world_.addInputHook([this] { readInput(); });
     world_.addDrawHook([this] { endOfFrame(); });
 }
@@ -97,7 +104,13 @@ void InputRecorder::readInput() {
     const float dt = world_.clock().unscaledDeltaTime;
     if (dt != lastFrameTime_) frameLines_.insert(frameLines_.begin(), "dt " + number(dt));
     lastFrameTime_ = dt;
-    const float h = Input::stickHorizontal(), v = Input::stickVertical();
+    float h = Input::stickHorizontal(), v = Input::stickVertical();
+    // A drag on the on-screen stick is played back as the stick held there.
+    for (const Joystick* j : world_.findComponents<Joystick>())
+        if (j->dragging()) {
+            h = j->dragHorizontal();
+            v = j->dragVertical();
+        }
     if (h != lastH_ || v != lastV_) frameLines_.push_back("stick " + number(h) + " " + number(v));
     lastH_ = h;
     lastV_ = v;

@@ -13,6 +13,7 @@
 #include "platform/core/World.h"
 #include "platform/device/Storage.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiInput.h"
@@ -73,7 +74,7 @@ struct Verb {
     size_t maxWords;
 };
 constexpr Verb kVerbs[] = {
-    {"stick", 2, 2}, {"key", 1, 1}, {"keydown", 1, 1}, {"keyup", 1, 1}, {"click", 1, 2},
+    {"stick", 2, 2}, {"key", 1, 1}, {"keydown", 1, 1}, {"keyup", 1, 1}, {"click", 1, 2}, {"slide", 2, 2},
     // What a recording adds: how the run began, each frame's time, a digest of the world at
     // the end of a frame, and the frame the run ended with.
     {"seed", 1, 1}, {"scene", 1, 1}, {"dt", 1, 1}, {"check", 1, 1}, {"end", 0, 0},
@@ -128,6 +129,11 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
             if (!knownKey(a.words[0])) return fail("unknown key \"" + a.words[0] + "\"");
         } else if (a.verb == "click" && knownOperations && !knownOperations->count(a.words[0])) {
             return fail("no scene has a button for \"" + a.words[0] + "\"");
+        } else if (a.verb == "slide") {
+            float value = 0;
+            if (!parseFloat(a.words[1], value) || !std::isfinite(value)) return fail("a slider's value must be a number");
+            if (knownOperations && !knownOperations->count(a.words[0]))
+                return fail("no scene has a slider for \"" + a.words[0] + "\"");
         } else if (a.verb == "seed") {
             unsigned seed = 0;
             const auto& t = a.words[0];
@@ -205,6 +211,15 @@ bool canClickButtonBoundTo(World& world, const std::string& operation, const OpA
     return clickableBoundTo(world, operation, argument) != nullptr;
 }
 
+bool slideSliderBoundTo(World& world, const std::string& operation, float value) {
+    for (Slider* s : world.findComponents<Slider>())
+        if (s->operation() == operation && s->interactable() && s->isActiveAndEnabled()) {
+            s->setValue(value);
+            return true;
+        }
+    return false;
+}
+
 std::optional<float> InputScript::frameTimeFor(long long frame) const {
     auto it = frameTimes_.upper_bound(frame);
     if (it == frameTimes_.begin()) return std::nullopt;
@@ -238,6 +253,13 @@ void InputScript::apply(World& world) {
             Input::setKey(a.words[0], true);
         } else if (a.verb == "keyup") {
             Input::setKey(a.words[0], false);
+        } else if (a.verb == "slide") {
+            float value = 0;
+            parseFloat(a.words[1], value);
+            if (!slideSliderBoundTo(world, a.words[0], value)) {
+                ++clicksMissed_;
+                Log::warning("frame " + std::to_string(frame) + ": no slider to move for \"" + a.words[0] + "\"");
+            }
         } else if (a.verb == "click") {
             OpArg arg = a.words.size() > 1 ? parseArgument(a.words[1]) : OpArg{};
             if (!clickButtonBoundTo(world, a.words[0], arg)) {

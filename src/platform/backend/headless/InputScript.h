@@ -83,5 +83,8 @@ private:
 bool clickButtonBoundTo(World& world, const std::string& operation, const OpArg& argument);
 // Whether such a button could be clicked now.
 bool canClickButtonBoundTo(World& world, const std::string& operation, const OpArg& argument);
+// Moves the first slider that a finger could move, bound to `operation`, to `value`, as a
+// drag would; false when there is none.
+bool slideSliderBoundTo(World& world, const std::string& operation, float value);
 
 }  // namespace engine
