@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/GameProcess.h"
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -94,26 +96,21 @@ TEST(Runner, WithoutADisplayTheGameCommandRunsHeadlessAndShowsProgress) {
     EXPECT_NE(r.out.find("frame 180"), std::string::npos) << r.out;
 }
 
+// The kill comes once the game holds its folder, which may still be before its first frame on
+// a busy machine: the run must end as quitting does then too, writing the store it has.
 TEST(Runner, APoliteKillEndsTheRunLikeQuittingAndKeepsTheSave) {
-    const auto dir = std::filesystem::temp_directory_path() / ("featherstorm-term-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
+    testing_support::TempFolder dir;
+    ASSERT_EQ(testing_support::runGame("save set " + (dir / "Profile.dat") + " 'killPointGameManager ' 4321 --create").status, 0);
     std::ofstream(dir / "start.txt") << "2 click killModStartButton\n";
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const std::string data = dir.string(), input = (dir / "start.txt").string(), report = (dir / "r.json").string();
-        execl(FEATHERSTORM_BINARY, FEATHERSTORM_BINARY, "--headless", "--scene", "killMod", "--seconds", "1000000",
-              "--data-dir", data.c_str(), "--input", input.c_str(), "--report", report.c_str(), nullptr);
-        _exit(127);
-    }
-    // Long enough to start the mode and clear a few waves, whatever the build.
-    for (int i = 0; i < 100 && !std::filesystem::exists(dir / "debug.log"); ++i) usleep(50000);
-    usleep(1500000);
-    kill(child, SIGTERM);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_TRUE(std::filesystem::exists(dir / "Profile.dat"));
-    EXPECT_TRUE(std::filesystem::exists(dir / "r.json"));
-    std::filesystem::remove_all(dir);
+    const pid_t game = testing_support::startGame({"--headless", "--scene", "killMod", "--seconds", "1000000", "--data-dir",
+                                                   dir.path().string(), "--input", dir / "start.txt", "--report",
+                                                   dir / "r.json"},
+                                                  dir / "out.txt");
+    ASSERT_TRUE(testing_support::folderIsLocked(dir.path()));
+    kill(game, SIGTERM);
+    EXPECT_EQ(testing_support::waitForGame(game), 0) << testing_support::fileText(dir / "out.txt");
+    EXPECT_NE(testing_support::fileText(dir / "debug.log").find("[SaveGame] --> Save game data"), std::string::npos);
+    EXPECT_NE(testing_support::fileText(dir / "r.json").find("\"frames\""), std::string::npos);
+    const auto dump = testing_support::runGame("save dump " + (dir / "Profile.dat"));
+    EXPECT_NE(dump.out.find("4321"), std::string::npos) << dump.out;
 }
