@@ -12,6 +12,7 @@
 #include "services/soundManger.h"
 #include "state/SaveSystem.h"
 #include "state/gameManager.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void killMod::onCreate() {
     if (self.childCount() > 0) kills = self.child(0).getComponent<engine::Text>();
     if (self.childCount() > 1) waveTimer = &self.child(1);
     showKillPoint = static_cast<float>(gameManager::killPointGameManager);
-    if (engine::GameObject* c = world().find("gameController")) gameControler = c->getComponent<GC>();
+    if (engine::GameObject* c = world().find(names::gameController)) gameControler = c->getComponent<GC>();
     setText(kills, walletText(showKillPoint));
     setText(startKillText, walletText(showKillPoint));
     setActive(scorePanel, false);

@@ -7,6 +7,7 @@
 #include "platform/physics/RigidBody.h"
 #include "powers/PowerStats.h"
 #include "services/soundManger.h"
+#include "wiring/Names.h"
 
 namespace {
 constexpr float kBurstHeight = 3;      // the bomb bursts once it is this high
@@ -36,10 +37,10 @@ void BombThrow::onCreate() {
         lightFlash = &self.child(1);
         blastEffect = &self.child(2);
     }
-    if (engine::GameObject* hud = world().findWithTag("UIControler")) uiControler = hud->getComponent<UIcontroler>();
+    if (engine::GameObject* hud = world().findWithTag(tags::UIControler)) uiControler = hud->getComponent<UIcontroler>();
     forecApply = {0, 10.5f};
     bombRB = getComponent<engine::RigidBody>();
-    if (engine::GameObject* c = world().find("gameController")) gameControler = c->getComponent<GC>();
+    if (engine::GameObject* c = world().find(names::gameController)) gameControler = c->getComponent<GC>();
 }
 
 // Each release of the power throws the bomb afresh from the ship.
@@ -89,7 +90,7 @@ void BombThrow::blastLight() {
 
 engine::Sequence BombThrow::timeForBlast() {
     co_await engine::waitSeconds(kFuse);
-    bullet = world().findAllWithTag("bullet");
+    bullet = world().findAllWithTag(tags::bullet);
     for (engine::GameObject* b : bullet) world().destroy(b);
     bullet.clear();  // the list would only point at the dead
     show(lightFlash, false);

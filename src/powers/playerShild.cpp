@@ -5,17 +5,18 @@
 #include "platform/physics/Collider.h"
 #include "powers/TriangleSlot.h"
 #include "services/soundManger.h"
+#include "wiring/Names.h"
 
 playerShild::playerShild() { expose("dieFunction", [this] { dieFunction(); }); }
 
 void playerShild::onStart() {
-    if (engine::GameObject* c = world().find("gameController")) _gameControler = c->getComponent<GC>();
+    if (engine::GameObject* c = world().find(names::gameController)) _gameControler = c->getComponent<GC>();
 }
 
 void playerShild::onTriggerBegin(engine::Collider& other) {
-    if (!other.compareTag("bullet") && !other.compareTag("trangle")) return;
+    if (!other.compareTag(tags::bullet) && !other.compareTag(tags::trangle)) return;
     if (other.gameObject().destroyRequested()) return;  // already taken by the laser this step
-    if (other.compareTag("trangle")) callLater("dieFunction", kTriangleSlotDelay);
+    if (other.compareTag(tags::trangle)) callLater("dieFunction", kTriangleSlotDelay);
     if (soundManger::instance) soundManger::instance->playEffect(soundManger::metal);
     world().destroy(&other.gameObject());
 }

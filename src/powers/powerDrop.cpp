@@ -11,6 +11,7 @@
 #include "powers/PowerStats.h"
 #include "services/soundManger.h"
 #include "state/gameManager.h"
+#include "wiring/Names.h"
 
 namespace {
 constexpr float kLostBelow = -10;  // a drop this low has left the screen for good
@@ -25,7 +26,7 @@ void powerDrop::onCreate() {
     // The meteor shower, once bought, joins the draw as power 0; each boss beaten adds one more.
     powerNo = engine::Random::range(1 - gameManager::_meteorUnlock, gameManager::noOfDropPowerUnlock);
     powerDroperSP = getComponent<engine::SpriteRenderer>();
-    if (engine::GameObject* hud = world().findWithTag("UIControler")) _UIcontroler = hud->getComponent<UIcontroler>();
+    if (engine::GameObject* hud = world().findWithTag(tags::UIControler)) _UIcontroler = hud->getComponent<UIcontroler>();
     if (_UIcontroler) {
         _UIcontroler->whatPowerUse = powerNo;
         if (powerDroperSP && powerNo >= 0 && powerNo < 4)
@@ -41,7 +42,7 @@ void powerDrop::onFrame() {
 }
 
 void powerDrop::onTriggerBegin(engine::Collider& other) {
-    if (!other.compareTag("player")) return;
+    if (!other.compareTag(tags::player)) return;
     if (rb && !rb->simulated()) return;  // already caught
     if (rb) rb->setSimulated(false);
     if (soundManger::instance) soundManger::instance->playEffect(soundManger::counterDecrease);
