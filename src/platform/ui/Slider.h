@@ -31,6 +31,8 @@ public:
     float normalizedValue() const;
 
     void bind(Behaviour* target, std::string operation);
+    const std::string& operation() const { return operation_; }
+    Behaviour* target() const { return target_.get(); }
     void addListener(std::function<void(float)> listener) { listeners_.push_back(std::move(listener)); }
 
     bool interactable() const { return interactable_; }
