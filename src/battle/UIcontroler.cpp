@@ -55,7 +55,6 @@ UIcontroler::UIcontroler() {
     expose("slowButtonDown", [this] { slowButtonDown(); });
     expose("powerUse", [this] { powerUse(); });
     expose("batteryUseButton", [this] { batteryUseButton(); });
-    expose("batteryUseButton2", [this] { batteryUseButton2(); });
     expose("startAgainButton", [this] { startAgainButton(); });
     expose("startAgain", [this] { startAgain(); });
     expose("mainManu", [this] { mainManu(); });
@@ -262,7 +261,7 @@ void UIcontroler::batteryUseButton() {
     SaveSystem::SetInt("currentNoOfBattery", gameManager::currentNoOfBattery);
     reviveShip(false);
     if (gameControler && gameControler->responeEffect) gameControler->responeEffect->play();
-    callLater("batteryUseButton2", 1.0f);
+    callLater(&UIcontroler::batteryUseButton2, 1.0f);
 }
 
 void UIcontroler::batteryUseButton2() {

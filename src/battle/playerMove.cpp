@@ -34,11 +34,6 @@ void playSound(const engine::Clip& clip) {
 }
 }  // namespace
 
-playerMove::playerMove() {
-    expose("shildOff", [this] { shildOff(); });
-    expose("lazerOff", [this] { lazerOff(); });
-}
-
 const std::vector<engine::Sprite>& playerMove::none() {
     static const std::vector<engine::Sprite> empty;
     return empty;
@@ -180,7 +175,7 @@ void playerMove::playerTheEnd() {
 
 void playerMove::powerShildUse() {
     if (powerShildGameObject) powerShildGameObject->setActive(true);
-    callLater("shildOff", powerShildTime);
+    callLater(&playerMove::shildOff, powerShildTime);
 }
 
 void playerMove::shildOff() {
@@ -190,7 +185,7 @@ void playerMove::shildOff() {
 
 void playerMove::lazerUse() {
     if (lazerGameObject) lazerGameObject->setActive(true);
-    callLater("lazerOff", lazerTime);
+    callLater(&playerMove::lazerOff, lazerTime);
 }
 
 void playerMove::lazerOff() {

@@ -6,8 +6,6 @@
 #include "platform/physics/RigidBody.h"
 #include "wiring/Names.h"
 
-trangleMove::trangleMove() { expose("dieFunction", [this] { dieFunction(); }); }
-
 void trangleMove::onCreate() {
     if (engine::GameObject* c = world().find(names::gameController)) _enemySpone = c->getComponent<GC>();
     trangleRB = getComponent<engine::RigidBody>();
@@ -20,7 +18,7 @@ void trangleMove::onPhysicsStep() {
 // Each crossing of the border schedules an end; the first one that comes destroys the
 // triangle, and a call due on a destroyed triangle never runs.
 void trangleMove::onTriggerBegin(engine::Collider& other) {
-    if (other.compareTag(tags::cameraBorder)) callLater("dieFunction", 3);
+    if (other.compareTag(tags::cameraBorder)) callLater(&trangleMove::dieFunction, 3);
 }
 
 void trangleMove::dieFunction() {

@@ -44,8 +44,6 @@ void setActive(const engine::Ref<engine::GameObject>& o, bool on) {
 
 killMod::killMod() {
     expose("killModStartButton", [this] { killModStartButton(); });
-    expose("waveNumberAnimtionDesable", [this] { waveNumberAnimtionDesable(); });
-    expose("stopToAddBones", [this] { stopToAddBones(); });
 }
 
 std::string killMod::walletText(float value) { return "$ " + std::to_string(roundedWallet(value)); }
@@ -97,7 +95,7 @@ void killMod::afterDeath() {
         setText(BonenusText, std::to_string(waveLevel) + "x Bones");
         gc.startTrangleAttack = false;
         stopToAddImedatelyBones = true;
-        callLater("stopToAddBones", kBonusDelay);
+        callLater(&killMod::stopToAddBones, kBonusDelay);
         gc.killPoint += waveLevel * kBonusPerWave;
         bonusPaid += waveLevel * kBonusPerWave;
     }
@@ -144,7 +142,7 @@ void killMod::nextWave() {
     const std::string label = std::to_string(waveLevel) + "x";
     setText(waveLevelBackAnimtionText, label);
     setActive(waveLevelBackAnimtionGO, true);
-    callLater("waveNumberAnimtionDesable", kBannerTime);
+    callLater(&killMod::waveNumberAnimtionDesable, kBannerTime);
     setText(waveLevelText, label);
     gc.globleEnemyBulletSpeed += kSpeedStep;
     gc.enemyMinSpeed += kSpeedStep;

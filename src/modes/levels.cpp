@@ -80,7 +80,6 @@ std::string timeText(float seconds) { return "TIME: " + std::to_string(static_ca
 
 levels::levels() {
     expose("clickStartLevel", [this] { clickStartLevel(); });
-    expose("fireCrackerSoundPlay", [this] { fireCrackerSoundPlay(); });
 }
 
 void levels::onCreate() {
@@ -483,7 +482,7 @@ void levels::levelcompletePanelEdit() {
     gc.circle = 0;
     if (currentLevel != 0) {
         playEffect(fireCraker.get());
-        for (float t : kCrackerTimes) callLater("fireCrackerSoundPlay", t);
+        for (float t : kCrackerTimes) callLater(&levels::fireCrackerSoundPlay, t);
         play(soundManger::levelFinish);
     }
 }

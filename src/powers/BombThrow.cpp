@@ -24,11 +24,6 @@ void playSound(const engine::Clip& clip) {
 }
 }  // namespace
 
-BombThrow::BombThrow() {
-    expose("blastLight", [this] { blastLight(); });
-    expose("blastRemove", [this] { blastRemove(); });
-}
-
 void BombThrow::onCreate() {
     engine::GameObject& self = gameObject();
     if (self.childCount() > 3) {
@@ -79,7 +74,7 @@ void BombThrow::slowDown() {
         engine::Time::setFixedDeltaTime(uiControler->startFixedDeltaTime * uiControler->slowDownFactor);
     }
     timeSlowed_ = true;
-    callLater("blastLight", kFlashDelay);
+    callLater(&BombThrow::blastLight, kFlashDelay);
 }
 
 void BombThrow::blastLight() {
@@ -105,7 +100,7 @@ engine::Sequence BombThrow::timeForBlast() {
     playSound(soundManger::bigBlast);
     playSound(soundManger::smallBlast);
     ++PowerStats::bombBursts;
-    callLater("blastRemove", kKillingTime);
+    callLater(&BombThrow::blastRemove, kKillingTime);
 }
 
 void BombThrow::restoreTime() {

@@ -6,12 +6,10 @@
 #include "powers/TriangleSlot.h"
 #include "wiring/Names.h"
 
-playerLazer::playerLazer() { expose("freeTriangleSlot", [this] { freeTriangleSlot(); }); }
-
 void playerLazer::onTriggerBegin(engine::Collider& other) {
     if (!other.compareTag(tags::bullet) && !other.compareTag(tags::trangle)) return;
     if (other.gameObject().destroyRequested()) return;  // already taken by the shield this step
-    if (other.compareTag(tags::trangle)) callLater("freeTriangleSlot", kTriangleSlotDelay);
+    if (other.compareTag(tags::trangle)) callLater(&playerLazer::freeTriangleSlot, kTriangleSlotDelay);
     world().destroy(&other.gameObject());
 }
 

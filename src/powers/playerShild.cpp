@@ -7,8 +7,6 @@
 #include "services/soundManger.h"
 #include "wiring/Names.h"
 
-playerShild::playerShild() { expose("dieFunction", [this] { dieFunction(); }); }
-
 void playerShild::onStart() {
     if (engine::GameObject* c = world().find(names::gameController)) _gameControler = c->getComponent<GC>();
 }
@@ -16,7 +14,7 @@ void playerShild::onStart() {
 void playerShild::onTriggerBegin(engine::Collider& other) {
     if (!other.compareTag(tags::bullet) && !other.compareTag(tags::trangle)) return;
     if (other.gameObject().destroyRequested()) return;  // already taken by the laser this step
-    if (other.compareTag(tags::trangle)) callLater("dieFunction", kTriangleSlotDelay);
+    if (other.compareTag(tags::trangle)) callLater(&playerShild::dieFunction, kTriangleSlotDelay);
     if (soundManger::instance) soundManger::instance->playEffect(soundManger::metal);
     world().destroy(&other.gameObject());
 }

@@ -18,8 +18,6 @@ constexpr float kLostBelow = -10;  // a drop this low has left the screen for go
 constexpr float kGoneAfterCatch = 1.5f;
 }  // namespace
 
-powerDrop::powerDrop() { expose("destroyThis", [this] { destroyThis(); }); }
-
 void powerDrop::onCreate() {
     rb = getComponent<engine::RigidBody>();
     _animator = getComponent<engine::Animator>();
@@ -48,7 +46,7 @@ void powerDrop::onTriggerBegin(engine::Collider& other) {
     if (soundManger::instance) soundManger::instance->playEffect(soundManger::counterDecrease);
     if (_animator) _animator->play("powerDropEnd");
     powerEnable();
-    callLater("destroyThis", kGoneAfterCatch);
+    callLater(&powerDrop::destroyThis, kGoneAfterCatch);
     if (auto* ship = other.gameObject().getComponent<playerMove>()) ship->powerGainEffectPlay();
     ++PowerStats::dropsCaught;
 }
