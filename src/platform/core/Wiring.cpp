@@ -35,33 +35,38 @@ void checkBinding(const Control& c, const char* what, std::vector<std::string>& 
                          quoted(c.target()->gameObject().name()) + " does not expose");
 }
 
-void checkRequest(const WiringLog::Request& r, const std::set<std::string>& names, const std::set<std::string>& tags,
-                  std::vector<std::string>& faults) {
-    switch (r.kind) {
-        case WiringLog::Kind::Name:
-            if (!names.count(r.value)) faults.push_back("a find of " + quoted(r.value) + ", which no object is named");
-            break;
-        case WiringLog::Kind::Tag:
-            if (!tags.count(r.value)) faults.push_back("a find by the tag " + quoted(r.value) + ", which no object carries");
-            break;
-        case WiringLog::Kind::DelayedCall:
-            if (!r.resolved)
-                faults.push_back("a delayed call of " + quoted(r.value) + ", which " + quoted(r.asker) +
-                                 " does not expose");
-            break;
-    }
+void checkLookup(const WiringLog::Request& r, const std::set<std::string>& names, const std::set<std::string>& tags,
+                 std::vector<std::string>& faults) {
+    if (r.kind == WiringLog::Kind::Name && !names.count(r.value))
+        faults.push_back("a find of " + quoted(r.value) + ", which no object is named");
+    if (r.kind == WiringLog::Kind::Tag && !tags.count(r.value))
+        faults.push_back("a find by the tag " + quoted(r.value) + ", which no object carries");
 }
 
 }  // namespace
 
-std::vector<std::string> wiringFaults(const World& world, const WiringLog& log, const std::set<std::string>& names,
-                                      const std::set<std::string>& tags) {
+std::vector<std::string> bindingFaults(const World& world, const WiringLog& log) {
     std::vector<std::string> faults;
     for (const auto& o : world.objects()) {
         for (const Button* b : o->getComponents<Button>()) checkBinding(*b, "button", faults);
         for (const Slider* s : o->getComponents<Slider>()) checkBinding(*s, "slider", faults);
     }
-    for (const WiringLog::Request& r : log.requests()) checkRequest(r, names, tags, faults);
+    for (const WiringLog::Request& r : log.requests())
+        if (r.kind == WiringLog::Kind::DelayedCall && !r.resolved)
+            faults.push_back("a delayed call of " + quoted(r.value) + ", which " + quoted(r.asker) + " does not expose");
+    return faults;
+}
+
+std::vector<std::string> lookupFaults(const std::vector<WiringLog::Request>& requests, const std::set<std::string>& names,
+                                      const std::set<std::string>& tags) {
+    std::vector<std::string> faults;
+    for (const WiringLog::Request& r : requests) checkLookup(r, names, tags, faults);
+    return faults;
+}
+
+std::vector<std::string> wiringFaults(const World& world, const WiringLog& log) {
+    std::vector<std::string> faults = bindingFaults(world, log);
+    for (std::string& f : lookupFaults(log.requests(), log.names(), log.tags())) faults.push_back(std::move(f));
     return faults;
 }
 

@@ -41,10 +41,15 @@ private:
 // The faults of a world's wiring, in words, one a fault:
 // - a button or slider (active or not) whose target is gone or does not expose its operation;
 // - a delayed call of an operation its behaviour did not expose;
-// - a find by name or by tag of a name or tag that no object in `names` / `tags` carries.
-// `names` and `tags` are what the objects of every scene that may be asked carry (a bullet
-// looks for the boss long before one is built); pass the log's own for one world alone.
-std::vector<std::string> wiringFaults(const World& world, const WiringLog& log,
-                                      const std::set<std::string>& names, const std::set<std::string>& tags);
+// - a find by name or by tag of a name or tag that no object of the world was given.
+std::vector<std::string> wiringFaults(const World& world, const WiringLog& log);
+
+// The first two kinds alone, which one world answers by itself.
+std::vector<std::string> bindingFaults(const World& world, const WiringLog& log);
+// The finds alone, against the names and tags that objects were given in any of the worlds a
+// behaviour may be asking in (a bird's shot looks for the boss in every battle, and only a
+// boss level builds one).
+std::vector<std::string> lookupFaults(const std::vector<WiringLog::Request>& requests, const std::set<std::string>& names,
+                                      const std::set<std::string>& tags);
 
 }  // namespace engine
