@@ -6,7 +6,7 @@ namespace {
 constexpr float kStep = 0.0167f;   // about one step a frame at 60 frames a second
 }
 
-void rotation::onCreate() {
+rotation::rotation() {
     expose("clickOn", [this] { clickOn(); });
     expose("clickOff", [this] { clickOff(); });
 }
