@@ -190,6 +190,19 @@ TEST_F(SchedulerTest, DelayedCallOfAMemberFunctionDiesWithItsObject) {
     EXPECT_FALSE(ref);
 }
 
+TEST_F(SchedulerTest, ADelayedCallOfAnotherKindsMemberFunctionIsRefusedAndLogged) {
+    struct Other : engine::Behaviour {
+        bool ran = false;
+        void go() { ran = true; }
+    };
+    Other& other = game.world().create("other").addComponent<Other>();
+    steps->callLater(&Other::go, 0.1f);  // would run go() on a Steps
+    EXPECT_FALSE(steps->isCalling(""));
+    game.stepSeconds(0.5);
+    EXPECT_FALSE(other.ran);
+    EXPECT_TRUE(game.logContains("names a member function of another kind of behaviour"));
+}
+
 TEST_F(SchedulerTest, SceneLoadEndsTheOldScenesSequencesAndCalls) {
     steps->startSequence(steps->twoSteps());
     steps->callLater("ping", 0.5f);
