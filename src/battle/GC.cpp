@@ -16,6 +16,7 @@
 #include "services/soundManger.h"
 #include "state/SaveSystem.h"
 #include "state/gameManager.h"
+#include "wiring/Names.h"
 
 namespace {
 void setActive(const engine::Ref<engine::GameObject>& o, bool on) {
@@ -30,7 +31,7 @@ void GC::onCreate() {
         const int index = gameManager::currentPlayerIndex;
         if (index >= 0 && index < static_cast<int>(Player.size())) w.instantiate(Player[index]);
     }
-    if (engine::GameObject* ship = w.findWithTag("player")) {
+    if (engine::GameObject* ship = w.findWithTag(tags::player)) {
         body_gameObject = ship;
         body = ship;
         if (ship->childCount() > 2) responeEffect = ship->child(2).getComponent<engine::ParticleEffect>();
@@ -38,7 +39,7 @@ void GC::onCreate() {
         playerBody_SR = ship->getComponent<engine::SpriteRenderer>();
         body_BoxCollider = ship->getComponent<engine::BoxCollider>();
     }
-    if (engine::GameObject* p = w.find("position")) _positions = p->getComponent<positons>();
+    if (engine::GameObject* p = w.find(names::position)) _positions = p->getComponent<positons>();
     playerRemove = false;
     startFixedDeltaTime = engine::Time::fixedDeltaTime();
     killPoint = gameManager::killPointGameManager;
@@ -68,7 +69,7 @@ void GC::onFrame() {
     if (startTrangleAttack) trangleAttack();
 }
 
-bool GC::playerExit() const { return world().findWithTag("player") != nullptr; }
+bool GC::playerExit() const { return world().findWithTag(tags::player) != nullptr; }
 
 void GC::gameStart() {
     setActive(slowmoBullton, true);
@@ -97,9 +98,9 @@ void GC::trangleAttack() {
 void GC::playerDie() {
     nowBirdSpone = false;
     engine::World& w = world();
-    bullet = w.findAllWithTag("bullet");
+    bullet = w.findAllWithTag(tags::bullet);
     for (engine::GameObject* b : bullet) w.destroy(b);
-    enemy = w.findAllWithTag("enemy");
+    enemy = w.findAllWithTag(tags::enemy);
     for (engine::GameObject* e : enemy) w.destroy(e);
     circle = 0;
     startSequence(waitForSecOnly());

@@ -23,6 +23,7 @@
 #include "services/soundManger.h"
 #include "state/SaveSystem.h"
 #include "state/gameManager.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -54,7 +55,6 @@ UIcontroler::UIcontroler() {
     expose("slowButtonDown", [this] { slowButtonDown(); });
     expose("powerUse", [this] { powerUse(); });
     expose("batteryUseButton", [this] { batteryUseButton(); });
-    expose("batteryUseButton2", [this] { batteryUseButton2(); });
     expose("startAgainButton", [this] { startAgainButton(); });
     expose("startAgain", [this] { startAgain(); });
     expose("mainManu", [this] { mainManu(); });
@@ -75,7 +75,7 @@ void UIcontroler::onCreate() {
     timeStartLerPing = engine::Time::time();
     slomoBlackScreenColor.a = 0;
     if (slomoBlackScreen) slomoBlackScreen->setColor(slomoBlackScreenColor);
-    if (engine::GameObject* c = world().find("gameController")) gameControler = c->getComponent<GC>();
+    if (engine::GameObject* c = world().find(names::gameController)) gameControler = c->getComponent<GC>();
 }
 
 void UIcontroler::drawDropTime() { dropTime = static_cast<float>(wholeFromTo(20 - gameManager::luck, 24 - gameManager::luck)); }
@@ -88,7 +88,7 @@ void UIcontroler::onStart() {
     }
     startFixedDeltaTime = engine::Time::fixedDeltaTime();
     startTimeScale = engine::Time::timeScale();
-    if (engine::GameObject* ship = world().findWithTag("player")) _player = ship->getComponent<playerMove>();
+    if (engine::GameObject* ship = world().findWithTag(tags::player)) _player = ship->getComponent<playerMove>();
     if (gameManager::easyMod) {
         setActive(snowBG, true), setActive(fireBG, false), setActive(magicBG, false);
     } else if (gameManager::hardMod) {
@@ -261,7 +261,7 @@ void UIcontroler::batteryUseButton() {
     SaveSystem::SetInt("currentNoOfBattery", gameManager::currentNoOfBattery);
     reviveShip(false);
     if (gameControler && gameControler->responeEffect) gameControler->responeEffect->play();
-    callLater("batteryUseButton2", 1.0f);
+    callLater(&UIcontroler::batteryUseButton2, 1.0f);
 }
 
 void UIcontroler::batteryUseButton2() {

@@ -7,16 +7,17 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "services/soundManger.h"
+#include "wiring/Names.h"
 
 void bulletMove::onStart() {
     if (soundManger::instance) soundManger::instance->playEffect(soundManger::fire);
-    if (engine::GameObject* c = world().find("gameController")) _gameControle = c->getComponent<GC>();
+    if (engine::GameObject* c = world().find(names::gameController)) _gameControle = c->getComponent<GC>();
     if (!bulletRB) bulletRB = getComponent<engine::RigidBody>();
     if (bulletRB) bulletRB->setVelocity(transform().up() * bulletSpeed);
 }
 
 void bulletMove::onTriggerBegin(engine::Collider& other) {
-    if (!check || (!other.compareTag("enemy") && !other.compareTag("boss"))) return;
+    if (!check || (!other.compareTag(tags::enemy) && !other.compareTag(tags::boss))) return;
     check = false;
     if (_gameControle) _gameControle->noOfBulletFire = std::max(0, _gameControle->noOfBulletFire - 1);
     world().destroy(&gameObject());

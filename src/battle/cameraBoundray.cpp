@@ -5,11 +5,12 @@
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "wiring/Names.h"
 
 void cameraBoundray::onStart() {
     engine::World& w = world();
-    if (engine::GameObject* ship = w.findWithTag("player")) _playerMove = ship->getComponent<playerMove>();
-    if (engine::GameObject* controller = w.find("gameController")) _enemySpone = controller->getComponent<GC>();
+    if (engine::GameObject* ship = w.findWithTag(tags::player)) _playerMove = ship->getComponent<playerMove>();
+    if (engine::GameObject* controller = w.find(names::gameController)) _enemySpone = controller->getComponent<GC>();
     cam = engine::Camera::main();
     edge = getComponent<engine::EdgeCollider>();
     if (!cam || !edge) return;
@@ -24,10 +25,10 @@ void cameraBoundray::onStart() {
 }
 
 void cameraBoundray::onTriggerBegin(engine::Collider& other) {
-    if (other.compareTag("playerBullet")) {
+    if (other.compareTag(tags::playerBullet)) {
         if (_enemySpone) _enemySpone->noOfBulletFire -= 1;
         world().destroy(&other.gameObject());
-    } else if (other.compareTag("bullet")) {
+    } else if (other.compareTag(tags::bullet)) {
         world().destroy(&other.gameObject());
     }
 }

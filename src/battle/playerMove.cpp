@@ -17,6 +17,7 @@
 #include "platform/ui/Joystick.h"
 #include "services/soundManger.h"
 #include "state/gameManager.h"
+#include "wiring/Names.h"
 
 namespace {
 template <class T>
@@ -33,11 +34,6 @@ void playSound(const engine::Clip& clip) {
 }
 }  // namespace
 
-playerMove::playerMove() {
-    expose("shildOff", [this] { shildOff(); });
-    expose("lazerOff", [this] { lazerOff(); });
-}
-
 const std::vector<engine::Sprite>& playerMove::none() {
     static const std::vector<engine::Sprite> empty;
     return empty;
@@ -46,15 +42,15 @@ const std::vector<engine::Sprite>& playerMove::none() {
 void playerMove::onCreate() {
     engine::World& w = world();
     engine::GameObject& self = gameObject();
-    if (engine::GameObject* hud = w.findWithTag("UIControler")) _UIcontroler = hud->getComponent<UIcontroler>();
+    if (engine::GameObject* hud = w.findWithTag(tags::UIControler)) _UIcontroler = hud->getComponent<UIcontroler>();
     theEndBlast = onChild<engine::ParticleEffect>(self, 1);
-    if (engine::GameObject* stick = w.findWithTag("joyStick")) _joystick = stick->getComponent<engine::Joystick>();
+    if (engine::GameObject* stick = w.findWithTag(tags::joyStick)) _joystick = stick->getComponent<engine::Joystick>();
     thisNosal = onChild<engine::SpriteRenderer>(self, 0);
     powerGain = onChild<engine::ParticleEffect>(self, 4);
     thisbody = getComponent<engine::SpriteRenderer>();
-    nosal = w.find("nosal");
-    if (engine::GameObject* c = w.find("gameController")) _gameController = c->getComponent<GC>();
-    if (engine::GameObject* h = w.find("health")) _health = h->getComponent<health>();
+    nosal = w.find(names::nosal);
+    if (engine::GameObject* c = w.find(names::gameController)) _gameController = c->getComponent<GC>();
+    if (engine::GameObject* h = w.find(names::health)) _health = h->getComponent<health>();
     nosalAnimation = onChild<engine::Animator>(self, 0);
     angle = 0.5f;
     playerSpeed = 6;
@@ -152,7 +148,7 @@ void playerMove::nosalmove() {
 
 void playerMove::onTriggerBegin(engine::Collider& other) {
     if (!_gameController || _gameController->ShildOn || _gameController->lazerOn) return;
-    if (!other.compareTag("bullet") && !other.compareTag("trangle")) return;
+    if (!other.compareTag(tags::bullet) && !other.compareTag(tags::trangle)) return;
     if (_health) _health->greenBar -= 1;
     ++BattleStats::hitsTaken;
     _gameController->playerDamageShake();
@@ -179,7 +175,7 @@ void playerMove::playerTheEnd() {
 
 void playerMove::powerShildUse() {
     if (powerShildGameObject) powerShildGameObject->setActive(true);
-    callLater("shildOff", powerShildTime);
+    callLater(&playerMove::shildOff, powerShildTime);
 }
 
 void playerMove::shildOff() {
@@ -189,7 +185,7 @@ void playerMove::shildOff() {
 
 void playerMove::lazerUse() {
     if (lazerGameObject) lazerGameObject->setActive(true);
-    callLater("lazerOff", lazerTime);
+    callLater(&playerMove::lazerOff, lazerTime);
 }
 
 void playerMove::lazerOff() {

@@ -55,8 +55,6 @@ public:
     float lazerTime = 3;
     engine::Ref<UIcontroler> _UIcontroler;
 
-    playerMove();
-
     void onCreate() override;
     void onStart() override;
     void onFrame() override;

@@ -6,9 +6,10 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
+#include "wiring/Names.h"
 
 void B2Shoot::onStart() {
-    if (engine::GameObject* c = world().find("gameController")) _GC = c->getComponent<GC>();
+    if (engine::GameObject* c = world().find(names::gameController)) _GC = c->getComponent<GC>();
     if (_GC && _GC->body) {
         const engine::Vec3 s = _GC->body->transform().position();
         bodyPosition = {s.x, s.y};
@@ -33,5 +34,5 @@ void B2Shoot::onFrame() {
 
 // The ship's own handler deals the damage.
 void B2Shoot::onTriggerBegin(engine::Collider& other) {
-    if (other.compareTag("player")) world().destroy(&gameObject());
+    if (other.compareTag(tags::player)) world().destroy(&gameObject());
 }

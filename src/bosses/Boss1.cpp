@@ -8,6 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "services/soundManger.h"
+#include "wiring/Names.h"
 
 void Boss1::onCreate() {
     findHud();
@@ -90,10 +91,10 @@ engine::Sequence Boss1::nowShoot() {
 }
 
 void Boss1::onTriggerBegin(engine::Collider& other) {
-    if (other.compareTag("playerBullet")) {
+    if (other.compareTag(tags::playerBullet)) {
         hitEffects(other, 0.05f, &GC::birdDamegeShake, true);
         currentBulletHit += 1;
-    } else if (other.compareTag("bombBiredKiller")) {
+    } else if (other.compareTag(tags::bombBiredKiller)) {
         hitEffects(other, 0.05f, &GC::birdDamegeShake, true);
         currentBulletHit += 5;
     }

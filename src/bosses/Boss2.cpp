@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
+#include "wiring/Names.h"
 
 void Boss2::onCreate() {
     findHud();
@@ -102,10 +103,10 @@ engine::Sequence Boss2::dropOnPlayer() {
 }
 
 void Boss2::onTriggerBegin(engine::Collider& other) {
-    if (other.compareTag("playerBullet")) {
+    if (other.compareTag(tags::playerBullet)) {
         hitEffects(other, 0.09f, &GC::birdDamegeShake, true);
         currentBulletHit += 1;
-    } else if (other.compareTag("bombBiredKiller")) {
+    } else if (other.compareTag(tags::bombBiredKiller)) {
         hitEffects(other, 0.09f, &GC::birdDamegeShake, true);
         currentBulletHit += 5;
     }

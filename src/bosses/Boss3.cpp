@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
+#include "wiring/Names.h"
 
 void Boss3::onCreate() { findHud(); }
 
@@ -72,10 +73,10 @@ engine::Sequence Boss3::secondAttackCorotine() {
 
 // The boss shakes and swells under fire in either attack, but only the second one counts.
 void Boss3::onTriggerBegin(engine::Collider& other) {
-    if (other.compareTag("playerBullet")) {
+    if (other.compareTag(tags::playerBullet)) {
         hitEffects(other, 0.05f, &GC::smallBlastShake, false);
         if (attackNumber == 2) currentBulletHit += 1;
-    } else if (other.compareTag("bombBiredKiller") && attackNumber == 2) {
+    } else if (other.compareTag(tags::bombBiredKiller) && attackNumber == 2) {
         hitEffects(other, 0.05f, &GC::smallBlastShake, false);
         currentBulletHit += 1;
     }

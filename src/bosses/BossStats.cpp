@@ -6,6 +6,7 @@
 #include "bosses/b3Tentical.h"
 #include "platform/core/Report.h"
 #include "platform/core/World.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void registerBossReport() {
     engine::Report::addSection("boss", [](engine::World& w) -> engine::Json {
         engine::Json out = engine::Json::object();
         const bossBase* b = nullptr;
-        if (engine::GameObject* o = w.findWithTag("boss")) b = o->getComponent<bossBase>();
+        if (engine::GameObject* o = w.findWithTag(tags::boss)) b = o->getComponent<bossBase>();
         if (b) {
             engine::Json alive = engine::Json::object();
             alive.set("name", b->gameObject().name());

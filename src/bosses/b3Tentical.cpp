@@ -8,11 +8,12 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "services/soundManger.h"
+#include "wiring/Names.h"
 
 void b3Tentical::onStart() {
     engine::World& w = world();
-    if (engine::GameObject* c = w.find("gameController")) _gameControle = c->getComponent<GC>();
-    if (engine::GameObject* boss = w.findWithTag("boss")) giveAttackNumber = boss->getComponent<Boss3>();
+    if (engine::GameObject* c = w.find(names::gameController)) _gameControle = c->getComponent<GC>();
+    if (engine::GameObject* boss = w.findWithTag(tags::boss)) giveAttackNumber = boss->getComponent<Boss3>();
     rb = getComponent<engine::SpriteRenderer>();
     if (rb) orignalColor = rb->color();
 }
@@ -62,7 +63,7 @@ engine::Sequence b3Tentical::shootBactirial() {
 // already spent on the boss or another tentacle in the same step counts nothing here, so
 // one shot is never given back to the ship twice.
 void b3Tentical::onTriggerBegin(engine::Collider& other) {
-    if (!other.compareTag("playerBullet")) return;
+    if (!other.compareTag(tags::playerBullet)) return;
     engine::GameObject& shot = other.gameObject();
     bulletMove* move = shot.getComponent<bulletMove>();
     if (shot.destroyRequested() || (move && !move->check)) return;

@@ -2,7 +2,8 @@
 
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
+#include "wiring/Names.h"
 
 void bossB2Bullet::onTriggerBegin(engine::Collider& other) {
-    if (other.compareTag("player")) world().destroy(&gameObject());
+    if (other.compareTag(tags::player)) world().destroy(&gameObject());
 }

@@ -13,6 +13,7 @@
 #include "services/soundManger.h"
 #include "state/SaveSystem.h"
 #include "state/gameManager.h"
+#include "wiring/Names.h"
 
 // The death table: boss 1 unlocks the shield, boss 2 the bomb, boss 3 the laser.
 const bossBase::DeathValues bossBase::kBoss1Death{0.6f, &gameManager::shildUnlock, "shildUnlock", 2, 1,
@@ -23,11 +24,11 @@ const bossBase::DeathValues bossBase::kBoss3Death{1.0f, &gameManager::lazerUnloc
                                                   &UIcontroler::lazerEnable, &GC::boss3Ball, false};
 
 void bossBase::findHud() {
-    if (engine::GameObject* hud = world().findWithTag("UIControler")) _UIcontroler = hud->getComponent<UIcontroler>();
+    if (engine::GameObject* hud = world().findWithTag(tags::UIControler)) _UIcontroler = hud->getComponent<UIcontroler>();
 }
 
 void bossBase::findController() {
-    if (engine::GameObject* c = world().find("gameController")) _GC = c->getComponent<GC>();
+    if (engine::GameObject* c = world().find(names::gameController)) _GC = c->getComponent<GC>();
 }
 
 engine::GameObject* bossBase::ship() const {
@@ -79,7 +80,7 @@ void bossBase::dyingStep() {
     hideOnDeath();
     if (_collider) _collider->setEnabled(false);
     transform().setLocalScale({orignalSize.x, orignalSize.y, 0});
-    bullet = world().findAllWithTag("bullet");
+    bullet = world().findAllWithTag(tags::bullet);
     for (engine::GameObject* b : bullet) world().destroy(b);
     if (check) {
         check = false;

@@ -13,6 +13,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "wiring/Names.h"
 
 using namespace engine;
 using namespace renderTest;
@@ -42,7 +43,7 @@ RectTransform& uiRect(World& w, const std::string& name, GameObject& parent, Vec
 
 void buildWorld(World& w) {
     GameObject& cam = w.create("Main Camera");
-    cam.setTag("MainCamera");
+    cam.setTag(tags::MainCamera);
     auto& camera = cam.addComponent<Camera>();
     camera.setOrthographicSize(kCameraSize);
     camera.setBackgroundColor(kBackground);

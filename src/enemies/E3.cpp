@@ -3,10 +3,8 @@
 #include "battle/GC.h"
 #include "services/soundManger.h"
 
-E3::E3() { expose("wiaitFornextFire", [this] { wiaitFornextFire(); }); }
-
 void E3::birdShootPlayer() {
-    if (fireOnceWithin(10, birdShootBullet(2))) callLater("wiaitFornextFire", 0.2f);
+    if (fireOnceWithin(10, birdShootBullet(2))) callLater(&E3::wiaitFornextFire, 0.2f);
 }
 
 void E3::wiaitFornextFire() { shootFromHere(birdShootBullet(2)); }

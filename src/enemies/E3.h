@@ -8,7 +8,6 @@
 class E3 : public birdMove {
 public:
     std::int32_t killerPointAdd = 0;
-    E3();
 
     void birdShootPlayer() override;
     void onTriggerBegin(engine::Collider& other) override;

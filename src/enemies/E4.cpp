@@ -3,10 +3,8 @@
 #include "battle/GC.h"
 #include "services/soundManger.h"
 
-E4::E4() { expose("wiaitFornextFire", [this] { wiaitFornextFire(); }); }
-
 void E4::birdShootPlayer() {
-    if (fireOnceWithin(10, birdShootBullet(3))) callLater("wiaitFornextFire", 0.2f);
+    if (fireOnceWithin(10, birdShootBullet(3))) callLater(&E4::wiaitFornextFire, 0.2f);
 }
 
 void E4::wiaitFornextFire() { shootFromHere(birdShootBullet(3)); }

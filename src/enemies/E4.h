@@ -8,7 +8,6 @@
 class E4 : public birdMove {
 public:
     std::int32_t killerPointAdd = 0;
-    E4();
 
     void birdShootPlayer() override;
     void onTriggerBegin(engine::Collider& other) override;

@@ -7,11 +7,12 @@
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "services/soundManger.h"
+#include "wiring/Names.h"
 
 void birdBullet::onCreate() {
     _randomSpeedIncrease = engine::Random::range(0.0f, randomSpeedIncrease);
     _divertedFromPlayer = engine::Random::range(-divertedFromPlayer, divertedFromPlayer);
-    if (engine::GameObject* c = world().find("gameController")) _GC = c->getComponent<GC>();
+    if (engine::GameObject* c = world().find(names::gameController)) _GC = c->getComponent<GC>();
     if (!_GC) return;
     _bodys = _GC->_bodys;
     enmemyBulletSpeed = enmemyBulletSpeed + _GC->globleEnemyBulletSpeed + _randomSpeedIncrease;
@@ -65,5 +66,5 @@ void birdBullet::end() { world().destroy(&gameObject()); }
 
 // The ship's own handler deals the damage.
 void birdBullet::onTriggerBegin(engine::Collider& other) {
-    if (other.compareTag("player")) end();
+    if (other.compareTag(tags::player)) end();
 }

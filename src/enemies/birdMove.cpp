@@ -11,6 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "services/soundManger.h"
+#include "wiring/Names.h"
 
 namespace {
 const engine::Template kNone;
@@ -27,9 +28,9 @@ void play(const engine::Clip& clip) {
 void birdMove::onCreate() {
     orignalSize = transform().localScale();
     engine::World& w = world();
-    if (engine::GameObject* ship = w.findWithTag("player")) _playerMove = ship->getComponent<playerMove>();
-    if (engine::GameObject* p = w.find("position")) _positions = p->getComponent<positons>();
-    if (engine::GameObject* c = w.find("gameController")) _enemySpone = c->getComponent<GC>();
+    if (engine::GameObject* ship = w.findWithTag(tags::player)) _playerMove = ship->getComponent<playerMove>();
+    if (engine::GameObject* p = w.find(names::position)) _positions = p->getComponent<positons>();
+    if (engine::GameObject* c = w.find(names::gameController)) _enemySpone = c->getComponent<GC>();
 }
 
 void birdMove::onStart() {
@@ -162,7 +163,7 @@ void birdMove::dropOne(const engine::Template& shot) {
 
 // A bird without a kind of its own ends on its first hit, without points or effect.
 void birdMove::onTriggerBegin(engine::Collider& other) {
-    if (other.compareTag("playerBullet")) ++enemyColide;
+    if (other.compareTag(tags::playerBullet)) ++enemyColide;
     if (enemyColide == 1) {
         if (_enemySpone) _enemySpone->circle -= 1;
         leaveScreen();
@@ -172,20 +173,20 @@ void birdMove::onTriggerBegin(engine::Collider& other) {
 void birdMove::singleHitContact(engine::Collider& other, const Kill& kill,
                                 std::initializer_list<const engine::Clip*> sounds) {
     if (gameObject().destroyRequested()) return;  // already down from an earlier contact this step
-    if (other.compareTag("playerBullet")) ++enemyColide;
-    if (enemyColide == 1 || other.compareTag("bombBiredKiller")) die(kill, sounds);
+    if (other.compareTag(tags::playerBullet)) ++enemyColide;
+    if (enemyColide == 1 || other.compareTag(tags::bombBiredKiller)) die(kill, sounds);
 }
 
 void birdMove::multiHitContact(engine::Collider& other, std::int32_t noOfBulletHit, const Kill& kill,
                                const engine::Clip& sound) {
     if (gameObject().destroyRequested()) return;
-    if (other.compareTag("playerBullet")) {
+    if (other.compareTag(tags::playerBullet)) {
         ++enemyColide;
         play(soundManger::bossTakeHits);
         const engine::Vec3 s = transform().localScale();
         transform().setLocalScale({s.x + 0.15f, s.y + 0.15f, 0});
     }
-    if (enemyColide == noOfBulletHit || other.compareTag("bombBiredKiller")) die(kill, {&sound});
+    if (enemyColide == noOfBulletHit || other.compareTag(tags::bombBiredKiller)) die(kill, {&sound});
 }
 
 void birdMove::die(const Kill& kill, std::initializer_list<const engine::Clip*> sounds) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
+#include "wiring/Names.h"
 
 void blastEffect::onStart() {
     _collider = getComponent<engine::CircleCollider>();
@@ -21,5 +22,5 @@ engine::Sequence blastEffect::disableCollider() {
 
 // The ship's own handler deals the damage; the blast only makes sure it is dealt once.
 void blastEffect::onTriggerBegin(engine::Collider& other) {
-    if (other.compareTag("player") && _collider) _collider->setEnabled(false);
+    if (other.compareTag(tags::player) && _collider) _collider->setEnabled(false);
 }

@@ -3,6 +3,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "services/soundManger.h"
+#include "wiring/Names.h"
 
 void electricalEffect::onStart() {
     if (soundManger::instance) soundManger::instance->playEffect(soundManger::electricShort);
@@ -10,5 +11,5 @@ void electricalEffect::onStart() {
 }
 
 void electricalEffect::onTriggerBegin(engine::Collider& other) {
-    if (other.compareTag("player") && soundManger::instance) soundManger::instance->playEffect(soundManger::electric);
+    if (other.compareTag(tags::player) && soundManger::instance) soundManger::instance->playEffect(soundManger::electric);
 }

@@ -2,9 +2,10 @@
 
 #include "modes/levels.h"
 #include "platform/core/World.h"
+#include "wiring/Names.h"
 
 void laserThunder::onStart() {
-    if (engine::GameObject* l = world().find("levels")) electricLaser = l->getComponent<levels>();
+    if (engine::GameObject* l = world().find(names::levels)) electricLaser = l->getComponent<levels>();
 }
 
 void laserThunder::onFrame() {

@@ -4,11 +4,10 @@
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
-
-trangleMove::trangleMove() { expose("dieFunction", [this] { dieFunction(); }); }
+#include "wiring/Names.h"
 
 void trangleMove::onCreate() {
-    if (engine::GameObject* c = world().find("gameController")) _enemySpone = c->getComponent<GC>();
+    if (engine::GameObject* c = world().find(names::gameController)) _enemySpone = c->getComponent<GC>();
     trangleRB = getComponent<engine::RigidBody>();
 }
 
@@ -19,7 +18,7 @@ void trangleMove::onPhysicsStep() {
 // Each crossing of the border schedules an end; the first one that comes destroys the
 // triangle, and a call due on a destroyed triangle never runs.
 void trangleMove::onTriggerBegin(engine::Collider& other) {
-    if (other.compareTag("cameraBorder")) callLater("dieFunction", 3);
+    if (other.compareTag(tags::cameraBorder)) callLater(&trangleMove::dieFunction, 3);
 }
 
 void trangleMove::dieFunction() {

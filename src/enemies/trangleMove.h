@@ -15,7 +15,6 @@ public:
     float speed = 4.5f;
     engine::Ref<engine::RigidBody> trangleRB;
 
-    trangleMove();
     void onCreate() override;
     void onPhysicsStep() override;
     void onTriggerBegin(engine::Collider& other) override;

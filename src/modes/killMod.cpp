@@ -12,6 +12,7 @@
 #include "services/soundManger.h"
 #include "state/SaveSystem.h"
 #include "state/gameManager.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -43,8 +44,6 @@ void setActive(const engine::Ref<engine::GameObject>& o, bool on) {
 
 killMod::killMod() {
     expose("killModStartButton", [this] { killModStartButton(); });
-    expose("waveNumberAnimtionDesable", [this] { waveNumberAnimtionDesable(); });
-    expose("stopToAddBones", [this] { stopToAddBones(); });
 }
 
 std::string killMod::walletText(float value) { return "$ " + std::to_string(roundedWallet(value)); }
@@ -58,7 +57,7 @@ void killMod::onCreate() {
     if (self.childCount() > 0) kills = self.child(0).getComponent<engine::Text>();
     if (self.childCount() > 1) waveTimer = &self.child(1);
     showKillPoint = static_cast<float>(gameManager::killPointGameManager);
-    if (engine::GameObject* c = world().find("gameController")) gameControler = c->getComponent<GC>();
+    if (engine::GameObject* c = world().find(names::gameController)) gameControler = c->getComponent<GC>();
     setText(kills, walletText(showKillPoint));
     setText(startKillText, walletText(showKillPoint));
     setActive(scorePanel, false);
@@ -96,7 +95,7 @@ void killMod::afterDeath() {
         setText(BonenusText, std::to_string(waveLevel) + "x Bones");
         gc.startTrangleAttack = false;
         stopToAddImedatelyBones = true;
-        callLater("stopToAddBones", kBonusDelay);
+        callLater(&killMod::stopToAddBones, kBonusDelay);
         gc.killPoint += waveLevel * kBonusPerWave;
         bonusPaid += waveLevel * kBonusPerWave;
     }
@@ -143,7 +142,7 @@ void killMod::nextWave() {
     const std::string label = std::to_string(waveLevel) + "x";
     setText(waveLevelBackAnimtionText, label);
     setActive(waveLevelBackAnimtionGO, true);
-    callLater("waveNumberAnimtionDesable", kBannerTime);
+    callLater(&killMod::waveNumberAnimtionDesable, kBannerTime);
     setText(waveLevelText, label);
     gc.globleEnemyBulletSpeed += kSpeedStep;
     gc.enemyMinSpeed += kSpeedStep;

@@ -19,6 +19,7 @@
 #include "services/soundManger.h"
 #include "state/SaveSystem.h"
 #include "state/gameManager.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -79,7 +80,6 @@ std::string timeText(float seconds) { return "TIME: " + std::to_string(static_ca
 
 levels::levels() {
     expose("clickStartLevel", [this] { clickStartLevel(); });
-    expose("fireCrackerSoundPlay", [this] { fireCrackerSoundPlay(); });
 }
 
 void levels::onCreate() {
@@ -92,7 +92,7 @@ void levels::onCreate() {
         if (levelCompaletPanel->childCount() > 3)
             killLevelComplete = levelCompaletPanel->child(3).getComponent<engine::Text>();
     }
-    if (engine::GameObject* c = world().find("gameController")) gameControler = c->getComponent<GC>();
+    if (engine::GameObject* c = world().find(names::gameController)) gameControler = c->getComponent<GC>();
     if (leftEnemyNumber) leftEnemyNumber_Text = leftEnemyNumber->getComponent<engine::Text>();
     if (leftEnemyIcon) leftEnemyIcon_Image = leftEnemyIcon->getComponent<engine::Image>();
     if (two_leftEnemyNumber) two_leftEnemyNumber_Text = two_leftEnemyNumber->getComponent<engine::Text>();
@@ -134,7 +134,7 @@ void levels::onStart() {
         minTargetRange = d->minTarget;
         timeRangeIncrese = d->extraSeconds;
     }
-    if (engine::GameObject* ship = world().findWithTag("player")) _player = ship->getComponent<playerMove>();
+    if (engine::GameObject* ship = world().findWithTag(tags::player)) _player = ship->getComponent<playerMove>();
     if (_player && _player->_health && gameManager::playerLevelHealth >= 1)
         _player->_health->greenBar = gameManager::playerLevelHealth;
     if (gameControler) {
@@ -153,9 +153,9 @@ void levels::onFrame() {
 // While no level runs, nothing of the last one may linger: the field is swept every frame.
 void levels::clearField() {
     engine::World& w = world();
-    bullet = w.findAllWithTag("bullet");
+    bullet = w.findAllWithTag(tags::bullet);
     for (engine::GameObject* b : bullet) w.destroy(b);
-    enemy = w.findAllWithTag("enemy");
+    enemy = w.findAllWithTag(tags::enemy);
     for (engine::GameObject* e : enemy) w.destroy(e);
 }
 
@@ -482,7 +482,7 @@ void levels::levelcompletePanelEdit() {
     gc.circle = 0;
     if (currentLevel != 0) {
         playEffect(fireCraker.get());
-        for (float t : kCrackerTimes) callLater("fireCrackerSoundPlay", t);
+        for (float t : kCrackerTimes) callLater(&levels::fireCrackerSoundPlay, t);
         play(soundManger::levelFinish);
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/physics/RigidBody.h"
 #include "powers/PowerStats.h"
 #include "services/soundManger.h"
+#include "wiring/Names.h"
 
 namespace {
 constexpr float kBurstHeight = 3;      // the bomb bursts once it is this high
@@ -23,11 +24,6 @@ void playSound(const engine::Clip& clip) {
 }
 }  // namespace
 
-BombThrow::BombThrow() {
-    expose("blastLight", [this] { blastLight(); });
-    expose("blastRemove", [this] { blastRemove(); });
-}
-
 void BombThrow::onCreate() {
     engine::GameObject& self = gameObject();
     if (self.childCount() > 3) {
@@ -36,10 +32,10 @@ void BombThrow::onCreate() {
         lightFlash = &self.child(1);
         blastEffect = &self.child(2);
     }
-    if (engine::GameObject* hud = world().findWithTag("UIControler")) uiControler = hud->getComponent<UIcontroler>();
+    if (engine::GameObject* hud = world().findWithTag(tags::UIControler)) uiControler = hud->getComponent<UIcontroler>();
     forecApply = {0, 10.5f};
     bombRB = getComponent<engine::RigidBody>();
-    if (engine::GameObject* c = world().find("gameController")) gameControler = c->getComponent<GC>();
+    if (engine::GameObject* c = world().find(names::gameController)) gameControler = c->getComponent<GC>();
 }
 
 // Each release of the power throws the bomb afresh from the ship.
@@ -78,7 +74,7 @@ void BombThrow::slowDown() {
         engine::Time::setFixedDeltaTime(uiControler->startFixedDeltaTime * uiControler->slowDownFactor);
     }
     timeSlowed_ = true;
-    callLater("blastLight", kFlashDelay);
+    callLater(&BombThrow::blastLight, kFlashDelay);
 }
 
 void BombThrow::blastLight() {
@@ -89,7 +85,7 @@ void BombThrow::blastLight() {
 
 engine::Sequence BombThrow::timeForBlast() {
     co_await engine::waitSeconds(kFuse);
-    bullet = world().findAllWithTag("bullet");
+    bullet = world().findAllWithTag(tags::bullet);
     for (engine::GameObject* b : bullet) world().destroy(b);
     bullet.clear();  // the list would only point at the dead
     show(lightFlash, false);
@@ -104,7 +100,7 @@ engine::Sequence BombThrow::timeForBlast() {
     playSound(soundManger::bigBlast);
     playSound(soundManger::smallBlast);
     ++PowerStats::bombBursts;
-    callLater("blastRemove", kKillingTime);
+    callLater(&BombThrow::blastRemove, kKillingTime);
 }
 
 void BombThrow::restoreTime() {

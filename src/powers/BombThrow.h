@@ -30,8 +30,6 @@ public:
     bool check2 = true;  // the throw has not been cancelled
     std::vector<engine::GameObject*> bullet;
 
-    BombThrow();
-
     void onCreate() override;
     void onEnable() override;
     void onFrame() override;

@@ -6,8 +6,6 @@
 // silently, and frees the triangle slot as the shield does. Birds fly through it unharmed.
 class playerLazer : public engine::Behaviour {
 public:
-    playerLazer();
-
     void onTriggerBegin(engine::Collider& other) override;
 
 private:

@@ -5,17 +5,16 @@
 #include "platform/physics/Collider.h"
 #include "powers/TriangleSlot.h"
 #include "services/soundManger.h"
-
-playerShild::playerShild() { expose("dieFunction", [this] { dieFunction(); }); }
+#include "wiring/Names.h"
 
 void playerShild::onStart() {
-    if (engine::GameObject* c = world().find("gameController")) _gameControler = c->getComponent<GC>();
+    if (engine::GameObject* c = world().find(names::gameController)) _gameControler = c->getComponent<GC>();
 }
 
 void playerShild::onTriggerBegin(engine::Collider& other) {
-    if (!other.compareTag("bullet") && !other.compareTag("trangle")) return;
+    if (!other.compareTag(tags::bullet) && !other.compareTag(tags::trangle)) return;
     if (other.gameObject().destroyRequested()) return;  // already taken by the laser this step
-    if (other.compareTag("trangle")) callLater("dieFunction", kTriangleSlotDelay);
+    if (other.compareTag(tags::trangle)) callLater(&playerShild::dieFunction, kTriangleSlotDelay);
     if (soundManger::instance) soundManger::instance->playEffect(soundManger::metal);
     world().destroy(&other.gameObject());
 }

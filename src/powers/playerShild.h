@@ -12,8 +12,6 @@ class playerShild : public engine::Behaviour {
 public:
     engine::Ref<GC> _gameControler;
 
-    playerShild();
-
     void onStart() override;
     void onTriggerBegin(engine::Collider& other) override;
     void dieFunction();

@@ -11,13 +11,12 @@
 #include "powers/PowerStats.h"
 #include "services/soundManger.h"
 #include "state/gameManager.h"
+#include "wiring/Names.h"
 
 namespace {
 constexpr float kLostBelow = -10;  // a drop this low has left the screen for good
 constexpr float kGoneAfterCatch = 1.5f;
 }  // namespace
-
-powerDrop::powerDrop() { expose("destroyThis", [this] { destroyThis(); }); }
 
 void powerDrop::onCreate() {
     rb = getComponent<engine::RigidBody>();
@@ -25,7 +24,7 @@ void powerDrop::onCreate() {
     // The meteor shower, once bought, joins the draw as power 0; each boss beaten adds one more.
     powerNo = engine::Random::range(1 - gameManager::_meteorUnlock, gameManager::noOfDropPowerUnlock);
     powerDroperSP = getComponent<engine::SpriteRenderer>();
-    if (engine::GameObject* hud = world().findWithTag("UIControler")) _UIcontroler = hud->getComponent<UIcontroler>();
+    if (engine::GameObject* hud = world().findWithTag(tags::UIControler)) _UIcontroler = hud->getComponent<UIcontroler>();
     if (_UIcontroler) {
         _UIcontroler->whatPowerUse = powerNo;
         if (powerDroperSP && powerNo >= 0 && powerNo < 4)
@@ -41,13 +40,13 @@ void powerDrop::onFrame() {
 }
 
 void powerDrop::onTriggerBegin(engine::Collider& other) {
-    if (!other.compareTag("player")) return;
+    if (!other.compareTag(tags::player)) return;
     if (rb && !rb->simulated()) return;  // already caught
     if (rb) rb->setSimulated(false);
     if (soundManger::instance) soundManger::instance->playEffect(soundManger::counterDecrease);
     if (_animator) _animator->play("powerDropEnd");
     powerEnable();
-    callLater("destroyThis", kGoneAfterCatch);
+    callLater(&powerDrop::destroyThis, kGoneAfterCatch);
     if (auto* ship = other.gameObject().getComponent<playerMove>()) ship->powerGainEffectPlay();
     ++PowerStats::dropsCaught;
 }

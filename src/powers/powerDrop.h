@@ -22,8 +22,6 @@ public:
     engine::Ref<engine::RigidBody> rb;
     engine::Ref<engine::Animator> _animator;
 
-    powerDrop();
-
     void onCreate() override;
     void onFrame() override;
     void onTriggerBegin(engine::Collider& other) override;

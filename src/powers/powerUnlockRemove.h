@@ -5,8 +5,6 @@
 // The notice a boss leaves on its first defeat: "power unlocked", gone after five seconds.
 class powerUnlockRemove : public engine::Behaviour {
 public:
-    powerUnlockRemove();
-
     void onStart() override;
     void remove();
 };

@@ -1,12 +1,11 @@
 #include "services/adServiceStarter.h"
 
 adServiceStarter::adServiceStarter(std::string androidGameId, bool testMode)
-    : _androidGameId(std::move(androidGameId)), _testMode(testMode) {}
-
-void adServiceStarter::onCreate() {
+    : _androidGameId(std::move(androidGameId)), _testMode(testMode) {
     expose("InitializeAds", [this] { InitializeAds(); });
-    InitializeAds();
 }
+
+void adServiceStarter::onCreate() { InitializeAds(); }
 
 void adServiceStarter::InitializeAds() {
     _gameId = _androidGameId;

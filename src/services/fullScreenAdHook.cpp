@@ -1,10 +1,11 @@
 #include "services/fullScreenAdHook.h"
 
-void fullScreenAdHook::onCreate() {
-    _adUnitId = _androidAdUnitId;
+fullScreenAdHook::fullScreenAdHook() {
     expose("LoadAd", [this] { LoadAd(); });
     expose("ShowAd", [this] { ShowAd(); });
 }
+
+void fullScreenAdHook::onCreate() { _adUnitId = _androidAdUnitId; }
 
 void fullScreenAdHook::LoadAd() { engine::Ads::service().load(_adUnitId, engine::Ref<fullScreenAdHook>(this)); }
 

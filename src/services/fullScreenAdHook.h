@@ -11,6 +11,7 @@ public:
     std::string _androidAdUnitId = "Interstitial_Android";
     std::string _adUnitId;
 
+    fullScreenAdHook();
     void onCreate() override;
     void LoadAd();
     void ShowAd();

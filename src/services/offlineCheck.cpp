@@ -12,22 +12,18 @@ void show(const engine::Ref<engine::GameObject>& popUp, bool on) {
 }  // namespace
 
 void offlineCheck::onCreate() {
-    expose("desableOfflineAlert", [this] { desableOfflineAlert(); });
-    expose("desableIneterNetIssueAlert", [this] { desableIneterNetIssueAlert(); });
-    expose("saveDataAlert", [this] { saveDataAlert(); });
-
     // The first raised flag wins; another one waits for the next creation.
     if (gameManager::giveOfflineAlert) {
         show(youAreOffline, true);
-        callLater("desableOfflineAlert", kAlertSeconds);
+        callLater(&offlineCheck::desableOfflineAlert, kAlertSeconds);
     } else if (gameManager::giveInternetIssueAlert) {
         show(internetIssue, true);
-        callLater("desableIneterNetIssueAlert", kAlertSeconds);
+        callLater(&offlineCheck::desableIneterNetIssueAlert, kAlertSeconds);
     } else if (gameManager::giveSaveDataAlert) {
         show(youAreOffline, false);
         show(internetIssue, false);
         show(saveData, true);
-        callLater("saveDataAlert", kAlertSeconds);
+        callLater(&offlineCheck::saveDataAlert, kAlertSeconds);
     }
 }
 

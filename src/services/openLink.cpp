@@ -2,6 +2,4 @@
 
 #include "platform/device/LinkOpener.h"
 
-void openLink::onCreate() { expose("openPlayStoreLink", [this] { openPlayStoreLink(); }); }
-
 void openLink::openPlayStoreLink() { engine::LinkOpener::open(storeLink); }

@@ -9,8 +9,9 @@ class openLink : public engine::Behaviour {
 public:
     std::string storeLink;   // the page to open, given by the scene that places the button
 
-    explicit openLink(std::string link) : storeLink(std::move(link)) {}
+    explicit openLink(std::string link) : storeLink(std::move(link)) {
+        expose("openPlayStoreLink", [this] { openPlayStoreLink(); });
+    }
 
-    void onCreate() override;
     void openPlayStoreLink();
 };

@@ -6,8 +6,7 @@ namespace {
 constexpr float kStep = 0.0167f;   // about one step a frame at 60 frames a second
 }
 
-void rotation::onCreate() {
-    expose("rotate", [this] { rotate(); });
+rotation::rotation() {
     expose("clickOn", [this] { clickOn(); });
     expose("clickOff", [this] { clickOff(); });
 }
@@ -20,10 +19,10 @@ void rotation::onDisable() { cancelCalls(); }
 
 void rotation::clickOn() {
     rotate();
-    callRepeating("rotate", kStep, kStep);
+    callRepeating(&rotation::rotate, kStep, kStep);
 }
 
-void rotation::clickOff() { cancelCall("rotate"); }
+void rotation::clickOff() { cancelCall(&rotation::rotate); }
 
 void rotation::rotate() {
     engine::Transform& t = transform();

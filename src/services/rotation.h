@@ -10,7 +10,8 @@ public:
     float yRotation = 0;
     float zRotation = 0;
 
-    void onCreate() override;
+    rotation();
+
     void onStart() override;
     void onDisable() override;
 

@@ -49,7 +49,7 @@ TEST(CampaignLevels, WinningBanksTheKillPointsAndShowsTheNextPanelWithFireworks)
     EXPECT_TRUE(CampaignFixture::shown(l.levelCompaletPanel));
     EXPECT_EQ(CampaignFixture::text(l.currentLevelNo), "LEVEL: 0-11");
     EXPECT_FALSE(l.fireCraker->isEmitting());
-    EXPECT_FALSE(l.isCalling("fireCrackerSoundPlay"));
+    EXPECT_FALSE(l.isCalling(&levels::fireCrackerSoundPlay));
     EXPECT_FALSE(f.gc().nowBirdSpone);
 
     f.start();
@@ -67,7 +67,7 @@ TEST(CampaignLevels, WinningBanksTheKillPointsAndShowsTheNextPanelWithFireworks)
     EXPECT_EQ(CampaignFixture::text(l.currentLevelNo), "LEVEL: 1-11");
     EXPECT_EQ(CampaignFixture::text(l.killLevelComplete), "$ 37");
     EXPECT_TRUE(l.fireCraker->isEmitting());
-    EXPECT_TRUE(l.isCalling("fireCrackerSoundPlay"));
+    EXPECT_TRUE(l.isCalling(&levels::fireCrackerSoundPlay));
     EXPECT_FALSE(f.gc().nowBirdSpone);
     EXPECT_TRUE(f.gc().bombDisable);
     // While the panel is up, whatever is left of the last level is swept away.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "support/HeadlessGame.h"
@@ -21,6 +23,9 @@ public:
     Steps() {
         expose("ping", [this] { steps.push_back("ping"); });
     }
+
+    void pong() { steps.push_back("pong"); }
+    void pang() { steps.push_back("pang"); }
 
     Sequence twoSteps() {
         steps.push_back("first");
@@ -148,6 +153,54 @@ TEST_F(SchedulerTest, DelayedCallsByNameRunOnceOrRepeatAndCanBeCancelled) {
     steps->cancelCall("ping");
     game.stepSeconds(1);
     EXPECT_EQ(steps->steps.size(), 5u);
+}
+
+TEST_F(SchedulerTest, DelayedCallsOfMemberFunctionsRunAndAreCancelledByTheSameFunction) {
+    steps->callLater(&Steps::pong, 0.5f);
+    steps->callRepeating(&Steps::pang, 0.0f, 0.25f);
+    steps->callLater("ping", 0.5f);
+    EXPECT_TRUE(steps->isCalling(&Steps::pong));
+    game.stepSeconds(0.6);
+    EXPECT_EQ(std::count(steps->steps.begin(), steps->steps.end(), "pong"), 1);
+    EXPECT_EQ(std::count(steps->steps.begin(), steps->steps.end(), "ping"), 1);
+    EXPECT_FALSE(steps->isCalling(&Steps::pong));
+    EXPECT_TRUE(steps->isCalling(&Steps::pang));
+
+    // Cancelling one function leaves the others' calls alone, a named one too.
+    steps->callLater(&Steps::pong, 0.5f);
+    steps->callLater("ping", 0.5f);
+    steps->cancelCall(&Steps::pang);
+    EXPECT_FALSE(steps->isCalling(&Steps::pang));
+    EXPECT_TRUE(steps->isCalling(&Steps::pong));
+    EXPECT_TRUE(steps->isCalling("ping"));
+    steps->steps.clear();
+    game.stepSeconds(1);
+    EXPECT_EQ(steps->steps, (std::vector<std::string>{"pong", "ping"}));  // due together, run as asked
+}
+
+TEST_F(SchedulerTest, DelayedCallOfAMemberFunctionDiesWithItsObject) {
+    GameObject& other = game.world().create("other");
+    auto& b = other.addComponent<Steps>();
+    engine::Ref<Steps> ref = &b;
+    b.callRepeating(&Steps::pong, 0.1f, 0.1f);
+    game.stepSeconds(0.5);
+    EXPECT_FALSE(ref->steps.empty());
+    game.world().destroy(&other);
+    game.stepSeconds(3);  // a call that ran now would touch the freed behaviour (ASan)
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(SchedulerTest, ADelayedCallOfAnotherKindsMemberFunctionIsRefusedAndLogged) {
+    struct Other : engine::Behaviour {
+        bool ran = false;
+        void go() { ran = true; }
+    };
+    Other& other = game.world().create("other").addComponent<Other>();
+    steps->callLater(&Other::go, 0.1f);  // would run go() on a Steps
+    EXPECT_FALSE(steps->isCalling(""));
+    game.stepSeconds(0.5);
+    EXPECT_FALSE(other.ran);
+    EXPECT_TRUE(game.logContains("names a member function of another kind of behaviour"));
 }
 
 TEST_F(SchedulerTest, SceneLoadEndsTheOldScenesSequencesAndCalls) {

@@ -32,6 +32,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "state/SaveSystemSetup.h"
+#include "wiring/Names.h"
 
 using engine::GameObject;
 using engine::SpriteRegistry;
@@ -68,7 +69,7 @@ engine::Text& label(World& w, const std::string& name, GameObject& parent, Vec2 
 
 GameObject& camera(World& w) {
     GameObject& cam = w.create("Main Camera");
-    cam.setTag("MainCamera");
+    cam.setTag(tags::MainCamera);
     auto& c = cam.addComponent<engine::Camera>();
     c.setOrthographicSize(kCameraSize);
     c.setAspect(kAspect);
@@ -92,7 +93,7 @@ GameObject& background(World& w, const char* name, const char* sprite) {
 }
 
 positons& spawnPoints(World& w) {
-    GameObject& holder = w.create("position");
+    GameObject& holder = w.create(names::position);
     auto& p = holder.addComponent<positons>();
     for (int i = 0; i < 4; ++i) p.sponPosition.push_back(&w.create("sponPosition" + std::to_string(i), &holder));
     return p;
@@ -100,7 +101,7 @@ positons& spawnPoints(World& w) {
 
 void border(World& w) {
     GameObject& b = w.create("border");
-    b.setTag("cameraBorder");
+    b.setTag(tags::cameraBorder);
     b.addComponent<engine::EdgeCollider>();
     b.addComponent<cameraBoundray>();
 }
@@ -124,7 +125,7 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
 
     // The stick: its area takes a drag anywhere; base and knob show where it is.
     GameObject& stick = uiObject(w, "joystick", canvas, kJoystickCentre, kJoystickArea);
-    stick.setTag("joyStick");
+    stick.setTag(tags::joyStick);
     auto& js = stick.addComponent<engine::Joystick>();
     js.setRadius(kJoystickRadius);
     uiObject(w, "joystickBase", stick, {kJoystickArea.x / 2, kJoystickArea.y / 2}, {kJoystickBase, kJoystickBase})
@@ -165,7 +166,7 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
     }
 
     // Health: ten bar images; the ship shows as many as it has.
-    GameObject& bars = w.create("health", &canvas);
+    GameObject& bars = w.create(names::health, &canvas);
     bars.addComponent<engine::RectTransform>().stretch();
     auto& hp = bars.addComponent<health>();
     h.health = &bars;
@@ -220,7 +221,7 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
 }
 
 void controller(World& w, const Hud& h, GameObject& cam, Mode mode) {
-    GameObject& o = w.create("gameController");
+    GameObject& o = w.create(names::gameController);
     auto& gc = o.addComponent<GC>();
     gc.globleEnemyBulletSpeed = kEnemyBulletSpeed;
     gc.enemyMinSpeed = kEnemyMinSpeed;
@@ -266,7 +267,7 @@ void buildBattle(World& w, Mode mode) {
     border(w);
 
     GameObject& canvas = w.create("HUD");
-    canvas.setTag("UIControler");
+    canvas.setTag(tags::UIControler);
     canvas.addComponent<engine::Canvas>(kCanvasWidth, kCanvasHeight);
     auto& ui = canvas.addComponent<UIcontroler>();
     ui.snowBG = &snow;

@@ -22,6 +22,7 @@
 #include "platform/render/SpriteRegistry.h"
 #include "platform/render/SpriteRenderer.h"
 #include "powers/powerUnlockRemove.h"
+#include "wiring/Names.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -148,7 +149,7 @@ void bossDeath(World& w, GameObject& o, bossBase& b, Color burnt, Color fire, fl
 Template aimedShot(const AimedShot& v, Template splash) {
     return Template(v.sprite, [v, splash](World& w) -> GameObject& {
         GameObject& o = w.create(v.sprite);
-        o.setTag("bullet");
+        o.setTag(tags::bullet);
         picture(o, v.sprite, kShotLayer);
         asEnemyShot(o.addComponent<engine::CircleCollider>(v.radius));
         auto& s = o.addComponent<birdBullet>();
@@ -162,7 +163,7 @@ Template aimedShot(const AimedShot& v, Template splash) {
 
 GameObject& straightShot(World& w, const char* name, const char* sprite, float radius) {
     GameObject& o = w.create(name);
-    o.setTag("bullet");
+    o.setTag(tags::bullet);
     picture(o, sprite, kShotLayer);
     asEnemyShot(o.addComponent<engine::CircleCollider>(radius));
     o.addComponent<engine::RigidBody>().setGravityScale(0);
@@ -181,7 +182,7 @@ Template boss2Shot(float speed) {
 Template spinner() {
     return Template("spiner", [](World& w) -> GameObject& {
         GameObject& o = w.create("spiner");
-        o.setTag("bullet");
+        o.setTag(tags::bullet);
         picture(o, "boss2Spinner", kShotLayer + 1);
         asEnemyShot(o.addComponent<engine::CircleCollider>(kSpinnerRadius));
         o.addComponent<B2Shoot>();
@@ -203,7 +204,7 @@ Template b3Shot(const char* name, const char* sprite, float radius, float speed)
 
 GameObject& bossObject(World& w, const char* name, const char* sprite, engine::Vec3 at) {
     GameObject& o = w.create(name);
-    o.setTag("boss");
+    o.setTag(tags::boss);
     o.transform().setPosition(at);
     picture(o, sprite, kEnemyLayer);
     return o;

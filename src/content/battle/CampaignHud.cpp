@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "wiring/Names.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -167,7 +168,7 @@ GameObject& endPanel(World& w, GameObject& canvas, engine::Behaviour& hud, const
 }  // namespace
 
 levels& buildCampaignDirector(World& w, GameObject& canvas, engine::Behaviour& hud, GameObject& slowMoButton) {
-    GameObject& self = w.create("levels");
+    GameObject& self = w.create(names::levels);
     auto& director = self.addComponent<levels>();
     director._birds = directorBirds();
     director.enemyIcon = directorBirdIcons();

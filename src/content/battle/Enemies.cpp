@@ -41,6 +41,7 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRegistry.h"
 #include "platform/render/SpriteRenderer.h"
+#include "wiring/Names.h"
 
 using engine::GameObject;
 using engine::SpriteRegistry;
@@ -135,7 +136,7 @@ Template deathEffect(int slot) {
 Template blast(const BlastValues& v) {
     return Template(v.sprite, [v](World& w) -> GameObject& {
         GameObject& o = w.create("blast");
-        o.setTag("bullet");
+        o.setTag(tags::bullet);
         picture(o, v.sprite, kEffectLayer - 1);
         scale(o, v.scale);
         asEnemyShot(o.addComponent<engine::CircleCollider>(v.radius / v.scale));
@@ -148,7 +149,7 @@ Template blast(const BlastValues& v) {
 Template electricField() {
     return Template("electricField", [](World& w) -> GameObject& {
         GameObject& o = w.create("electricField");
-        o.setTag("bullet");
+        o.setTag(tags::bullet);
         picture(o, "electricField", kEffectLayer - 1);
         scale(o, kElectricFieldScale);
         asEnemyShot(o.addComponent<engine::CircleCollider>(kElectricFieldRadius / kElectricFieldScale));
@@ -162,7 +163,7 @@ Template electricField() {
 
 template <class Shot>
 Shot& shot(GameObject& o, const ShotValues& v) {
-    o.setTag("bullet");
+    o.setTag(tags::bullet);
     picture(o, v.sprite, kShotLayer);
     asEnemyShot(o.addComponent<engine::CircleCollider>(v.radius));
     auto& s = o.addComponent<Shot>();
@@ -238,7 +239,7 @@ template <class Bird>
 Template bird(const char* kind, int points = 0) {
     return Template(kind, [kind, points](World& w) -> GameObject& {
         GameObject& o = w.create(kind);
-        o.setTag("enemy");
+        o.setTag(tags::enemy);
         const auto& sr = picture(o, kind, kEnemyLayer);
         const float width = sr.sprite() ? sr.sprite()->worldWidth() : 1.0f;
         asBird(o.addComponent<engine::CircleCollider>(width * kBirdHitRadiusFactor));
@@ -303,7 +304,7 @@ std::vector<Template> deathEffectTemplates() {
 std::vector<Template> trangleTemplates() {
     return {Template("trangle", [](World& w) -> GameObject& {
         GameObject& o = w.create("trangle");
-        o.setTag("trangle");
+        o.setTag(tags::trangle);
         picture(o, "triangle", kEnemyLayer);
         scale(o, kTriangleScale);
         o.addComponent<engine::CircleCollider>(kTriangleHitRadius / kTriangleScale);
@@ -316,7 +317,7 @@ std::vector<Template> trangleTemplates() {
 engine::Template electricLaserTemplate() {
     return Template("electricLaser", [](World& w) -> GameObject& {
         GameObject& o = w.create("electricLaser");
-        o.setTag("bullet");
+        o.setTag(tags::bullet);
         picture(o, "laserBeam", kShotLayer).setColor(kLaserWallTint);
         o.addComponent<engine::BoxCollider>(kLaserWallSize);
         o.addComponent<laserThunder>();

@@ -15,6 +15,7 @@
 #include "powers/BombThrow.h"
 #include "powers/mateorFall.h"
 #include "powers/powerDrop.h"
+#include "wiring/Names.h"
 
 using engine::GameObject;
 using engine::SpriteRegistry;
@@ -79,7 +80,7 @@ GameObject& spriteChild(engine::World& w, const char* name, GameObject& parent, 
 
 GameObject& meteor(engine::World& w, int slot) {
     GameObject& m = w.create("meteor" + std::to_string(slot));
-    m.setTag("bombBiredKiller");
+    m.setTag(tags::bombBiredKiller);
     m.transform().setLocalScale({kMeteorScale[slot], kMeteorScale[slot], 1});
     m.addComponent<engine::SpriteRenderer>(SpriteRegistry::get("meteor" + std::to_string(slot))).setSorting(kEffectLayer);
     m.addComponent<engine::CircleCollider>(kMeteorRadius[slot] / kMeteorScale[slot]);
@@ -96,7 +97,7 @@ GameObject& meteor(engine::World& w, int slot) {
 engine::Template dropTemplate() {
     return engine::Template("powerDrop", [](engine::World& w) -> GameObject& {
         GameObject& d = w.create("powerDrop");
-        d.setTag("powerDrop");
+        d.setTag(tags::powerDrop);
         d.addComponent<engine::SpriteRenderer>(SpriteRegistry::get("dropMeteor")).setSorting(kEffectLayer);
         d.addComponent<engine::CircleCollider>(kDropRadius);
         d.addComponent<engine::RigidBody>().setGravityScale(kDropGravity);
@@ -128,7 +129,7 @@ GameObject& buildBomb(engine::World& w) {
     burst.addComponent<engine::ParticleEffect>(burstFire());
     spriteChild(w, "shockRing", burst, "bombBurst", 1).transform().setLocalScale({kBurstRingScale, kBurstRingScale, 1});
     GameObject& zone = w.create("bombBiredKiller", &bomb);
-    zone.setTag("bombBiredKiller");
+    zone.setTag(tags::bombBiredKiller);
     zone.addComponent<engine::CircleCollider>(kBombKillRadius);
     return bomb;
 }

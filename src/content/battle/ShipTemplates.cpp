@@ -20,6 +20,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "powers/playerLazer.h"
 #include "powers/playerShild.h"
+#include "wiring/Names.h"
 
 using engine::GameObject;
 using engine::SpriteRegistry;
@@ -59,13 +60,13 @@ GameObject& effectChild(engine::World& w, const char* name, GameObject& parent, 
 template <class Ship>
 GameObject& buildShip(engine::World& w, const BodysRef& bodys, const std::string& colour) {
     GameObject& ship = w.create("player");
-    ship.setTag("player");
+    ship.setTag(tags::player);
     ship.transform().setPosition(kShipStart);
     ship.addComponent<engine::SpriteRenderer>(SpriteRegistry::get(colour + "Body3")).setSorting(kShipLayer);
     ship.addComponent<engine::BoxCollider>(kShipBoxSize);
 
     // Children by index: nozzle, death blast, revive effect, shield, power gain; then the laser.
-    GameObject& nozzle = w.create("nosal", &ship);
+    GameObject& nozzle = w.create(names::nosal, &ship);
     nozzle.transform().setLocalPosition(kNozzleOffset);
     nozzle.addComponent<engine::SpriteRenderer>(SpriteRegistry::get(colour + "Nosal3")).setSorting(kShipLayer, 1);
     nozzle.addComponent<engine::Animator>(recoil());
@@ -127,7 +128,7 @@ std::vector<engine::Template> shipTemplates(const BodysRef& bodys) {
 engine::Template shotTemplate() {
     return engine::Template("playerShot", [](engine::World& w) -> GameObject& {
         GameObject& shot = w.create("playerShot");
-        shot.setTag("playerBullet");
+        shot.setTag(tags::playerBullet);
         shot.addComponent<engine::SpriteRenderer>(SpriteRegistry::get("playerShot")).setSorting(kShotLayer);
         shot.addComponent<engine::CircleCollider>(kShotRadius);
         auto& rb = shot.addComponent<engine::RigidBody>();

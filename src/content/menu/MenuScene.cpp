@@ -31,6 +31,7 @@
 #include "services/offlineCheck.h"
 #include "state/SaveSystemSetup.h"
 #include "state/gameManager.h"
+#include "wiring/Names.h"
 
 using engine::GameObject;
 using engine::SpriteRegistry;
@@ -113,7 +114,7 @@ GameObject& theme(World& w, const char* name, const char* sprite, engine::Partic
 
 void world(World& w, mainManu& m) {
     GameObject& cam = w.create("Main Camera");
-    cam.setTag("MainCamera");
+    cam.setTag(tags::MainCamera);
     auto& camera = cam.addComponent<engine::Camera>();
     camera.setOrthographicSize(battle::kCameraSize);
     camera.setAspect(battle::kAspect);
@@ -334,7 +335,7 @@ void tutorial(World& w, GameObject& canvas, mainManu& m) {
 }
 
 void loadingScreen(World& w, GameObject& canvas, mainManu& m) {
-    GameObject& l = stretched(w, "loadingScreen", canvas);
+    GameObject& l = stretched(w, names::loadingScreen, canvas);
     l.addComponent<engine::Image>(nullptr, engine::Color{kScreenColor.r, kScreenColor.g, kScreenColor.b, 1});
     picture(w, "feather", l, {kCanvasWidth / 2, kLoadingTextCentre.y + 220}, {kFeatherSize, kFeatherSize}, "menuFeather");
     bold(text(w, "loadingText", l, kLoadingTextCentre, {800, 100}, "loading...", kHeadingFont, kTitleColor));

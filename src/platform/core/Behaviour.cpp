@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Wiring.h"
 #include "platform/core/World.h"
 
 namespace engine {
@@ -31,15 +32,36 @@ bool Behaviour::callOperation(const std::string& name, const OpArg& arg) {
 }
 
 void Behaviour::callLater(const std::string& name, float delay) {
-    world().scheduler().callLater(*this, name, delay, -1);
+    noteDelayedCall(name);
+    scheduleCall(CallKey(name), {}, delay, -1);
 }
 
 void Behaviour::callRepeating(const std::string& name, float delay, float rate) {
-    world().scheduler().callLater(*this, name, delay, rate < 0 ? 0 : rate);
+    noteDelayedCall(name);
+    scheduleCall(CallKey(name), {}, delay, rate < 0 ? 0 : rate);
 }
 
-void Behaviour::cancelCall(const std::string& name) { world().scheduler().cancelCall(*this, name); }
+void Behaviour::cancelCall(const std::string& name) { cancelCallKey(CallKey(name)); }
 void Behaviour::cancelCalls() { world().scheduler().cancelCalls(*this); }
-bool Behaviour::isCalling(const std::string& name) const { return world().scheduler().isCalling(*this, name); }
+
+bool Behaviour::isCalling(const std::string& name) const {
+    return name.empty() ? world().scheduler().isCallingAny(*this) : isCallingKey(CallKey(name));
+}
+
+void Behaviour::scheduleCall(CallKey key, std::function<void()> run, float delay, float rate) {
+    world().scheduler().callLater(*this, std::move(key), std::move(run), delay, rate);
+}
+
+void Behaviour::cancelCallKey(const CallKey& key) { world().scheduler().cancelCall(*this, key); }
+bool Behaviour::isCallingKey(const CallKey& key) const { return world().scheduler().isCalling(*this, key); }
+
+void Behaviour::noteForeignMethod() const {
+    Log::error("a delayed call on \"" + gameObject().name() + "\" names a member function of another kind of behaviour");
+}
+
+void Behaviour::noteDelayedCall(const std::string& name) const {
+    if (WiringLog* log = world().wiringLog())
+        log->noteRequest(WiringLog::Kind::DelayedCall, name, gameObject().name(), hasOperation(name));
+}
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <variant>
 
+#include "platform/core/CallKey.h"
 #include "platform/core/Component.h"
 #include "platform/core/Sequence.h"
 
@@ -46,17 +48,46 @@ public:
     // Calls an exposed operation now; false when the behaviour has none of that name.
     bool callOperation(const std::string& name, const OpArg& arg = {});
 
-    // Delayed calls in scaled seconds, cancelled by name or all at once.
+    // Delayed calls in scaled seconds of an exposed operation, by name (as a scene binds it),
+    // cancelled by name or all at once. isCalling("") asks for any delayed call at all.
     void callLater(const std::string& name, float delay);
     void callRepeating(const std::string& name, float delay, float rate);
     void cancelCall(const std::string& name);
     void cancelCalls();
     bool isCalling(const std::string& name) const;
 
+    // The same with one of the behaviour's own member functions, which the compiler checks:
+    // callLater(&E3::wiaitFornextFire, 0.2f), cancelled by the same function.
+    template <class B>
+    void callLater(void (B::*method)(), float delay) { callMember(method, delay, -1); }
+    template <class B>
+    void callRepeating(void (B::*method)(), float delay, float rate) { callMember(method, delay, rate < 0 ? 0 : rate); }
+    template <class B>
+    void cancelCall(void (B::*method)()) { cancelCallKey(CallKey(method)); }
+    template <class B>
+    bool isCalling(void (B::*method)()) const { return isCallingKey(CallKey(method)); }
+
     bool started() const { return started_; }
 
 private:
     friend class World;
+    template <class B>
+    void callMember(void (B::*method)(), float delay, float rate) {
+        static_assert(std::is_base_of_v<Behaviour, B>, "a delayed call runs a member function of a behaviour");
+        B* self = dynamic_cast<B*>(this);
+        if (!self) {
+            noteForeignMethod();
+            return;
+        }
+        scheduleCall(CallKey(method), [self, method] { (self->*method)(); }, delay, rate);
+    }
+    void scheduleCall(CallKey key, std::function<void()> run, float delay, float rate);
+    void cancelCallKey(const CallKey& key);
+    bool isCallingKey(const CallKey& key) const;
+    void noteForeignMethod() const;
+    // In a recorded world, notes whether the operation a delayed call names exists.
+    void noteDelayedCall(const std::string& name) const;
+
     std::map<std::string, Operation> operations_;
     bool created_ = false;
     bool started_ = false;

@@ -15,6 +15,7 @@ void Component::markDead() {
 Transform& Component::transform() const { return owner_->transform(); }
 World& Component::world() const { return owner_->world(); }
 const std::string& Component::tag() const { return owner_->tag(); }
+bool Component::compareTag(const std::string& t) const { return owner_->compareTag(t); }
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;

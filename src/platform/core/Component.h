@@ -25,7 +25,7 @@ public:
     Transform& transform() const;
     World& world() const;
     const std::string& tag() const;
-    bool compareTag(const std::string& t) const { return tag() == t; }
+    bool compareTag(const std::string& t) const;
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);

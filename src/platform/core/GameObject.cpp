@@ -1,5 +1,6 @@
 #include "platform/core/GameObject.h"
 
+#include "platform/core/Wiring.h"
 #include "platform/core/World.h"
 
 namespace engine {
@@ -7,6 +8,21 @@ namespace engine {
 GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() { life_->end(name_); }
+
+void GameObject::setName(std::string n) {
+    if (WiringLog* log = world_.wiringLog()) log->noteName(n);
+    name_ = std::move(n);
+}
+
+void GameObject::setTag(std::string t) {
+    if (WiringLog* log = world_.wiringLog()) log->noteTag(t);
+    tag_ = std::move(t);
+}
+
+bool GameObject::compareTag(const std::string& t) const {
+    if (WiringLog* log = world_.wiringLog()) log->noteRequest(WiringLog::Kind::Tag, t, "", tag_ == t);
+    return tag_ == t;
+}
 
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = &transform_; t; t = t->parent())

@@ -24,10 +24,10 @@ public:
 
     World& world() const { return world_; }
     const std::string& name() const { return name_; }
-    void setName(std::string n) { name_ = std::move(n); }
+    void setName(std::string n);
     const std::string& tag() const { return tag_; }
-    void setTag(std::string t) { tag_ = std::move(t); }
-    bool compareTag(const std::string& t) const { return tag_ == t; }
+    void setTag(std::string t);
+    bool compareTag(const std::string& t) const;
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;

@@ -109,20 +109,21 @@ bool Scheduler::isDue(const SequenceWait& w) const {
     return true;
 }
 
-void Scheduler::callLater(Behaviour& owner, const std::string& name, float delay, float rate) {
+void Scheduler::callLater(Behaviour& owner, CallKey key, std::function<void()> run, float delay, float rate) {
     auto c = std::make_unique<Call>();
     c->owner = &owner;
     c->life = owner.lifeToken();
-    c->name = name;
+    c->key = std::move(key);
+    c->run = std::move(run);
     c->due = clock_.time + delay;
     c->rate = rate;
     c->askedInFrame = clock_.frameCount;
     calls_.push_back(std::move(c));
 }
 
-void Scheduler::cancelCall(const Behaviour& owner, const std::string& name) {
+void Scheduler::cancelCall(const Behaviour& owner, const CallKey& key) {
     for (auto& c : calls_)
-        if (c->owner == &owner && c->name == name) c->cancelled = true;
+        if (c->owner == &owner && c->key == key) c->cancelled = true;
 }
 
 void Scheduler::cancelCalls(const Behaviour& owner) {
@@ -130,10 +131,15 @@ void Scheduler::cancelCalls(const Behaviour& owner) {
         if (c->owner == &owner) c->cancelled = true;
 }
 
-bool Scheduler::isCalling(const Behaviour& owner, const std::string& name) const {
+bool Scheduler::isCalling(const Behaviour& owner, const CallKey& key) const {
     for (const auto& c : calls_)
-        if (c->owner == &owner && !c->cancelled && c->life->alive && (name.empty() || c->name == name))
-            return true;
+        if (c->owner == &owner && !c->cancelled && c->life->alive && c->key == key) return true;
+    return false;
+}
+
+bool Scheduler::isCallingAny(const Behaviour& owner) const {
+    for (const auto& c : calls_)
+        if (c->owner == &owner && !c->cancelled && c->life->alive) return true;
     return false;
 }
 
@@ -163,8 +169,14 @@ void Scheduler::runDue() {
         } else {
             c.cancelled = true;
         }
+        // The call may cancel itself and be compacted later: run copies of what it holds.
+        if (c.run) {
+            std::function<void()> run = c.run;
+            run();
+            continue;
+        }
         Behaviour* owner = c.owner;
-        std::string name = c.name;  // the call may cancel itself and be compacted later
+        const std::string name = c.key.name();
         if (!owner->callOperation(name))
             Log::error("delayed call of an unknown operation \"" + name + "\"");
     }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/CallKey.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Sequence.h"
 
@@ -26,10 +28,13 @@ public:
     int runningFor(const Behaviour& owner) const;
     int runningTotal() const;
 
-    void callLater(Behaviour& owner, const std::string& name, float delay, float rate);
-    void cancelCall(const Behaviour& owner, const std::string& name);
+    // A delayed call of `key`: `run` when it has one, else the owner's operation of that name.
+    // A negative rate calls once.
+    void callLater(Behaviour& owner, CallKey key, std::function<void()> run, float delay, float rate);
+    void cancelCall(const Behaviour& owner, const CallKey& key);
     void cancelCalls(const Behaviour& owner);
-    bool isCalling(const Behaviour& owner, const std::string& name) const;
+    bool isCalling(const Behaviour& owner, const CallKey& key) const;
+    bool isCallingAny(const Behaviour& owner) const;
 
     // Resumes the sequences and runs the calls that are due this frame.
     void runDue();
@@ -49,7 +54,8 @@ private:
     struct Call {
         Behaviour* owner = nullptr;
         std::shared_ptr<LifeToken> life;
-        std::string name;
+        CallKey key{std::string()};
+        std::function<void()> run;
         double due = 0;
         float rate = -1;
         long long askedInFrame = 0;

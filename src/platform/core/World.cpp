@@ -6,6 +6,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/Wiring.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -55,7 +56,12 @@ void World::setFixedDeltaTime(float dt) { clock_.fixedDeltaTime = std::max(dt, 0
 
 // ---------------------------------------------------------------- objects
 
+void World::recordWiring() {
+    if (!wiring_) wiring_ = std::make_unique<WiringLog>();
+}
+
 GameObject& World::create(const std::string& name, GameObject* parent) {
+    if (wiring_) wiring_->noteName(name);
     objects_.push_back(std::make_unique<GameObject>(*this, name));
     GameObject& o = *objects_.back();
     o.id_ = nextObjectId_++;
@@ -200,21 +206,32 @@ void World::destroy(Component* component) {
 }
 
 GameObject* World::find(const std::string& name) const {
+    GameObject* found = nullptr;
     for (const auto& o : objects_)
-        if (o->life_->alive && !o->dormant_ && o->name_ == name && o->activeInHierarchy()) return o.get();
-    return nullptr;
+        if (o->life_->alive && !o->dormant_ && o->name_ == name && o->activeInHierarchy()) {
+            found = o.get();
+            break;
+        }
+    if (wiring_) wiring_->noteRequest(WiringLog::Kind::Name, name, "", found != nullptr);
+    return found;
 }
 
 GameObject* World::findWithTag(const std::string& tag) const {
+    GameObject* found = nullptr;
     for (const auto& o : objects_)
-        if (o->life_->alive && !o->dormant_ && o->tag_ == tag && o->activeInHierarchy()) return o.get();
-    return nullptr;
+        if (o->life_->alive && !o->dormant_ && o->tag_ == tag && o->activeInHierarchy()) {
+            found = o.get();
+            break;
+        }
+    if (wiring_) wiring_->noteRequest(WiringLog::Kind::Tag, tag, "", found != nullptr);
+    return found;
 }
 
 std::vector<GameObject*> World::findAllWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
     for (const auto& o : objects_)
         if (o->life_->alive && !o->dormant_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
+    if (wiring_) wiring_->noteRequest(WiringLog::Kind::Tag, tag, "", !out.empty());
     return out;
 }
 

@@ -16,6 +16,7 @@ namespace engine {
 
 class Behaviour;
 class PhysicsWorld;
+class WiringLog;
 
 // The engine's state: every live object, the clocks, the scheduler, the scenes and the
 // physics world. One frame of the game is one call of step().
@@ -87,6 +88,12 @@ public:
     void addInputHook(Hook h) { inputHooks_.push_back(std::move(h)); }
     void addDrawHook(Hook h) { drawHooks_.push_back(std::move(h)); }
 
+    // --- checking the wiring ---
+    // From now on notes every find, tag comparison and delayed call by name, and every name
+    // and tag an object is given, for a wiring check (off in the game: it costs a little).
+    void recordWiring();
+    WiringLog* wiringLog() const { return wiring_.get(); }
+
     Scheduler& scheduler() { return scheduler_; }
     SceneManager& scenes() { return scenes_; }
     PhysicsWorld& physics();
@@ -123,6 +130,7 @@ private:
     Scheduler scheduler_{clock_};
     SceneManager scenes_{*this};
     std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<WiringLog> wiring_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;   // in creation order
     std::vector<Behaviour*> pendingStart_;

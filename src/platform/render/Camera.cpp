@@ -12,7 +12,7 @@ Camera* Camera::main() {
     Camera* first = nullptr;
     for (Camera* c : World::current().findComponents<Camera>()) {
         if (!c->enabled()) continue;
-        if (c->compareTag("MainCamera")) return c;
+        if (c->compareTag(mainTag)) return c;
         if (!first) first = c;
     }
     return first;

@@ -12,6 +12,7 @@ public:
     // The camera the game looks through: the first active one tagged "MainCamera", else the
     // first active camera; nullptr when there is none.
     static Camera* main();
+    static constexpr const char* mainTag = "MainCamera";
 
     float orthographicSize() const { return size_; }
     void setOrthographicSize(float halfHeight) { size_ = halfHeight; }
