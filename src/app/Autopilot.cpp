@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "content/battle/BattleLayout.h"
-#include "enemies/birdBullet.h"
 #include "enemies/birdMove.h"
 #include "platform/backend/headless/InputScript.h"
 #include "platform/core/Input.h"
@@ -13,11 +13,8 @@
 
 namespace {
 
-constexpr float kAligned = 0.25f;      // close enough under a bird to shoot it
-constexpr float kDangerWidth = 0.55f;  // a shot this close sideways is about to land
-constexpr float kDangerHeight = 2.2f;  // ... when it is this far above the ship or less
-constexpr float kDangerTime = 0.45f;   // a bird's shot that reaches the ship's height this soon
-constexpr float kHazardReach = 0.75f;  // a blast or field this close is to be left
+constexpr float kLookAhead = 0.7f;  // seconds: shots landing later are not yet a worry
+constexpr float kDangerHeight = 2.2f;  // shots this far above the ship or less make the sky busy
 constexpr int kFireEvery = 4;          // frames between presses of the fire button
 constexpr int kBusySky = 4;            // shots near the ship that call for slow motion
 constexpr int kSlowMotionEvery = 600;  // frames between uses at most
@@ -40,17 +37,6 @@ float leadX(const engine::GameObject& bird, engine::Vec3 ship) {
     if (!b) return p.x;
     const float direction = b->sponeLeft ? -1.0f : (b->sponeRight ? 1.0f : 0.0f);
     return p.x + direction * b->speed * (p.y - ship.y) / battle::kShotSpeed;
-}
-
-// Where a bird's shot crosses the ship's height, if it does so soon; NAN otherwise. Shots fly
-// straight to a point fixed when they were fired, so their path is plain to see.
-float landingX(const birdBullet& shot, engine::Vec3 ship) {
-    const engine::Vec3 p = shot.transform().position();
-    const engine::Vec3 aim{shot.bodyPosition.x, shot.bodyPosition.y - 0.3f, 0};
-    const engine::Vec3 d = (aim - p).normalized();
-    if (d.y > -0.1f || p.y < ship.y - 0.3f) return NAN;
-    const float t = (p.y - ship.y) / (-d.y * shot.enmemyBulletSpeed);
-    return t < kDangerTime ? p.x + d.x * shot.enmemyBulletSpeed * t : NAN;
 }
 
 // Shots close above the ship, or just level with it: how busy the sky is right here.
@@ -95,19 +81,7 @@ void Autopilot::playBattle() {
         return;
     }
 
-    // Shots about to land decide first: step away from the nearest.
-    float dodge = 0;
     const int near = shotsNear(world_, at);
-    for (engine::GameObject* shot : world_.findAllWithTag("bullet")) {
-        const engine::Vec3 p = shot->transform().position();
-        const float dx = p.x - at.x, dy = p.y - at.y;
-        if (const auto* flying = shot->getComponent<birdBullet>()) {
-            const float x = landingX(*flying, at);
-            if (!std::isnan(x) && std::fabs(x - at.x) < kDangerWidth) dodge = x > at.x ? -1.0f : 1.0f;
-        } else if (std::fabs(dx) < kHazardReach && std::fabs(dy) < kHazardReach) {
-            dodge = dx > 0 ? -1.0f : 1.0f;  // a blast or field: step out of it
-        }
-    }
     if (near >= kBusySky && frame_ - lastSlowMotion_ > kSlowMotionEvery && press("slowButtonDown"))
         lastSlowMotion_ = frame_;
 
@@ -126,14 +100,10 @@ void Autopilot::playBattle() {
 
     powers_.usePower(at, near);
 
-    if (dodge != 0) {
-        engine::Input::setStick(dodge, 0);
-    } else if (const std::optional<float> drop = powers_.steerToDrop(at)) {
-        engine::Input::setStick(*drop, *drop == 0 ? 1.0f : 0.0f);  // under it: wait there, aiming up
-    } else if (target && std::fabs(targetX - at.x) > kAligned) {
-        engine::Input::setStick(targetX > at.x ? 1.0f : -1.0f, 0);
-    } else {
-        engine::Input::setStick(0, 1);  // under it: aim straight up
-    }
+    // Under the bird it aims at, or a drop worth catching, unless something would land there.
+    float wanted = target ? targetX : at.x;
+    if (const std::optional<float> drop = powers_.dropToCatch(at)) wanted = *drop;
+    const std::vector<AutopilotDodge::Threat> threats = AutopilotDodge::threats(world_, at, kLookAhead);
+    AutopilotDodge::steer(world_, at.x, dodge_.goal(world_, threats, at.x, wanted));
     if (target && frame_ % kFireEvery == 0) press("playerFire");
 }
