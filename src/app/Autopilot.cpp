@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "content/battle/BattleLayout.h"
+#include "enemies/E10.h"
+#include "enemies/E8.h"
+#include "enemies/E9.h"
 #include "enemies/birdMove.h"
 #include "platform/backend/headless/InputScript.h"
 #include "platform/core/Input.h"
@@ -15,9 +18,12 @@ namespace {
 
 constexpr float kLookAhead = 0.7f;  // seconds: shots landing later are not yet a worry
 constexpr float kDangerHeight = 2.2f;  // shots this far above the ship or less make the sky busy
+constexpr float kRestWidth = 0.6f;  // the ship stays in one place while it keeps this close ...
+constexpr float kRestTime = 0.5f;   // ... and under dropping birds moves on after this long ...
+constexpr float kMoveOn = 1.8f;     // ... this far
 constexpr int kFireEvery = 4;          // frames between presses of the fire button
-constexpr int kBusySky = 4;            // shots near the ship that call for slow motion
-constexpr int kSlowMotionEvery = 600;  // frames between uses at most
+constexpr int kBusySky = 2;            // shots near the ship that call for slow motion
+constexpr int kSlowMotionEvery = 100;  // frames between uses at most
 
 // Starts a battle through the menu's own buttons, one press at a time: past the first-launch
 // tutorial, then play, then the campaign or kill mode. Nothing once the battle is loading.
@@ -51,6 +57,22 @@ int shotsNear(engine::World& world, engine::Vec3 ship) {
 }
 
 }  // namespace
+
+// The dropping birds aim each drop at where the ship is when they let go, and keep letting
+// go while it is near: a ship that lingers is soon under a rain of them. So where they fly,
+// after a moment in one place the pilot moves on to the other side of the place.
+float Autopilot::keepMovingUnderDrops(float shipX, float wanted) {
+    const double now = world_.clock().time;
+    if (std::fabs(shipX - restX_) > kRestWidth) {
+        restX_ = shipX;
+        restSince_ = now;
+    }
+    bool drops = false;
+    for (engine::GameObject* bird : world_.findAllWithTag("enemy"))
+        drops = drops || bird->getComponent<E8>() || bird->getComponent<E9>() || bird->getComponent<E10>();
+    if (!drops || now - restSince_ < kRestTime) return wanted;
+    return shipX + (shipX > 0 ? -kMoveOn : kMoveOn);
+}
 
 bool Autopilot::press(const char* operation) { return engine::clickButtonBoundTo(world_, operation, {}); }
 
@@ -103,7 +125,8 @@ void Autopilot::playBattle() {
     // Under the bird it aims at, or a drop worth catching, unless something would land there.
     float wanted = target ? targetX : at.x;
     if (const std::optional<float> drop = powers_.dropToCatch(at)) wanted = *drop;
+    wanted = keepMovingUnderDrops(at.x, wanted);
     const std::vector<AutopilotDodge::Threat> threats = AutopilotDodge::threats(world_, at, kLookAhead);
-    AutopilotDodge::steer(world_, at.x, dodge_.goal(world_, threats, at.x, wanted));
+    AutopilotDodge::steer(world_, at.x, dodge_.goal(world_, threats, at, wanted));
     if (target && frame_ % kFireEvery == 0) press("playerFire");
 }

@@ -27,6 +27,7 @@ public:
 private:
     void playBattle();
     bool press(const char* operation);
+    float keepMovingUnderDrops(float shipX, float wanted);
 
     engine::World& world_;
     AutopilotCampaign campaign_;
@@ -35,6 +36,8 @@ private:
     long long lastSlowMotion_ = -100000;
     bool preferKillMode_ = false;
     bool startAgain_ = true;
+    float restX_ = 0;         // where the ship has stayed ...
+    double restSince_ = 0;    // ... since when (game time)
     AutopilotBoss boss_;
     AutopilotDodge dodge_;
 };

@@ -18,6 +18,9 @@ public:
         float x;
         float t;
         float reach;
+        engine::Vec3 from;      // where it is now ...
+        engine::Vec3 velocity;  // ... how it moves ...
+        float until;            // ... and for how long it is followed
     };
 
     // What is on its way to the ship within `lookAhead` seconds.
@@ -25,7 +28,7 @@ public:
 
     // The spot to make for this frame: the safest one the ship can stop on, the nearest to
     // `wanted` among equals, within the field's edges.
-    float goal(engine::World& world, const std::vector<Threat>& threats, float shipX, float wanted);
+    float goal(engine::World& world, const std::vector<Threat>& threats, engine::Vec3 ship, float wanted);
 
     // The stick for making for `goal`: held in place it aims straight up.
     static void steer(engine::World& world, float shipX, float goal);
