@@ -177,3 +177,16 @@ TEST(CampaignLeaving, ARunStoppedAtLevel6LightsTheStatisticsDotsOfTheNextLaunch)
     ASSERT_EQ(dots.size(), 12u);
     for (size_t k = 0; k < dots.size(); ++k) EXPECT_EQ(dots[k]->color() == m.menu().greenColor, k < 6) << "dot " << k;
 }
+
+// Down in a boss fight: with the game-over panel up, the corner save button is still the
+// topmost thing under a finger, and saving keeps the boss level for the next launch.
+TEST(CampaignLeaving, TheSaveButtonStillWorksWhileTheShipIsDownInABossFight) {
+    CampaignFixture f(Mode::easy, 3);
+    f.start();
+    f.ship().playerTheEnd();
+    ASSERT_TRUE(f.game.stepUntil([&] { return CampaignFixture::shown(f.gc().gameOverPannel); }, 300));
+    ASSERT_TRUE(f.game.press("saveGame"));
+    f.game.stepFrames(1);
+    EXPECT_EQ(f.world().scenes().activeName(), "mainManu");
+    EXPECT_EQ(SaveSystem::GetInt("currentLevel", -1), 3);
+}
