@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "CampaignFixture.h"
 #include "menu/MenuFixture.h"
 #include "platform/core/Report.h"
@@ -154,7 +157,7 @@ TEST(CampaignReport, ShowsTheLevelTheDifficultyTheTargetsAndTheRun) {
 // A run stopped at level 6: level 5 won, the player saves and leaves at level 6's panel. The
 // next launch's statistics page lights one dot for each level reached.
 TEST(CampaignLeaving, ARunStoppedAtLevel6LightsTheStatisticsDotsOfTheNextLaunch) {
-    const std::filesystem::path kept = std::filesystem::temp_directory_path() / "featherstorm-stopped-at-6.dat";
+    std::string kept;  // the save file as the run left it
     {
         CampaignFixture f(Mode::easy, 5);
         f.start();
@@ -165,11 +168,12 @@ TEST(CampaignLeaving, ARunStoppedAtLevel6LightsTheStatisticsDotsOfTheNextLaunch)
         ASSERT_TRUE(f.game.press("saveGame"));
         f.game.stepFrames(1);
         ASSERT_EQ(f.world().scenes().activeName(), "mainManu");
-        std::filesystem::copy_file(f.saveFile(), kept, std::filesystem::copy_options::overwrite_existing);
+        std::ifstream in(f.saveFile(), std::ios::binary);
+        kept.assign(std::istreambuf_iterator<char>(in), {});
     }
+    ASSERT_FALSE(kept.empty());
     MenuFixture m;
-    std::filesystem::copy_file(kept, m.saveFile());
-    std::filesystem::remove(kept);
+    std::ofstream(m.saveFile(), std::ios::binary) << kept;
     m.startPastTutorial();
     EXPECT_EQ(gameManager::maxLevelReach, 6);
     ASSERT_TRUE(m.press("stats", true));
