@@ -16,11 +16,11 @@
 
 namespace {
 
-constexpr float kLookAhead = 0.7f;  // seconds: shots landing later are not yet a worry
+constexpr float kLookAhead = 0.7f;     // seconds: shots landing later are not yet a worry
 constexpr float kDangerHeight = 2.2f;  // shots this far above the ship or less make the sky busy
-constexpr float kRestWidth = 0.6f;  // the ship stays in one place while it keeps this close ...
-constexpr float kRestTime = 0.5f;   // ... and under dropping birds moves on after this long ...
-constexpr float kMoveOn = 1.8f;     // ... this far
+constexpr float kRestWidth = 0.6f;     // the ship stays in one place while it keeps this close ...
+constexpr float kRestTime = 0.5f;      // ... and under dropping birds moves on after this long ...
+constexpr float kMoveOn = 1.8f;        // ... this far, toward the middle of the field
 constexpr int kFireEvery = 4;          // frames between presses of the fire button
 constexpr int kBusySky = 2;            // shots near the ship that call for slow motion
 constexpr int kSlowMotionEvery = 100;  // frames between uses at most
@@ -60,7 +60,7 @@ int shotsNear(engine::World& world, engine::Vec3 ship) {
 
 // The dropping birds aim each drop at where the ship is when they let go, and keep letting
 // go while it is near: a ship that lingers is soon under a rain of them. So where they fly,
-// after a moment in one place the pilot moves on to the other side of the place.
+// after a moment in one place the pilot moves on, and its shots still go up on the way.
 float Autopilot::keepMovingUnderDrops(float shipX, float wanted) {
     const double now = world_.clock().time;
     if (std::fabs(shipX - restX_) > kRestWidth) {

@@ -6,6 +6,7 @@
 
 #include "battle/playerMove.h"
 #include "bosses/B2Shoot.h"
+#include "content/battle/BattleLayout.h"
 #include "enemies/birdBullet.h"
 #include "platform/core/Input.h"
 #include "platform/core/World.h"
@@ -15,8 +16,8 @@
 namespace {
 
 constexpr float kShipSpeed = 12;        // world units per second with the stick held low (6, doubled)
-constexpr float kShipHalfWidth = 0.31f;
-constexpr float kShipHalfHeight = 0.3f;  // the ship's box, and a little room above and below
+constexpr float kShipHalfWidth = battle::kShipBoxSize.x / 2;
+constexpr float kShipHalfHeight = battle::kShipBoxSize.y / 2 + 0.05f;  // and a little room above and below
 constexpr float kPassed = 0.4f;         // a shot this far past the ship's middle is clear of it
 constexpr float kMargin = 0.22f;        // room kept between a shot and the ship's side
 constexpr float kStep = 1.0f / 30;      // seconds between the looks along a path
@@ -24,8 +25,8 @@ constexpr float kSpinnerDrop = 9.6f;    // how fast boss 2's spinner falls
 constexpr float kSoon = 0.15f;          // how much more a shot about to land counts than a later one
 constexpr float kFieldEdge = 2.15f;     // the ship's reach when the battle does not say
 constexpr float kKeepBonus = 0.3f;      // how much better another spot must be to change course
+constexpr float kCare = 30;             // how much a spot's danger outweighs its distance from the wanted one
 constexpr int kSpotsEachSide = 60;
-constexpr float kCare = 30;  // how much a spot's danger outweighs its distance from the wanted one
 
 float radiusOf(const engine::GameObject& o) {
     const auto* c = o.getComponent<engine::CircleCollider>();
