@@ -3,9 +3,12 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "content/battle/BattleLayout.h"
-#include "enemies/birdBullet.h"
+#include "enemies/E10.h"
+#include "enemies/E8.h"
+#include "enemies/E9.h"
 #include "enemies/birdMove.h"
 #include "platform/backend/headless/InputScript.h"
 #include "platform/core/Input.h"
@@ -14,14 +17,14 @@
 
 namespace {
 
-constexpr float kAligned = 0.25f;      // close enough under a bird to shoot it
-constexpr float kDangerWidth = 0.55f;  // a shot this close sideways is about to land
-constexpr float kDangerHeight = 2.2f;  // ... when it is this far above the ship or less
-constexpr float kDangerTime = 0.45f;   // a bird's shot that reaches the ship's height this soon
-constexpr float kHazardReach = 0.75f;  // a blast or field this close is to be left
+constexpr float kLookAhead = 0.7f;     // seconds: shots landing later are not yet a worry
+constexpr float kDangerHeight = 2.2f;  // shots this far above the ship or less make the sky busy
+constexpr float kRestWidth = 0.6f;     // the ship stays in one place while it keeps this close ...
+constexpr float kRestTime = 0.5f;      // ... and under dropping birds moves on after this long ...
+constexpr float kMoveOn = 1.8f;        // ... this far, toward the middle of the field
 constexpr int kFireEvery = 4;          // frames between presses of the fire button
-constexpr int kBusySky = 4;            // shots near the ship that call for slow motion
-constexpr int kSlowMotionEvery = 600;  // frames between uses at most
+constexpr int kBusySky = 2;            // shots near the ship that call for slow motion
+constexpr int kSlowMotionEvery = 100;  // frames between uses at most
 
 // Starts a battle through the menu's own buttons, one press at a time: past the first-launch
 // tutorial, then play, then the campaign or kill mode. Nothing once the battle is loading.
@@ -43,17 +46,6 @@ float leadX(const engine::GameObject& bird, engine::Vec3 ship) {
     return p.x + direction * b->speed * (p.y - ship.y) / battle::kShotSpeed;
 }
 
-// Where a bird's shot crosses the ship's height, if it does so soon; NAN otherwise. Shots fly
-// straight to a point fixed when they were fired, so their path is plain to see.
-float landingX(const birdBullet& shot, engine::Vec3 ship) {
-    const engine::Vec3 p = shot.transform().position();
-    const engine::Vec3 aim{shot.bodyPosition.x, shot.bodyPosition.y - 0.3f, 0};
-    const engine::Vec3 d = (aim - p).normalized();
-    if (d.y > -0.1f || p.y < ship.y - 0.3f) return NAN;
-    const float t = (p.y - ship.y) / (-d.y * shot.enmemyBulletSpeed);
-    return t < kDangerTime ? p.x + d.x * shot.enmemyBulletSpeed * t : NAN;
-}
-
 // Shots close above the ship, or just level with it: how busy the sky is right here.
 int shotsNear(engine::World& world, engine::Vec3 ship) {
     int near = 0;
@@ -66,6 +58,22 @@ int shotsNear(engine::World& world, engine::Vec3 ship) {
 }
 
 }  // namespace
+
+// The dropping birds aim each drop at where the ship is when they let go, and keep letting
+// go while it is near: a ship that lingers is soon under a rain of them. So where they fly,
+// after a moment in one place the pilot moves on, and its shots still go up on the way.
+float Autopilot::keepMovingUnderDrops(float shipX, float wanted) {
+    const double now = world_.clock().time;
+    if (std::fabs(shipX - restX_) > kRestWidth) {
+        restX_ = shipX;
+        restSince_ = now;
+    }
+    bool drops = false;
+    for (engine::GameObject* bird : world_.findAllWithTag("enemy"))
+        drops = drops || bird->getComponent<E8>() || bird->getComponent<E9>() || bird->getComponent<E10>();
+    if (!drops || now - restSince_ < kRestTime) return wanted;
+    return shipX + (shipX > 0 ? -kMoveOn : kMoveOn);
+}
 
 bool Autopilot::press(const char* operation) { return engine::clickButtonBoundTo(world_, operation, {}); }
 
@@ -96,19 +104,7 @@ void Autopilot::playBattle() {
         return;
     }
 
-    // Shots about to land decide first: step away from the nearest.
-    float dodge = 0;
     const int near = shotsNear(world_, at);
-    for (engine::GameObject* shot : world_.findAllWithTag("bullet")) {
-        const engine::Vec3 p = shot->transform().position();
-        const float dx = p.x - at.x, dy = p.y - at.y;
-        if (const auto* flying = shot->getComponent<birdBullet>()) {
-            const float x = landingX(*flying, at);
-            if (!std::isnan(x) && std::fabs(x - at.x) < kDangerWidth) dodge = x > at.x ? -1.0f : 1.0f;
-        } else if (std::fabs(dx) < kHazardReach && std::fabs(dy) < kHazardReach) {
-            dodge = dx > 0 ? -1.0f : 1.0f;  // a blast or field: step out of it
-        }
-    }
     if (near >= kBusySky && frame_ - lastSlowMotion_ > kSlowMotionEvery && press("slowButtonDown"))
         lastSlowMotion_ = frame_;
 
@@ -127,14 +123,11 @@ void Autopilot::playBattle() {
 
     powers_.usePower(at, near);
 
-    if (dodge != 0) {
-        engine::Input::setStick(dodge, 0);
-    } else if (const std::optional<float> drop = powers_.steerToDrop(at)) {
-        engine::Input::setStick(*drop, *drop == 0 ? 1.0f : 0.0f);  // under it: wait there, aiming up
-    } else if (target && std::fabs(targetX - at.x) > kAligned) {
-        engine::Input::setStick(targetX > at.x ? 1.0f : -1.0f, 0);
-    } else {
-        engine::Input::setStick(0, 1);  // under it: aim straight up
-    }
+    // Under the bird it aims at, or a drop worth catching, unless something would land there.
+    float wanted = target ? targetX : at.x;
+    if (const std::optional<float> drop = powers_.dropToCatch(at)) wanted = *drop;
+    wanted = keepMovingUnderDrops(at.x, wanted);
+    const std::vector<AutopilotDodge::Threat> threats = AutopilotDodge::threats(world_, at, kLookAhead);
+    AutopilotDodge::steer(world_, at.x, dodge_.goal(world_, threats, at, wanted));
     if (target && frame_ % kFireEvery == 0) press("playerFire");
 }

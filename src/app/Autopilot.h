@@ -2,6 +2,7 @@
 
 #include "app/AutopilotBoss.h"
 #include "app/AutopilotCampaign.h"
+#include "app/AutopilotDodge.h"
 #include "app/AutopilotPowers.h"
 
 namespace engine {
@@ -9,8 +10,8 @@ class World;
 }
 
 // Plays the game through the same stick and buttons a person uses: in the first scene it
-// starts a battle; in a battle it drives under the nearest bird, aims up and fires, steps
-// aside from shots about to land, uses slow motion when the sky gets busy, catches and uses
+// starts a battle; in a battle it drives under the nearest bird, aims up and fires, keeps
+// out of the way of whatever would land on the ship (AutopilotDodge), uses slow motion when the sky gets busy, catches and uses
 // powers, and revives; a boss fight it leaves to AutopilotBoss.
 class Autopilot {
 public:
@@ -26,6 +27,7 @@ public:
 private:
     void playBattle();
     bool press(const char* operation);
+    float keepMovingUnderDrops(float shipX, float wanted);
 
     engine::World& world_;
     AutopilotCampaign campaign_;
@@ -34,5 +36,8 @@ private:
     long long lastSlowMotion_ = -100000;
     bool preferKillMode_ = false;
     bool startAgain_ = true;
+    float restX_ = 0;         // where the ship has stayed ...
+    double restSince_ = 0;    // ... since when (game time)
     AutopilotBoss boss_;
+    AutopilotDodge dodge_;
 };

@@ -5,92 +5,23 @@
 #include <utility>
 #include <vector>
 
-#include "bosses/B2Shoot.h"
 #include "bosses/Boss3.h"
 #include "bosses/b3Tentical.h"
 #include "bosses/bossBase.h"
 #include "content/battle/BattleLayout.h"
-#include "enemies/birdBullet.h"
 #include "platform/backend/headless/InputScript.h"
 #include "platform/core/Input.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/RigidBody.h"
 
 namespace {
 
 constexpr float kShipSpeed = 12;        // world units per second with the stick held low (6, doubled)
-constexpr float kShipHalfWidth = 0.31f;
-constexpr float kMargin = 0.22f;        // room kept between a shot and the ship's side
-constexpr float kLinger = 0.12f;        // seconds a shot spends passing the ship's height
 constexpr float kLookAhead = 1.1f;      // seconds: shots landing later are not yet a worry
 constexpr float kFieldEdge = 2.15f;
 constexpr int kFireEvery = 4;
 constexpr int kBusy = 2;                // shots landing near the ship soon that call for slow motion
 constexpr int kSlowMotionEvery = 420;   // frames between uses at most
-
-// Where and when something will cross the ship's height.
-struct Threat {
-    float x;
-    float t;
-    float reach;
-};
-
-float radiusOf(const engine::GameObject& o) {
-    const auto* c = o.getComponent<engine::CircleCollider>();
-    return c ? c->radius() * std::fabs(o.transform().localScale().x) : 0.2f;
-}
-
-bool landing(const engine::GameObject& o, engine::Vec3 ship, Threat& out) {
-    const engine::Vec3 p = o.transform().position();
-    const float above = p.y - ship.y;
-    if (above < -0.4f) return false;
-    out.reach = radiusOf(o);
-    if (const auto* shot = o.getComponent<birdBullet>()) {
-        const engine::Vec3 aim{shot->bodyPosition.x, shot->bodyPosition.y - 0.3f, 0};
-        const engine::Vec3 d = (aim - p).normalized();
-        if (d.y > -0.1f) return false;
-        out.t = above / (-d.y * shot->enmemyBulletSpeed);
-        out.x = p.x + d.x * shot->enmemyBulletSpeed * out.t;
-        return true;
-    }
-    if (const auto* spinner = o.getComponent<B2Shoot>()) {
-        // It slides over the place the ship was when it came, then drops fast.
-        out.x = spinner->bodyPosition.x;
-        out.t = above / 9.6f;
-        out.reach += 0.25f;
-        return true;
-    }
-    if (const auto* rb = o.getComponent<engine::RigidBody>()) {
-        const engine::Vec3 v = rb->velocity();
-        if (v.y > -0.1f) return false;
-        out.t = above / -v.y;
-        out.x = p.x + v.x * out.t;
-        return true;
-    }
-    // A blast or field standing in the way.
-    if (std::fabs(above) > 0.8f) return false;
-    out.x = p.x;
-    out.t = 0;
-    return true;
-}
-
-// How bad a spot is to make for: the shots that would land on the ship there, or on the way
-// there, sooner and closer ones counting more.
-float danger(const std::vector<Threat>& threats, float from, float spot) {
-    const float travel = std::fabs(spot - from) / kShipSpeed;
-    const float side = spot > from ? 1.0f : -1.0f;
-    auto shipAt = [&](float t) { return t < travel ? from + side * kShipSpeed * t : spot; };
-    float score = 0;
-    for (const Threat& th : threats) {
-        // A shot stays at the ship's height for a moment: from when it gets there until it is past.
-        const float when = std::max(th.t, 0.0f);
-        const float gap = std::min(std::fabs(shipAt(when) - th.x), std::fabs(shipAt(when + kLinger) - th.x));
-        const float room = kShipHalfWidth + th.reach + kMargin;
-        if (gap < room) score += (2 - when) * (1 + (room - gap) / room);
-    }
-    return score;
-}
 
 // Boss 3's first attack: the living tentacle lowest where a shot fired now would meet it.
 bool tentacleTarget(engine::World& world, const Boss3& boss, engine::Vec3 ship, float& targetX) {
@@ -177,14 +108,10 @@ bool AutopilotBoss::play(engine::World& world, long long frame) {
     }
     const engine::Vec3 at = ship->transform().position();
 
-    std::vector<Threat> threats;
+    const std::vector<AutopilotDodge::Threat> threats = AutopilotDodge::threats(world, at, kLookAhead);
     int busy = 0;
-    for (engine::GameObject* o : world.findAllWithTag("bullet")) {
-        Threat th{};
-        if (!landing(*o, at, th) || th.t > kLookAhead) continue;
-        threats.push_back(th);
+    for (const AutopilotDodge::Threat& th : threats)
         if (th.t < 0.8f && std::fabs(th.x - at.x) < 1.2f) ++busy;
-    }
     if (busy >= kBusy && frame - lastSlowMotion_ > kSlowMotionEvery &&
         engine::clickButtonBoundTo(world, "slowButtonDown", {}))
         lastSlowMotion_ = frame;
@@ -195,25 +122,7 @@ bool AutopilotBoss::play(engine::World& world, long long frame) {
     if (boss3 && boss3->attackNumber == 2) coreTarget(world, *boss3, at, targetX);
     targetX = std::max(-kFieldEdge, std::min(kFieldEdge, targetX));
 
-    // The safest spot, the nearest to the target among equals; a spot chosen before is kept
-    // unless another is clearly better, so the ship does not dither between two.
-    // The ship drives a fixed step a frame, so the spots it can stop on are whole steps away.
-    const float stride = std::max(kShipSpeed * world.clock().deltaTime, 0.01f);
-    float goal = at.x, best = std::numeric_limits<float>::max();
-    for (int k = -60; k <= 60; ++k) {
-        const float spot = at.x + static_cast<float>(k) * stride;
-        if (std::fabs(spot) > kFieldEdge + 0.06f) continue;
-        float score = 10 * danger(threats, at.x, spot) + std::fabs(spot - targetX);
-        if (std::fabs(spot - goal_) < 0.15f) score -= 0.3f;
-        if (score < best) {
-            best = score;
-            goal = spot;
-        }
-    }
-    goal_ = goal;
-    const float move = std::fabs(goal - at.x) < stride / 2 ? 0.0f : (goal > at.x ? 1.0f : -1.0f);
-    if (move == 0) engine::Input::setStick(0, 1);  // in place: aim straight up
-    else engine::Input::setStick(move, 0);
+    AutopilotDodge::steer(world, at.x, dodge_.goal(world, threats, at, targetX));
     if (frame % kFireEvery == 0) engine::clickButtonBoundTo(world, "playerFire", {});
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/AutopilotDodge.h"
+
 namespace engine {
 class World;
 }
@@ -14,5 +16,5 @@ public:
 
 private:
     long long lastSlowMotion_ = -100000;
-    float goal_ = 0;  // where the ship is making for
+    AutopilotDodge dodge_;
 };

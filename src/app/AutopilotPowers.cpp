@@ -33,7 +33,7 @@ float fallTime(float y, float v, float gravityScale, float to) {
 
 }  // namespace
 
-std::optional<float> AutopilotPowers::steerToDrop(engine::Vec3 ship) const {
+std::optional<float> AutopilotPowers::dropToCatch(engine::Vec3 ship) const {
     const auto* hud = world_.findComponent<UIcontroler>();
     const engine::GameObject* shipObject = world_.findWithTag("player");
     const auto* pilot = shipObject ? shipObject->getComponent<playerMove>() : nullptr;
@@ -51,7 +51,7 @@ std::optional<float> AutopilotPowers::steerToDrop(engine::Vec3 ship) const {
         const float drive = std::max(0.0f, std::fabs(dx) - kUnder) / speed;
         if (drive + kSpareTime > fall || fall >= bestTime) continue;
         bestTime = fall;
-        best = std::fabs(dx) < kUnder ? 0.0f : (dx > 0 ? 1.0f : -1.0f);
+        best = std::fabs(dx) < kUnder ? ship.x : p.x;  // under it: wait there
     }
     return best;
 }

@@ -15,8 +15,8 @@ class AutopilotPowers {
 public:
     explicit AutopilotPowers(engine::World& world) : world_(world) {}
 
-    // The stick's direction to a drop worth catching (0 when under it), if there is one.
-    std::optional<float> steerToDrop(engine::Vec3 ship) const;
+    // Where to wait for a drop worth catching, if there is one.
+    std::optional<float> dropToCatch(engine::Vec3 ship) const;
     // Presses the power button when the held power is worth using now. `nearShots` are the
     // enemy shots close above the ship this frame.
     void usePower(engine::Vec3 ship, int nearShots);

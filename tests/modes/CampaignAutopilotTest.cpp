@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CampaignFixture.h"
 #include "app/Autopilot.h"
 
@@ -27,6 +29,35 @@ TEST(CampaignAutopilot, StartsEachLevelFromItsPanelAndWinsTheFirstOnes) {
     game.stepFrames(1);  // the next panel
     EXPECT_GE(gameManager::maxLevelReach, 2);
     EXPECT_EQ(SaveSystem::GetInt("currentLevel", -1), 2);
+    engine::NetworkReachability::setOverride(std::nullopt);
+}
+
+// The whole easy campaign from a fresh launch: twelve levels, the three bosses, the end screen
+// and back to the menu, within an hour of play. The end screen moves the save on to hard at
+// level 0.
+TEST(CampaignAutopilot, WinsTheWholeEasyCampaignToTheEndScreen) {
+    testing_support::HeadlessGame game(3);
+    gameManager::resetStatics();
+    SaveSystem::reset();
+    engine::NetworkReachability::setOverride(true);
+    engine::Storage::setFolder(game.dataDir().string());
+    registerGameScenes(game.world().scenes());
+    game.loadScene(0);
+    Autopilot pilot(game.world());
+    game.world().addInputHook([&pilot] { pilot.play(); });
+    int reached = 0;
+    ASSERT_TRUE(game.stepUntil(
+        [&] {
+            if (const levels* l = game.world().findComponent<levels>()) reached = std::max(reached, l->currentLevel);
+            return gameManager::hardMod && game.world().scenes().activeName() == "mainManu";
+        },
+        60 * kMinute))
+        << "got as far as level " << reached;
+    EXPECT_EQ(reached, 12);  // the end screen
+    EXPECT_TRUE(SaveSystem::GetBool("hardMod", false));
+    EXPECT_FALSE(SaveSystem::GetBool("easyMod", true));
+    EXPECT_EQ(SaveSystem::GetInt("currentLevel", -1), 0);
+    EXPECT_EQ(SaveSystem::GetInt("maxLevelReach", -1), 0);
     engine::NetworkReachability::setOverride(std::nullopt);
 }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "CampaignFixture.h"
+#include "menu/MenuFixture.h"
 #include "platform/core/Report.h"
 
 TEST(CampaignBosses, TheHealthBarFollowsTheBossAndItsDeathWinsTheLevel) {
@@ -148,4 +152,45 @@ TEST(CampaignReport, ShowsTheLevelTheDifficultyTheTargetsAndTheRun) {
     EXPECT_NEAR(c->find("countdown")->number(), f.director().timer, 1e-3);
     EXPECT_EQ(c->find("levelsWon")->number(), 0);
     EXPECT_EQ(c->find("endScreen")->dump(0), "false");
+}
+
+// A run stopped at level 6: level 5 won, the player saves and leaves at level 6's panel. The
+// next launch's statistics page lights one dot for each level reached.
+TEST(CampaignLeaving, ARunStoppedAtLevel6LightsTheStatisticsDotsOfTheNextLaunch) {
+    std::string kept;  // the save file as the run left it
+    {
+        CampaignFixture f(Mode::easy, 5);
+        f.start();
+        f.director().timer = 0.01f;  // the countdown runs out: level 5 is won
+        ASSERT_TRUE(f.game.stepUntil([&] { return f.director().currentLevel == 6; }, 120));
+        f.game.stepFrames(1);
+        EXPECT_EQ(gameManager::maxLevelReach, 6);
+        ASSERT_TRUE(f.game.press("saveGame"));
+        f.game.stepFrames(1);
+        ASSERT_EQ(f.world().scenes().activeName(), "mainManu");
+        std::ifstream in(f.saveFile(), std::ios::binary);
+        kept.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_FALSE(kept.empty());
+    MenuFixture m;
+    std::ofstream(m.saveFile(), std::ios::binary) << kept;
+    m.startPastTutorial();
+    EXPECT_EQ(gameManager::maxLevelReach, 6);
+    ASSERT_TRUE(m.press("stats", true));
+    const auto& dots = m.menu().statsLevelImage;
+    ASSERT_EQ(dots.size(), 12u);
+    for (size_t k = 0; k < dots.size(); ++k) EXPECT_EQ(dots[k]->color() == m.menu().greenColor, k < 6) << "dot " << k;
+}
+
+// Down in a boss fight: with the game-over panel up, the corner save button is still the
+// topmost thing under a finger, and saving keeps the boss level for the next launch.
+TEST(CampaignLeaving, TheSaveButtonStillWorksWhileTheShipIsDownInABossFight) {
+    CampaignFixture f(Mode::easy, 3);
+    f.start();
+    f.ship().playerTheEnd();
+    ASSERT_TRUE(f.game.stepUntil([&] { return CampaignFixture::shown(f.gc().gameOverPannel); }, 300));
+    ASSERT_TRUE(f.game.press("saveGame"));
+    f.game.stepFrames(1);
+    EXPECT_EQ(f.world().scenes().activeName(), "mainManu");
+    EXPECT_EQ(SaveSystem::GetInt("currentLevel", -1), 3);
 }

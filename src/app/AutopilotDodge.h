@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+class World;
+}
+
+// The autopilot's dodge, in bird battles and boss fights alike: it foresees where each shot,
+// drop, spinner, triangle or blast will cross the ship's height, and picks the spot along the
+// ship's line that none of them will hit on the way there, the nearest to where it wants to be.
+class AutopilotDodge {
+public:
+    // Where and when something will cross the ship's height, and how wide it is there.
+    struct Threat {
+        float x;
+        float t;
+        float reach;
+        engine::Vec3 from;      // where it is now ...
+        engine::Vec3 velocity;  // ... how it moves ...
+        float until;            // ... and for how long it is followed
+    };
+
+    // What is on its way to the ship within `lookAhead` seconds.
+    static std::vector<Threat> threats(engine::World& world, engine::Vec3 ship, float lookAhead);
+
+    // The spot to make for this frame: the safest one the ship can stop on, the nearest to
+    // `wanted` among equals, within the field's edges.
+    float goal(engine::World& world, const std::vector<Threat>& threats, engine::Vec3 ship, float wanted);
+
+    // The stick for making for `goal`: held in place it aims straight up.
+    static void steer(engine::World& world, float shipX, float goal);
+
+private:
+    float goal_ = 0;  // the spot chosen last frame
+};
