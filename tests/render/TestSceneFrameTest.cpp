@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -15,7 +17,8 @@
 namespace {
 
 std::string outputPath(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / "featherstorm-render-tests";
+    // One folder per test process: two runs of the suite at once must not share a picture.
+    auto dir = std::filesystem::temp_directory_path() / ("featherstorm-render-tests-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     return (dir / name).string();
 }
@@ -43,6 +46,7 @@ TEST(TestSceneFrame, HeadlessPngShowsTheSceneAtKnownPixels) {
     const std::string path = outputPath("headless.png");
     ASSERT_TRUE(engine::renderFrameToPng(w, path, frame_checks::kWidth, frame_checks::kHeight));
     expectPng(path);
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
 
 TEST(TestSceneFrame, HeadlessFrameIsLetterboxedInAWideTarget) {
@@ -73,6 +77,7 @@ TEST(TestSceneFrame, WindowShowsTheSameSceneAtKnownPixels) {
     const std::string path = outputPath("window.png");
     ASSERT_TRUE(sdl.saveScreenshot(path));
     expectPng(path);
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
 
 }  // namespace
