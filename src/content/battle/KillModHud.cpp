@@ -21,10 +21,15 @@ namespace battle {
 
 namespace {
 
-constexpr Vec2 kWalletCentre{540, 1835};
-constexpr Vec2 kWaveBarCentre{500, 1750};
-constexpr Vec2 kWaveBarSize{520, 34};
-constexpr Vec2 kWaveLabelCentre{880, 1750};
+// Under the health bar (ten bars reach x = 568) and the corner buttons: the wallet on the left,
+// wide enough for ten digits at the size its pop swells to, the wave number on the right, and
+// the wave bar in a row of its own below them.
+constexpr Vec2 kWalletCentre{300, 1745};
+constexpr Vec2 kWalletSize{520, 84};
+constexpr Vec2 kWaveBarCentre{540, 1672};
+constexpr Vec2 kWaveBarSize{800, 34};
+constexpr Vec2 kWaveLabelCentre{890, 1745};
+constexpr Vec2 kWaveLabelSize{220, 76};
 constexpr Vec2 kBannerCentre{540, 1180};
 constexpr Vec2 kBannerSize{760, 240};
 constexpr Vec2 kStartPanelSize{820, 700};
@@ -49,7 +54,7 @@ void buildKillModDirector(World& w, GameObject& canvas, GameObject& gameOverPane
     GameObject& self = w.create("killMod", &canvas);
     self.addComponent<engine::RectTransform>().stretch();
     // Child 0: the running wallet; child 1: the wave bar.
-    auto& wallet = text(w, "kills", self, kWalletCentre, {500, 90}, "$ 0", 50);
+    auto& wallet = text(w, "kills", self, kWalletCentre, kWalletSize, "$ 0", 50);
     wallet.setBold(true);
     GameObject& bar = at(w, "waveTimer", self, kWaveBarCentre, kWaveBarSize);
     bar.addComponent<engine::Image>(nullptr, kBarBack);
@@ -63,10 +68,11 @@ void buildKillModDirector(World& w, GameObject& canvas, GameObject& gameOverPane
     director.waveFiller = &filler;
     director.healthBar = &healthBar;
 
-    GameObject& score = at(w, "scorePanel", self, kWaveLabelCentre, {150, 76});
+    GameObject& score = at(w, "scorePanel", self, kWaveLabelCentre, kWaveLabelSize);
     score.addComponent<engine::Image>(nullptr, kBannerBack);
     director.scorePanel = &score;
-    director.waveLevelText = &text(w, "waveLevel", score, {75, 38}, {150, 76}, "1x", kWaveFont);
+    director.waveLevelText =
+        &text(w, "waveLevel", score, {kWaveLabelSize.x / 2, kWaveLabelSize.y / 2}, kWaveLabelSize, "1x", kWaveFont);
     director.waveLevelText->setBold(true);
 
     GameObject& banner = at(w, "waveBanner", self, kBannerCentre, kBannerSize);

@@ -97,7 +97,7 @@ inline constexpr Vec2 kLoadingTextCentre{540, 1010};
 inline constexpr Vec2 kLoadingBarCentre{540, 890}, kLoadingBar{740, 48};
 
 // Upgrade screen: header, pages between the arrows, ship selection below.
-inline constexpr Vec2 kUpgradeBackCentre{100, 1820};
+inline constexpr Vec2 kUpgradeBackCentre{100, 1805};   // under the frame-rate counter
 inline constexpr float kHeaderButton = 130;
 inline constexpr Vec2 kUpgradeTitleCentre{540, 1820}, kWalletCentre{540, 1725};
 inline constexpr Vec2 kAdButtonCentre{980, 1820};
@@ -110,9 +110,11 @@ inline constexpr Vec2 kShopCard{860, 270};
 inline constexpr float kCardRowY2[2] = {765, 395}, kCardRowY3[3] = {825, 535, 245};
 inline constexpr Vec2 kShopIconCentre{110, 135};
 inline constexpr float kShopIcon = 140;
-inline constexpr Vec2 kShopTitleCentre{420, 195}, kShopTitleSize{440, 70};
-inline constexpr Vec2 kShopLineCentre{420, 95}, kShopLineSize{440, 70};
-inline constexpr Vec2 kBuyCentre{705, 135}, kBuyChip{220, 90};
+// A card's title and line end short of its buy button; the line takes two rows of small text.
+inline constexpr Vec2 kShopTitleCentre{412, 195}, kShopTitleSize{424, 70};
+inline constexpr Vec2 kShopLineCentre{412, 92}, kShopLineSize{424, 84};
+inline constexpr Vec2 kBuyCentre{735, 135}, kBuyChip{190, 90};
+inline constexpr float kShopTitleFont = 46;
 inline constexpr float kCellsFirstX = 232, kCellsStep = 66;
 inline constexpr Vec2 kCell{58, 30};
 inline constexpr Vec2 kMessageCentre{540, 1560}, kMessageSize{820, 140};

@@ -29,15 +29,16 @@ GameObject& card(World& w, GameObject& page, float y, const std::string& icon, c
     GameObject& c = element(w, name + "Card", page, {kCanvasWidth / 2, y}, kShopCard);
     c.addComponent<engine::Image>(engine::SpriteRegistry::get("menuShopCard")).setRaycastTarget(false);
     picture(w, "icon", c, kShopIconCentre, {kShopIcon, kShopIcon}, icon).setPreserveAspect(true);
-    auto& title = text(w, "title", c, kShopTitleCentre, kShopTitleSize, name, kCardTitleFont, kTextColor);
+    auto& title = text(w, "title", c, kShopTitleCentre, kShopTitleSize, name, kShopTitleFont, kTextColor);
     title.setAlignment(engine::Text::Align::Left);
     title.setBold(true);
     return c;
 }
 
 engine::Text& detail(World& w, GameObject& c, const std::string& words, float xShift = 0) {
-    auto& t = text(w, "detail", c, {kShopLineCentre.x + xShift, kShopLineCentre.y}, kShopLineSize, words, kCaptionFont,
-                   kDimText);
+    // A line moved right (after the battery count) ends where the others end.
+    auto& t = text(w, "detail", c, {kShopLineCentre.x + xShift / 2, kShopLineCentre.y},
+                   {kShopLineSize.x - xShift, kShopLineSize.y}, words, kCaptionFont, kDimText);
     t.setAlignment(engine::Text::Align::Left);
     return t;
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/backend/sdl/TextMeasure.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -216,7 +217,7 @@ void SceneRenderer::drawCanvases(World& world, const SDL_Rect& view) {
                 auto* button = n.object->getComponent<Button>();
                 drawImage(*img, box, button ? button->tint() : Color::white());
             } else if (auto* text = dynamic_cast<const Text*>(c.get())) {
-                drawText(text->text(), static_cast<int>(std::lround(text->fontSize() * ky)), text->bold(), text->color(), box,
+                drawText(text->text(), textPixelSize(text->fontSize(), ky), text->bold(), text->color(), box,
                          static_cast<int>(text->alignment()));
             }
         }
@@ -314,7 +315,7 @@ SDL_Texture* SceneRenderer::textTexture(const std::string& text, int size, bool 
 bool SceneRenderer::drawText(const std::string& text, int size, bool bold, Color color, const SDL_FRect& box, int align) {
     if (text.empty() || color.a <= 0) return true;
     int w = 0, h = 0;
-    SDL_Texture* tex = textTexture(text, size, bold, std::max(1, static_cast<int>(box.w)), align, w, h);
+    SDL_Texture* tex = textTexture(text, size, bold, textWrapWidth(box.w), align, w, h);
     if (!tex) return false;
     const SDL_Color k = sdlColor(color);
     SDL_SetTextureColorMod(tex, k.r, k.g, k.b);

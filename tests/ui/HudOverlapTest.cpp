@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "battle/BattleFixture.h"
+#include "menu/MenuFixture.h"
+#include "modes/CampaignFixture.h"
+#include "modes/killMod.h"
+#include "platform/backend/sdl/SceneRenderer.h"
+#include "platform/backend/sdl/TextMeasure.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+// Each HUD with its longest values, laid out at the pixel sizes the game's window shapes
+// give: no label may run past its own box, and no label may cover another label or picture.
+namespace {
+
+using engine::GameObject;
+using engine::Rect;
+
+constexpr int kTenBars = 10;
+constexpr std::int32_t kTenDigitWallet = 2147483647;
+constexpr float kSlack = 1;  // canvas units: a pixel's rounding on the smallest window
+
+struct Piece {
+    std::string name;
+    Rect box;
+    const GameObject* object;
+    bool label;
+    bool opaque = false;
+    bool backdrop = false;  // a picture over the whole canvas: what the rest stands on
+};
+
+std::string pathOf(const GameObject& o) {
+    return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name();
+}
+
+bool within(const GameObject& o, const GameObject& ancestor) {
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (p == &ancestor) return true;
+    return false;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    const Rect i = a.intersect(b);
+    return i.w > kSlack && i.h > kSlack;
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.x + inner.w <= outer.x + outer.w + kSlack &&
+           inner.y + inner.h <= outer.y + outer.h + kSlack;
+}
+
+// A piece is out of sight under an opaque picture drawn after it that covers it whole (the
+// upgrade screen over the home page), unless that picture is its own backdrop.
+bool hidden(const Piece& p, const std::vector<Piece>& drawOrder) {
+    bool after = false;
+    for (const Piece& q : drawOrder) {
+        if (&q == &p) {
+            after = true;
+            continue;
+        }
+        if (after && q.opaque && !within(*p.object, *q.object) && inside(p.box, q.box)) return true;
+    }
+    return false;
+}
+
+std::string describe(const Rect& r) {
+    return "[" + std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " + std::to_string(int(r.w)) + "x" +
+           std::to_string(int(r.h)) + "]";
+}
+
+// What the frame shows of the HUD, as the screen lays it out in a window of that size.
+std::vector<std::string> layoutFaults(engine::World& w, int windowWidth, int windowHeight) {
+    const SDL_Rect view = engine::SceneRenderer::viewRect(windowWidth, windowHeight, engine::SceneRenderer::viewAspect());
+    std::vector<Piece> pieces;
+    std::vector<std::string> faults;
+    for (const engine::Canvas::Node& n : engine::Canvas::drawOrder(w)) {
+        auto* rt = n.object->getComponent<engine::RectTransform>();
+        if (!rt || n.clip.w <= 0 || n.clip.h <= 0) continue;
+        const Rect box = rt->rect();
+        const Rect whole{0, 0, n.canvas->referenceWidth(), n.canvas->referenceHeight()};
+        const float kx = view.w / n.canvas->referenceWidth(), ky = view.h / n.canvas->referenceHeight();
+        for (const auto& c : n.object->components()) {
+            if (c->destroyed() || !c->enabled()) continue;
+            if (auto* img = dynamic_cast<const engine::Image*>(c.get()); img && img->color().a > 0) {
+                const Rect seen = box.intersect(n.clip);
+                if (seen.w > 0 && seen.h > 0) pieces.push_back({pathOf(*n.object), seen, n.object, false, img->color().a >= 1,
+                                                   inside(whole, seen)});
+            } else if (auto* t = dynamic_cast<const engine::Text*>(c.get()); t && t->color().a > 0 && !t->text().empty()) {
+                const engine::TextExtent e = engine::measureText(*t, box, kx, ky);
+                EXPECT_GT(e.lines, 0) << "no font to measure \"" << t->text() << "\" with";
+                const Rect seen = e.box.intersect(n.clip);
+                if (seen.w <= 0 || seen.h <= 0) continue;
+                if (!inside(e.box, box))
+                    faults.push_back("\"" + t->text() + "\" (" + pathOf(*n.object) + ") " + describe(e.box) + " in " +
+                                     std::to_string(e.lines) + " line(s) runs past its box " + describe(box));
+                pieces.push_back({"\"" + t->text() + "\" (" + pathOf(*n.object) + ")", seen, n.object, true});
+            }
+        }
+    }
+    std::erase_if(pieces, [&](const Piece& p) { return hidden(p, pieces); });
+    for (size_t i = 0; i < pieces.size(); ++i)
+        for (size_t j = i + 1; j < pieces.size(); ++j) {
+            const Piece &a = pieces[i], &b = pieces[j];
+            if ((!a.label && !b.label) || a.backdrop || b.backdrop) continue;
+            if (within(*a.object, *b.object) || within(*b.object, *a.object)) continue;
+            if (overlap(a.box, b.box))
+                faults.push_back(a.name + " " + describe(a.box) + " overlaps " + b.name + " " + describe(b.box));
+        }
+    return faults;
+}
+
+// The window shapes: the phone's, the tallest and the widest a desktop window takes, and a
+// small and a large one; the view is always letterboxed to 9:16, so only the pixel size of
+// the fonts changes.
+const std::vector<std::pair<int, int>> kWindows = {{540, 960}, {540, 2000}, {2400, 960}, {360, 640}, {1080, 1920}};
+
+void expectNoFaults(engine::World& w) {
+    for (auto [width, height] : kWindows)
+        for (const std::string& fault : layoutFaults(w, width, height))
+            ADD_FAILURE() << width << " x " << height << ": " << fault;
+}
+
+void killModeLongest() {
+    BattleFixture b("killMod");
+    killMod& k = *b.world().findComponent<killMod>();
+    ASSERT_TRUE(b.game.press("killModStartButton"));
+    b.gc().ShildOn = true;
+    b.ship()._health->totalGreenBar = b.ship()._health->greenBar = kTenBars;
+    b.game.stepFrames(2);
+    k.waveLevelText->setText("999x");
+    // The wallet swells while it counts: let it count up to ten digits and catch its biggest.
+    b.gc().killPoint = kTenDigitWallet;
+    float biggest = 0;
+    for (int f = 0; f < 120; ++f) {
+        b.game.stepFrames(1);
+        biggest = std::max(biggest, k.kills->fontSize());
+    }
+    k.kills->setText(killMod::walletText(static_cast<float>(kTenDigitWallet)));
+    k.kills->setFontSize(biggest);
+    expectNoFaults(b.world());
+}
+
+void campaignLongest(bool levelPanel) {
+    CampaignFixture f(Mode::god, 11);
+    if (!levelPanel) f.start();
+    f.ship()._health->totalGreenBar = f.ship()._health->greenBar = kTenBars;
+    f.game.stepSeconds(0.5);  // the level panel has popped in
+    levels& d = f.director();
+    auto* first = d.leftEnemyNumber->getComponent<engine::Text>();
+    first->setText("99/99");
+    first->setFontSize(70);  // a no-escape level's count
+    d.two_leftEnemyNumber->getComponent<engine::Text>()->setText("TIME: 999");
+    expectNoFaults(f.world());
+}
+
+void upgradePage(int page) {
+    MenuFixture f;
+    f.startPastTutorial();
+    gameManager::killPointGameManager = kTenDigitWallet;
+    f.openUpgradePage(page);
+    expectNoFaults(f.world());
+}
+
+struct HudState {
+    const char* name;
+    std::function<void()> build;
+};
+void PrintTo(const HudState& s, std::ostream* os) { *os << s.name; }
+
+}  // namespace
+
+class HudLayout : public testing::TestWithParam<HudState> {};
+
+TEST_P(HudLayout, LongestValuesFitTheirBoxesAndOverlapNothing) { GetParam().build(); }
+
+INSTANTIATE_TEST_SUITE_P(EveryHud, HudLayout,
+                         testing::Values(HudState{"KillModeTenBarsTenDigitWallet", killModeLongest},
+                                         HudState{"CampaignCounters", [] { campaignLongest(false); }},
+                                         HudState{"CampaignLevelPanel", [] { campaignLongest(true); }},
+                                         HudState{"UpgradePage1", [] { upgradePage(1); }},
+                                         HudState{"UpgradePage2", [] { upgradePage(2); }},
+                                         HudState{"UpgradePage3", [] { upgradePage(3); }},
+                                         HudState{"UpgradePage4", [] { upgradePage(4); }}),
+                         [](const testing::TestParamInfo<HudState>& i) { return std::string(i.param.name); });
