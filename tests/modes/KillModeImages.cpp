@@ -7,6 +7,7 @@
 #include "modes/killMod.h"
 #include "platform/backend/sdl/OffscreenRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 // Draws docs/images/killmode-wave.png and killmode-gameover.png (into the folder named by
 // FEATHERSTORM_DOCS_IMAGES, else a temporary one): a new wave's banner, and the game-over
@@ -41,4 +42,26 @@ TEST(DocsImages, KillModeWaveBannerAndGameOver) {
     ASSERT_TRUE(b.gc().gameOverPannel->activeSelf());
     EXPECT_EQ(k.bonusPaid, 200);
     EXPECT_TRUE(engine::renderFrameToPng(b.world(), (dir / "killmode-gameover.png").string()));
+}
+
+// Draws docs/images/killmode-hud-longest.png: the HUD of a ten-bar ship with a ten-digit
+// wallet counting up (its pop at its biggest) and a three-digit wave.
+TEST(DocsImages, KillModeHudWithTheLongestValues) {
+    const char* env = std::getenv("FEATHERSTORM_DOCS_IMAGES");
+    const std::filesystem::path dir =
+        env ? std::filesystem::path(env) : std::filesystem::temp_directory_path() / "featherstorm-docs";
+    std::filesystem::create_directories(dir);
+
+    BattleFixture b("killMod");
+    killMod& k = *b.world().findComponent<killMod>();
+    ASSERT_TRUE(b.game.press("killModStartButton"));
+    b.gc().ShildOn = true;
+    b.gc().birds = k._birds;
+    b.ship()._health->totalGreenBar = b.ship()._health->greenBar = 10;
+    b.game.stepSeconds(1.5);
+    k.waveLevelText->setText("128x");
+    k.waveFiller->setFillAmount(0.6f);
+    b.gc().killPoint = 2147483647;
+    b.game.stepFrames(60);
+    EXPECT_TRUE(engine::renderFrameToPng(b.world(), (dir / "killmode-hud-longest.png").string()));
 }
