@@ -149,6 +149,26 @@ void killModeLongest() {
     expectNoFaults(b.world());
 }
 
+// Before the first wave (the start panel) and after the last (the game-over panel), with a
+// wallet of ten digits and a three-digit death bonus.
+void killModePanels(bool gameOver) {
+    BattleFixture b("killMod");
+    killMod& k = *b.world().findComponent<killMod>();
+    b.gc().killPoint = kTenDigitWallet;
+    b.game.stepFrames(2);
+    k.startKillText->setText(killMod::walletText(static_cast<float>(kTenDigitWallet)));
+    if (gameOver) {
+        ASSERT_TRUE(b.game.press("killModStartButton"));
+        b.ship()._health->greenBar = 1;
+        b.hitShip();
+        b.game.stepSeconds(3);
+        ASSERT_TRUE(b.gc().gameOverPannel->activeSelf());
+        k.BonenusText->setText("999x Bones");
+        k.afterDiekillShow->setText(killMod::walletText(static_cast<float>(kTenDigitWallet)));
+    }
+    expectNoFaults(b.world());
+}
+
 void campaignLongest(bool levelPanel) {
     CampaignFixture f(Mode::god, 11);
     if (!levelPanel) f.start();
@@ -184,6 +204,8 @@ TEST_P(HudLayout, LongestValuesFitTheirBoxesAndOverlapNothing) { GetParam().buil
 
 INSTANTIATE_TEST_SUITE_P(EveryHud, HudLayout,
                          testing::Values(HudState{"KillModeTenBarsTenDigitWallet", killModeLongest},
+                                         HudState{"KillModeStartPanel", [] { killModePanels(false); }},
+                                         HudState{"KillModeGameOver", [] { killModePanels(true); }},
                                          HudState{"CampaignCounters", [] { campaignLongest(false); }},
                                          HudState{"CampaignLevelPanel", [] { campaignLongest(true); }},
                                          HudState{"UpgradePage1", [] { upgradePage(1); }},

@@ -38,6 +38,8 @@ constexpr engine::Color kBarBack{0, 0, 0, 0.45f};
 constexpr engine::Color kBarFill{1, 0.75f, 0.25f, 1};
 constexpr engine::Color kBannerBack{0.1f, 0.05f, 0.2f, 0.75f};
 constexpr float kBannerFont = 120, kWaveFont = 56;
+// The death bonus sits between the game-over title and the battery row.
+constexpr float kBonusDrop = 200, kBonusFont = 56;
 
 GameObject& at(World& w, const std::string& name, GameObject& parent, Vec2 centre, Vec2 size) {
     return ui_kit::element(w, name, parent, centre, size);
@@ -100,7 +102,7 @@ void buildKillModDirector(World& w, GameObject& canvas, GameObject& gameOverPane
 
     // On the game-over panel: the death bonus and the wallet counting up to it.
     const Vec2 panel = kPanelSize;
-    director.BonenusText = &text(w, "bonus", gameOverPanel, {panel.x / 2, panel.y - 190}, {panel.x, 90}, "", kLabelSize);
+    director.BonenusText = &text(w, "bonus", gameOverPanel, {panel.x / 2, panel.y - kBonusDrop}, {panel.x, 70}, "", kBonusFont);
     director.afterDiekillShow =
         &text(w, "wallet", gameOverPanel, {panel.x / 2, panel.y - 400}, {panel.x, 90}, "$ 0", kLabelSize);
 }
