@@ -26,7 +26,7 @@ constexpr float kBannerTime = 4.0f;     // scaled seconds the wave banner shows
 constexpr std::int32_t kTrianglesFrom = 5;
 
 // The whole number a value rounds to, halves to even, as the game compares it.
-long roundedWallet(float v) { return std::lrint(v); }
+long roundedWallet(double v) { return std::lrint(v); }
 
 void play(const engine::Clip& clip) {
     if (soundManger::instance) soundManger::instance->playEffect(clip);
@@ -46,7 +46,7 @@ killMod::killMod() {
     expose("killModStartButton", [this] { killModStartButton(); });
 }
 
-std::string killMod::walletText(float value) { return "$ " + std::to_string(roundedWallet(value)); }
+std::string killMod::walletText(double value) { return "$ " + std::to_string(roundedWallet(value)); }
 
 void killMod::onCreate() {
     noOfCircleIncrease = kRangeWaves;
@@ -56,7 +56,7 @@ void killMod::onCreate() {
     engine::GameObject& self = gameObject();
     if (self.childCount() > 0) kills = self.child(0).getComponent<engine::Text>();
     if (self.childCount() > 1) waveTimer = &self.child(1);
-    showKillPoint = static_cast<float>(gameManager::killPointGameManager);
+    showKillPoint = static_cast<double>(gameManager::killPointGameManager);
     if (engine::GameObject* c = world().find(names::gameController)) gameControler = c->getComponent<GC>();
     setText(kills, walletText(showKillPoint));
     setText(startKillText, walletText(showKillPoint));
@@ -101,7 +101,7 @@ void killMod::afterDeath() {
     }
     if (gc.killPoint != roundedWallet(showKillPoint) && !stopToAddImedatelyBones) {
         const float t = engine::clamp01(engine::Time::deltaTime() * 5);
-        showKillPoint += (static_cast<float>(gc.killPoint) - showKillPoint) * t;
+        showKillPoint += (static_cast<double>(gc.killPoint) - showKillPoint) * t;
         play(soundManger::bonusIncrese);
         showWallet();
     }
@@ -119,7 +119,7 @@ void killMod::whilePlaying() {
     }
     if (gameManager::killPointGameManager != roundedWallet(showKillPoint)) {
         const float t = engine::clamp01(engine::Time::deltaTime() * 5);
-        showKillPoint += (static_cast<float>(gameManager::killPointGameManager) - showKillPoint) * t;
+        showKillPoint += (static_cast<double>(gameManager::killPointGameManager) - showKillPoint) * t;
         if (kills) kills->setFontSize(kills->fontSize() + 1);
         showWallet();
     }

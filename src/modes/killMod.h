@@ -22,7 +22,9 @@ public:
     std::int32_t killModDifficulty = 0;
     engine::Ref<engine::Text> kills;
     engine::Ref<engine::Text> afterDiekillShow;
-    float showKillPoint = 0;
+    // A double: a float cannot hold every wallet of more than eight digits, and the count-up
+    // would never reach them.
+    double showKillPoint = 0;
     std::int32_t origanlKillPointSize = 50;
     engine::Ref<engine::GameObject> KillModStartPanel;
     engine::Ref<engine::GameObject> healthBar;
@@ -52,7 +54,7 @@ public:
     void killModStartButton();
 
     // The wallet as the labels show it: "$ " and a whole number.
-    static std::string walletText(float value);
+    static std::string walletText(double value);
     // Adds the "killMode" section to the runner's report.
     static void registerReport();
 

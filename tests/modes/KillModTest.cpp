@@ -144,26 +144,31 @@ TEST(KillMode, BestWaveIsWrittenAtOnceAndNeverLowered) {
 }
 
 TEST(KillMode, WalletLabelShowsWholeNumbersAndSettles) {
-    KillFixture k;
-    k.start();
-    k.gc().killPoint += 137;
-    std::string last;
-    int changes = 0;
-    for (int i = 0; i < 240; ++i) {
-        k.game.stepFrames(1);
-        const std::string t = k.director.kills->text();
-        ASSERT_EQ(t.rfind("$ ", 0), 0u) << t;
-        for (char c : t.substr(2)) ASSERT_TRUE(std::isdigit(static_cast<unsigned char>(c))) << t;
-        if (t != last) ++changes;
-        last = t;
+    // A small win, and the largest wallet the save holds: ten digits.
+    for (std::int32_t amount : {137, 2147483647}) {
+        SCOPED_TRACE(amount);
+        KillFixture k;
+        k.start();
+        k.gc().killPoint += amount;
+        const std::string settled = "$ " + std::to_string(amount);
+        std::string last;
+        int changes = 0;
+        for (int i = 0; i < 400; ++i) {
+            k.game.stepFrames(1);
+            const std::string t = k.director.kills->text();
+            ASSERT_EQ(t.rfind("$ ", 0), 0u) << t;
+            for (char c : t.substr(2)) ASSERT_TRUE(std::isdigit(static_cast<unsigned char>(c))) << t;
+            if (t != last) ++changes;
+            last = t;
+        }
+        EXPECT_EQ(last, settled);
+        EXPECT_GT(changes, 3);
+        const float size = k.director.kills->fontSize();
+        k.game.stepFrames(120);
+        EXPECT_EQ(k.director.kills->text(), settled);
+        EXPECT_NEAR(k.director.kills->fontSize(), 50, 0.5f) << "the pop has calmed down";
+        EXPECT_LE(k.director.kills->fontSize(), size);
     }
-    EXPECT_EQ(last, "$ 137");
-    EXPECT_GT(changes, 3);
-    const float size = k.director.kills->fontSize();
-    k.game.stepFrames(120);
-    EXPECT_EQ(k.director.kills->text(), "$ 137");
-    EXPECT_NEAR(k.director.kills->fontSize(), 50, 0.5f);
-    EXPECT_LE(k.director.kills->fontSize(), size);
-    EXPECT_EQ(killMod::walletText(149.5f), "$ 150");  // halves go to even, like the comparison
-    EXPECT_EQ(killMod::walletText(150.5f), "$ 150");
+    EXPECT_EQ(killMod::walletText(149.5), "$ 150");  // halves go to even, like the comparison
+    EXPECT_EQ(killMod::walletText(150.5), "$ 150");
 }

@@ -144,7 +144,7 @@ void killModeLongest() {
         b.game.stepFrames(1);
         biggest = std::max(biggest, k.kills->fontSize());
     }
-    k.kills->setText(killMod::walletText(static_cast<float>(kTenDigitWallet)));
+    k.kills->setText(killMod::walletText(kTenDigitWallet));
     k.kills->setFontSize(biggest);
     expectNoFaults(b.world());
 }
@@ -156,7 +156,7 @@ void killModePanels(bool gameOver) {
     killMod& k = *b.world().findComponent<killMod>();
     b.gc().killPoint = kTenDigitWallet;
     b.game.stepFrames(2);
-    k.startKillText->setText(killMod::walletText(static_cast<float>(kTenDigitWallet)));
+    k.startKillText->setText(killMod::walletText(kTenDigitWallet));
     if (gameOver) {
         ASSERT_TRUE(b.game.press("killModStartButton"));
         b.ship()._health->greenBar = 1;
@@ -164,7 +164,7 @@ void killModePanels(bool gameOver) {
         b.game.stepSeconds(3);
         ASSERT_TRUE(b.gc().gameOverPannel->activeSelf());
         k.BonenusText->setText("999x Bones");
-        k.afterDiekillShow->setText(killMod::walletText(static_cast<float>(kTenDigitWallet)));
+        k.afterDiekillShow->setText(killMod::walletText(kTenDigitWallet));
     }
     expectNoFaults(b.world());
 }
