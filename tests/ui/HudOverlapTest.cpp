@@ -149,6 +149,13 @@ void killModeLongest() {
     expectNoFaults(b.world());
 }
 
+void freeBattleLongest() {
+    BattleFixture b;
+    b.ship()._health->totalGreenBar = b.ship()._health->greenBar = kTenBars;
+    b.game.stepFrames(2);
+    expectNoFaults(b.world());
+}
+
 // Before the first wave (the start panel) and after the last (the game-over panel), with a
 // wallet of ten digits and a three-digit death bonus.
 void killModePanels(bool gameOver) {
@@ -203,7 +210,8 @@ class HudLayout : public testing::TestWithParam<HudState> {};
 TEST_P(HudLayout, LongestValuesFitTheirBoxesAndOverlapNothing) { GetParam().build(); }
 
 INSTANTIATE_TEST_SUITE_P(EveryHud, HudLayout,
-                         testing::Values(HudState{"KillModeTenBarsTenDigitWallet", killModeLongest},
+                         testing::Values(HudState{"FreeBattleTenBars", freeBattleLongest},
+                                         HudState{"KillModeTenBarsTenDigitWallet", killModeLongest},
                                          HudState{"KillModeStartPanel", [] { killModePanels(false); }},
                                          HudState{"KillModeGameOver", [] { killModePanels(true); }},
                                          HudState{"CampaignCounters", [] { campaignLongest(false); }},
