@@ -74,6 +74,10 @@ inline constexpr engine::Color kLabelColor{1, 0.93f, 0.7f, 1};
 inline constexpr engine::Vec2 kPanelSize{820, 760};
 inline constexpr float kPanelButton = 170;
 inline constexpr float kTitleSize = 84, kLabelSize = 64, kHintSize = 34;
+// The battery button with no battery left: greyed, and its hint says where batteries come from.
+inline constexpr engine::Color kSpentButtonColor{0.45f, 0.45f, 0.5f, 0.55f};
+inline constexpr const char* kNoBatteryHint = "no battery left: the shop sells them";
+inline constexpr float kNoBatteryHintY = 350;  // between the battery count and the buttons
 
 // Keys that press the HUD's buttons.
 inline constexpr const char* kFireKey = "space";

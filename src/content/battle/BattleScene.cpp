@@ -4,6 +4,7 @@
 
 #include "battle/GC.h"
 #include "battle/UIcontroler.h"
+#include "battle/batteryHint.h"
 #include "battle/cameraBoundray.h"
 #include "battle/health.h"
 #include "battle/positons.h"
@@ -196,8 +197,8 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
     uiObject(w, "batteryIcon", panel, {kPanelSize.x / 2 - 90, kPanelSize.y - 290}, {110, 110})
         .addComponent<engine::Image>(SpriteRegistry::get("buttonBattery"));
     const float row = 200;
-    button(w, "batteryButton", panel, {kPanelSize.x / 2 - 210, row}, kPanelButton, "buttonBattery", &ui,
-           "batteryUseButton");
+    auto& battery = button(w, "batteryButton", panel, {kPanelSize.x / 2 - 210, row}, kPanelButton, "buttonBattery",
+                           &ui, "batteryUseButton");
     if (mode != Mode::KillMode) {
         button(w, "restartButton", panel, {kPanelSize.x / 2, row}, kPanelButton, "buttonRestart", &ui, "startAgain");
         button(w, "menuButton", panel, {kPanelSize.x / 2 + 210, row}, kPanelButton, "buttonMenu", &ui, "mainManu");
@@ -211,6 +212,12 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
     for (int k = 0; k < 3; ++k)
         label(w, std::string("hint") + hints[k], panel, {kPanelSize.x / 2 + (k - 1) * 210.0f, 70}, {200, 60}, hints[k],
               kHintSize);
+    auto& spent = panel.addComponent<batteryHint>();
+    spent.batteryButtonImage = battery.getComponent<engine::Image>();
+    spent.hint = &label(w, "noBatteryHint", panel, {kPanelSize.x / 2, kNoBatteryHintY}, {kPanelSize.x - 60, 60}, "",
+                        kHintSize);
+    spent.spentColor = kSpentButtonColor;
+    spent.spentText = kNoBatteryHint;
     h.gameOver = &panel;
 
     GameObject& loading = stretched(w, "loadingScene", canvas);
