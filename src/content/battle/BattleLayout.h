@@ -84,6 +84,11 @@ inline constexpr const char* kFireKey = "space";
 inline constexpr const char* kSlowKey = "x";
 inline constexpr const char* kPowerKey = "c";
 
+// Keys that press a panel's main button: the level's and kill mode's start, the end panel's
+// play on.
+inline constexpr const char* kPanelKey = "return";
+inline constexpr const char* kPanelKey2 = "space";
+
 // A gamepad's face buttons press the same buttons as the keyboard's keys: A fires, B slows
 // time, X releases the power held.
 inline std::map<std::string, std::string> gamepadKeys() {
