@@ -7,6 +7,8 @@
 #include "platform/core/Ref.h"
 
 namespace engine {
+class Button;
+class ButtonRow;
 class Image;
 class Text;
 }  // namespace engine
@@ -19,6 +21,9 @@ public:
     engine::Ref<engine::Text> hint;
     engine::Color readyColor{1, 1, 1, 1}, spentColor{1, 1, 1, 1};
     std::string readyText, spentText;
+    // With none left, the keys' focus starts on starting again instead.
+    engine::Ref<engine::ButtonRow> choices;
+    engine::Ref<engine::Button> startAgain;
 
     void onEnable() override;
 };

@@ -88,6 +88,9 @@ inline constexpr const char* kPowerKey = "c";
 // play on.
 inline constexpr const char* kPanelKey = "return";
 inline constexpr const char* kPanelKey2 = "space";
+// Keys that move between a panel's choices.
+inline constexpr const char* kPanelLeftKey = "left";
+inline constexpr const char* kPanelRightKey = "right";
 
 // A gamepad's face buttons press the same buttons as the keyboard's keys: A fires, B slows
 // time, X releases the power held.
