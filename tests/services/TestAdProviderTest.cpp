@@ -110,3 +110,15 @@ TEST_F(LocalAds, TheCardOutlivesTheSceneAndTheHookPreparesTheNext) {
     frames(300);
     EXPECT_EQ(card(), nullptr);
 }
+
+// The card is the game's own test card: it says so and shows no ad network's slot name.
+TEST_F(LocalAds, TheCardCallsItselfTheGamesTestCardAndNamesNoSlot) {
+    ads->load("Interstitial_Android", Ref<Recorder>(rec));
+    ads->show("Interstitial_Android", Ref<Recorder>(rec));
+    ASSERT_NE(card(), nullptr);
+    std::string words;
+    for (const Text* t : w.findComponents<Text>()) words += t->text() + "\n";
+    EXPECT_NE(words.find("TEST CARD"), std::string::npos) << words;
+    EXPECT_EQ(words.find("Android"), std::string::npos) << words;
+    EXPECT_EQ(words.find("ADVERTISEMENT"), std::string::npos) << words;
+}

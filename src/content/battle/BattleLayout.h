@@ -74,11 +74,23 @@ inline constexpr engine::Color kLabelColor{1, 0.93f, 0.7f, 1};
 inline constexpr engine::Vec2 kPanelSize{820, 760};
 inline constexpr float kPanelButton = 170;
 inline constexpr float kTitleSize = 84, kLabelSize = 64, kHintSize = 34;
+// The battery button with no battery left: greyed, and its hint says where batteries come from.
+inline constexpr engine::Color kSpentButtonColor{0.45f, 0.45f, 0.5f, 0.55f};
+inline constexpr const char* kNoBatteryHint = "no battery left: the shop sells them";
+inline constexpr float kNoBatteryHintY = 350;  // between the battery count and the buttons
 
 // Keys that press the HUD's buttons.
 inline constexpr const char* kFireKey = "space";
 inline constexpr const char* kSlowKey = "x";
 inline constexpr const char* kPowerKey = "c";
+
+// Keys that press a panel's main button: the level's and kill mode's start, the end panel's
+// play on.
+inline constexpr const char* kPanelKey = "return";
+inline constexpr const char* kPanelKey2 = "space";
+// Keys that move between a panel's choices.
+inline constexpr const char* kPanelLeftKey = "left";
+inline constexpr const char* kPanelRightKey = "right";
 
 // A gamepad's face buttons press the same buttons as the keyboard's keys: A fires, B slows
 // time, X releases the power held.

@@ -4,6 +4,7 @@
 
 #include "battle/GC.h"
 #include "battle/UIcontroler.h"
+#include "battle/batteryHint.h"
 #include "battle/cameraBoundray.h"
 #include "battle/health.h"
 #include "battle/positons.h"
@@ -25,6 +26,7 @@
 #include "platform/render/SpriteRegistry.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
@@ -196,21 +198,29 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
     uiObject(w, "batteryIcon", panel, {kPanelSize.x / 2 - 90, kPanelSize.y - 290}, {110, 110})
         .addComponent<engine::Image>(SpriteRegistry::get("buttonBattery"));
     const float row = 200;
-    button(w, "batteryButton", panel, {kPanelSize.x / 2 - 210, row}, kPanelButton, "buttonBattery", &ui,
-           "batteryUseButton");
-    if (mode != Mode::KillMode) {
-        button(w, "restartButton", panel, {kPanelSize.x / 2, row}, kPanelButton, "buttonRestart", &ui, "startAgain");
-        button(w, "menuButton", panel, {kPanelSize.x / 2 + 210, row}, kPanelButton, "buttonMenu", &ui, "mainManu");
-    } else {
-        button(w, "restartButton", panel, {kPanelSize.x / 2, row}, kPanelButton, "buttonRestart", &ui,
-               "startAgainKillerMod");
-        button(w, "menuButton", panel, {kPanelSize.x / 2 + 210, row}, kPanelButton, "buttonMenu", &ui,
-               "killModHomeWithoutAd");
-    }
+    auto& battery = button(w, "batteryButton", panel, {kPanelSize.x / 2 - 210, row}, kPanelButton, "buttonBattery",
+                           &ui, "batteryUseButton");
+    const bool killMode = mode == Mode::KillMode;
+    auto& restart = button(w, "restartButton", panel, {kPanelSize.x / 2, row}, kPanelButton, "buttonRestart", &ui,
+                           killMode ? "startAgainKillerMod" : "startAgain");
+    auto& leave = button(w, "menuButton", panel, {kPanelSize.x / 2 + 210, row}, kPanelButton, "buttonMenu", &ui,
+                         killMode ? "killModHomeWithoutAd" : "mainManu");
+    // The arrows walk the three choices and return or space takes the one in focus.
+    auto& choices = panel.addComponent<engine::ButtonRow>();
+    for (engine::Button* b : {&battery, &restart, &leave}) choices.add(*b);
+    choices.setKeys(kPanelLeftKey, kPanelRightKey, kPanelKey, kPanelKey2);
     const char* hints[3] = {"battery", "restart", "menu"};
     for (int k = 0; k < 3; ++k)
         label(w, std::string("hint") + hints[k], panel, {kPanelSize.x / 2 + (k - 1) * 210.0f, 70}, {200, 60}, hints[k],
               kHintSize);
+    auto& spent = panel.addComponent<batteryHint>();
+    spent.batteryButtonImage = battery.getComponent<engine::Image>();
+    spent.hint = &label(w, "noBatteryHint", panel, {kPanelSize.x / 2, kNoBatteryHintY}, {kPanelSize.x - 60, 60}, "",
+                        kHintSize);
+    spent.spentColor = kSpentButtonColor;
+    spent.spentText = kNoBatteryHint;
+    spent.choices = &choices;
+    spent.startAgain = &restart;
     h.gameOver = &panel;
 
     GameObject& loading = stretched(w, "loadingScene", canvas);

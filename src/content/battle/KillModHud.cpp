@@ -97,7 +97,9 @@ void buildKillModDirector(World& w, GameObject& canvas, GameObject& gameOverPane
         &text(w, "wallet", start, {kStartPanelSize.x / 2, kStartPanelSize.y - 380}, {500, 100}, "$ 0", kLabelSize);
     GameObject& go = at(w, "startButton", start, {kStartPanelSize.x / 2, 150}, {kPanelButton, kPanelButton});
     go.addComponent<engine::Image>(engine::SpriteRegistry::get("buttonPlay")).setPreserveAspect(true);
-    go.addComponent<engine::Button>().bind(&director, "killModStartButton");
+    auto& startButton = go.addComponent<engine::Button>();
+    startButton.bind(&director, "killModStartButton");
+    startButton.setShortcuts(kPanelKey, kPanelKey2);
     director.KillModStartPanel = &start;
 
     // On the game-over panel: the death bonus and the wallet counting up to it.

@@ -52,10 +52,13 @@ void AdCard::buildFace() {
 
     GameObject& box = element(card, "box", {0.5f, 0.5f}, {0, 0}, {860, 760});
     box.addComponent<Image>().setColor(kBox);
-    element(box, "title", {0.5f, 0.5f}, {0, 220}, {800, 120}).addComponent<Text>("ADVERTISEMENT", 84, kAccent);
+    // The game's own stand-in for an advertisement: it says so, and names no ad network's slot.
+    element(box, "title", {0.5f, 0.5f}, {0, 220}, {800, 120}).addComponent<Text>("TEST CARD", 84, kAccent);
     element(box, "what", {0.5f, 0.5f}, {0, 40}, {800, 160})
-        .addComponent<Text>("A test advertisement: nothing leaves this machine.", 44, Color::white());
-    element(box, "unit", {0.5f, 0.5f}, {0, -100}, {800, 80}).addComponent<Text>(unit_, 36, kSkip);
+        .addComponent<Text>("This is the game's own test card, shown where an advertisement would be.", 44,
+                            Color::white());
+    element(box, "unit", {0.5f, 0.5f}, {0, -100}, {800, 80})
+        .addComponent<Text>("No advertisement network: nothing leaves this machine.", 36, kSkip);
     countdown_ = &element(box, "countdown", {0.5f, 0.5f}, {0, -250}, {800, 100}).addComponent<Text>("", 56, kAccent);
 
     GameObject& skipButton = element(card, "skip", {1, 1}, {-150, -110}, {240, 110});

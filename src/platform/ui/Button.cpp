@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include "platform/core/Input.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
@@ -20,6 +22,11 @@ std::function<void(const Button&)>& clickObserver() {
 }  // namespace
 
 void Button::setClickObserver(std::function<void(const Button&)> observer) { clickObserver() = std::move(observer); }
+
+bool Button::shortcutPressed() const {
+    return (!shortcut_.empty() && Input::keyPressed(shortcut_)) ||
+           (!secondShortcut_.empty() && Input::keyPressed(secondShortcut_));
+}
 
 bool Button::click() {
     if (!clickable()) return false;

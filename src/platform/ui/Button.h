@@ -22,9 +22,16 @@ public:
     bool interactable() const { return interactable_; }
     void setInteractable(bool on) { interactable_ = on; }
 
-    // A key that clicks this button too ("space" for fire, say); empty for none.
+    // A key that clicks this button too ("space" for fire, say); empty for none. A second
+    // key may click it as well (a panel's main button takes return and space).
     const std::string& shortcut() const { return shortcut_; }
     void setShortcut(std::string key) { shortcut_ = std::move(key); }
+    const std::string& secondShortcut() const { return secondShortcut_; }
+    void setShortcuts(std::string key, std::string second) {
+        shortcut_ = std::move(key);
+        secondShortcut_ = std::move(second);
+    }
+    bool shortcutPressed() const;
 
     const std::string& operation() const { return operation_; }
     const OpArg& argument() const { return argument_; }
@@ -51,7 +58,7 @@ private:
     std::string operation_;
     OpArg argument_;
     std::vector<std::function<void()>> listeners_;
-    std::string shortcut_;
+    std::string shortcut_, secondShortcut_;
     bool interactable_ = true;
     bool pressed_ = false;
     Color normalTint_ = Color::white();

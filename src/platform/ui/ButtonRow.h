@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+namespace engine {
+
+class Button;
+
+// A row of buttons that keys can walk: left and right move the focus between the buttons
+// that can be clicked now, and the press keys click the one in focus. The focused button is
+// shown a little larger. The focus starts on the first clickable button each time the row
+// is shown.
+class ButtonRow : public Behaviour {
+public:
+    void add(Button& b);
+    void setKeys(std::string left, std::string right, std::string press, std::string press2);
+    // The button in focus, or nullptr when none can be clicked.
+    Button* focused() const;
+    // Puts the focus on `b` if it belongs to the row and can be clicked.
+    void focusOn(const Button& b);
+
+    void onEnable() override;
+    void onFrame() override;
+
+private:
+    void move(int step);
+    void show();
+
+    std::vector<Ref<Button>> buttons_;
+    std::string left_ = "left", right_ = "right", press_ = "return", press2_ = "space";
+    int focus_ = 0;
+};
+
+}  // namespace engine
