@@ -149,10 +149,19 @@ void killModeLongest() {
     expectNoFaults(b.world());
 }
 
-void freeBattleLongest() {
+// In play, and on the game-over panel with no battery left (its button then says where
+// batteries come from).
+void freeBattleLongest(bool gameOver) {
     BattleFixture b;
     b.ship()._health->totalGreenBar = b.ship()._health->greenBar = kTenBars;
     b.game.stepFrames(2);
+    if (gameOver) {
+        gameManager::currentNoOfBattery = 0;
+        b.ship()._health->greenBar = 1;
+        b.hitShip();
+        b.game.stepSeconds(3);
+        ASSERT_TRUE(b.gc().gameOverPannel->activeSelf());
+    }
     expectNoFaults(b.world());
 }
 
@@ -210,7 +219,8 @@ class HudLayout : public testing::TestWithParam<HudState> {};
 TEST_P(HudLayout, LongestValuesFitTheirBoxesAndOverlapNothing) { GetParam().build(); }
 
 INSTANTIATE_TEST_SUITE_P(EveryHud, HudLayout,
-                         testing::Values(HudState{"FreeBattleTenBars", freeBattleLongest},
+                         testing::Values(HudState{"FreeBattleTenBars", [] { freeBattleLongest(false); }},
+                                         HudState{"FreeBattleGameOverNoBattery", [] { freeBattleLongest(true); }},
                                          HudState{"KillModeTenBarsTenDigitWallet", killModeLongest},
                                          HudState{"KillModeStartPanel", [] { killModePanels(false); }},
                                          HudState{"KillModeGameOver", [] { killModePanels(true); }},
