@@ -2,14 +2,18 @@
 // the battle stands still under it and goes on exactly where it was.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "battle/BattleFixture.h"
 #include "battle/PauseMenu.h"
 #include "content/battle/BattleLayout.h"
+#include "content/battle/Enemies.h"
 #include "modes/killMod.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/backend/sdl/OffscreenRenderer.h"
 #include "platform/core/Input.h"
 #include "platform/ui/Image.h"
 #include "wiring/Names.h"
@@ -202,4 +206,19 @@ TEST(Pause, TheMenuHasNoPause) {
     f.tap("p");
     EXPECT_FALSE(f.world().paused());
     EXPECT_EQ(f.world().findComponent<PauseMenu>(), nullptr);
+}
+
+// Draws docs/images/pause-panel.png: a battle under its pause panel, and the leave question.
+TEST(DocsImages, PausePanel) {
+    const char* env = std::getenv("FEATHERSTORM_DOCS_IMAGES");
+    const std::filesystem::path dir =
+        env ? std::filesystem::path(env) : std::filesystem::temp_directory_path() / "featherstorm-docs";
+    std::filesystem::create_directories(dir);
+    PauseFixture f("battleField");
+    f.gc().birds = battle::birdTemplates();
+    f.game.stepSeconds(3);
+    f.tap("escape");
+    ASSERT_TRUE(engine::renderFrameToPng(f.world(), (dir / "pause-panel.png").string()));
+    ASSERT_TRUE(f.game.press("askLeave"));
+    ASSERT_TRUE(engine::renderFrameToPng(f.world(), (dir / "pause-leave.png").string()));
 }
