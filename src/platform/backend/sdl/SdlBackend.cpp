@@ -104,6 +104,8 @@ float SdlBackend::waitNextFrame(int targetFps) {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     if (paused()) {
         SDL_Event e;
+        // The world does not step, but its last frame stays on screen.
+        draw();
         while (paused() && !closed_)
             if (SDL_WaitEventTimeout(&e, 100)) handleEvent(e);
         lastTick_ = SDL_GetPerformanceCounter();
