@@ -28,7 +28,7 @@ engine::Button& panelButton(World& w, const char* name, GameObject& parent, Vec2
 
 // A shade over the whole battle (it also keeps taps off the HUD below) with a panel: a title
 // and two buttons with their names under them.
-GameObject& panel(World& w, const char* name, GameObject& canvas, PauseMenu& menu, const char* title,
+GameObject& panel(World& w, const char* name, GameObject& canvas, PauseMenu& menu, const char* title, float titleSize,
                   const char* first, const char* firstSprite, const char* firstOp, const char* second,
                   const char* secondSprite, const char* secondOp) {
     GameObject& shade = ui_kit::stretched(w, name, canvas);
@@ -36,7 +36,7 @@ GameObject& panel(World& w, const char* name, GameObject& canvas, PauseMenu& men
     GameObject& box = ui_kit::element(w, "panel", shade, {kCanvasWidth / 2, kCanvasHeight / 2}, kPausePanelSize);
     box.addComponent<engine::Image>(nullptr, kPanelColor);
     const Vec2 s = kPausePanelSize;
-    ui_kit::text(w, "title", box, {s.x / 2, s.y - 100}, {s.x, 120}, title, kTitleSize, kLabelColor).setBold(true);
+    ui_kit::text(w, "title", box, {s.x / 2, s.y - 100}, {s.x, 120}, title, titleSize, kLabelColor).setBold(true);
     const float gap = 170, row = 230;
     panelButton(w, first, box, {s.x / 2 - gap, row}, kPanelButton, firstSprite, menu, firstOp);
     panelButton(w, second, box, {s.x / 2 + gap, row}, kPanelButton, secondSprite, menu, secondOp);
@@ -61,9 +61,9 @@ PauseMenu& buildPausePanel(World& w, GameObject& canvas, engine::Behaviour& hud,
     if (menuButton)
         if (auto* b = menuButton->getComponent<engine::Button>()) b->bind(&menu, "askLeave");
 
-    menu.pausePannel = &panel(w, "pausePannel", canvas, menu, "Paused", "resume", "buttonPlay", "resumeGame", "menu",
+    menu.pausePannel = &panel(w, "pausePannel", canvas, menu, "Paused", kTitleSize, "resume", "buttonPlay", "resumeGame", "menu",
                               "buttonMenu", "askLeave");
-    menu.leavePannel = &panel(w, "leavePannel", canvas, menu, "leave the battle?", "yes", "buttonMenu", "leaveYes",
+    menu.leavePannel = &panel(w, "leavePannel", canvas, menu, "leave the battle?", kLabelSize, "yes", "buttonMenu", "leaveYes",
                               "no", "buttonPlay", "leaveNo");
     return menu;
 }
