@@ -63,7 +63,8 @@ bool runWindowed(engine::World& world, const Options& options, engine::InputReco
     engine::SdlBackend sdl;
     if (!sdl.open({})) return false;
     engine::AudioDevice::open();
-    sdl.addPauseListener([](bool paused) { engine::AudioDevice::setPaused(paused); });
+    // Back in focus, the sound stays off while the game's own pause panel is open.
+    sdl.addPauseListener([&world](bool paused) { engine::AudioDevice::setPaused(paused || world.paused()); });
     sdl.setGamepadKeys(battle::gamepadKeys());
     sdl.attach(world);
     if (recorder) recorder->attach();  // after the window's input: it records what the window read

@@ -307,12 +307,18 @@ TEST(Exits, EachWritesTheFileAndWhatItMust) {
         b.ship()._health->greenBar = 4;
         engine::Time::setTimeScale(0.1f);
         b.game.stepFrames(1);
-        ASSERT_TRUE(b.game.press(c.operation));
+        const std::string op = c.operation;
+        if (op == "mainManu" || op == "killModHomeWithoutAd") {
+            // The HUD's menu button asks first; yes leaves the way the button always did.
+            ASSERT_TRUE(b.game.press("askLeave"));
+            ASSERT_TRUE(b.game.press("leaveYes"));
+        } else {
+            ASSERT_TRUE(b.game.press(op));
+        }
         EXPECT_TRUE(std::filesystem::exists(b.saveFile()));
         EXPECT_EQ(gameManager::giveOfflineAlert, c.offlineAlert);
         EXPECT_EQ(gameManager::giveSaveDataAlert, c.savedAlert);
         EXPECT_EQ(gameManager::currentLevel, c.levelAfter);
-        const std::string op = c.operation;
         if (op != "startAgain") {
             EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
         }

@@ -126,7 +126,13 @@ TEST(CampaignLeaving, SaveAndLeaveKeepsTheLevelAndTheShipTheOtherExitsStartOver)
         SCOPED_TRACE(exit);
         CampaignFixture f(Mode::easy, 4);
         f.start();
-        ASSERT_TRUE(f.game.press(exit));
+        if (std::string(exit) == "mainManu") {
+            // The menu button asks before it leaves.
+            ASSERT_TRUE(f.game.press("askLeave"));
+            ASSERT_TRUE(f.game.press("leaveYes"));
+        } else {
+            ASSERT_TRUE(f.game.press(exit));
+        }
         f.game.stepFrames(2);
         EXPECT_EQ(gameManager::currentLevel, 0);
         if (std::string(exit) == "startAgain") {

@@ -57,6 +57,7 @@ void saveSymbol(Painter& p) {
     const Shape disk = Shape::box({0, 0}, {24, 24}, 4) - Shape::box({2, 14}, {12, 8}) - Shape::box({0, -10}, {14, 8}, 2);
     symbol(p, disk | Shape::box({6, 14}, {3, 5}));
 }
+void pauseSymbol(Painter& p) { symbol(p, Shape::box({-10, 0}, {6, 20}, 2) | Shape::box({10, 0}, {6, 20}, 2)); }
 void playSymbol(Painter& p) { symbol(p, Shape::polygon({{-12, 22}, {24, 0}, {-12, -22}}).grown(2)); }
 void backSymbol(Painter& p) {
     symbol(p, Shape::polygon({{-24, 0}, {-4, 20}, {-4, 8}, {22, 8}, {22, -8}, {-4, -8}, {-4, -20}}));
@@ -111,6 +112,7 @@ void registerButtons() {
     button("buttonRestart", rgb(0xff9a2a), restartSymbol);
     button("buttonSave", rgb(0x25b3a8), saveSymbol);
     button("buttonPlay", rgb(0x3fae4f), playSymbol);
+    button("buttonPause", rgb(0x5d6477), pauseSymbol);
     button("buttonBack", rgb(0x5d6477), backSymbol);
     button("buttonSettings", rgb(0x5d6477), settingsSymbol);
     button("buttonClose", rgb(0xe8473c), closeSymbol);

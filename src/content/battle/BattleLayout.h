@@ -83,6 +83,15 @@ inline constexpr float kNoBatteryHintY = 350;  // between the battery count and 
 inline constexpr const char* kFireKey = "space";
 inline constexpr const char* kSlowKey = "x";
 inline constexpr const char* kPowerKey = "c";
+// Keys that pause the battle and go on again; a gamepad's start button is the first of them.
+inline constexpr const char* kPauseKeys[] = {"escape", "p"};
+
+// The pause button beside the corner buttons (kill mode has only the home button there), and
+// the pause and leave panels.
+inline constexpr engine::Vec2 kPauseCentre{625, 1840};
+inline constexpr engine::Vec2 kKillModPauseCentre{870, 1850};
+inline constexpr engine::Vec2 kPausePanelSize{760, 560};
+inline constexpr engine::Color kPauseShade{0, 0, 0, 0.55f};
 
 // Keys that press a panel's main button: the level's and kill mode's start, the end panel's
 // play on.
@@ -93,9 +102,9 @@ inline constexpr const char* kPanelLeftKey = "left";
 inline constexpr const char* kPanelRightKey = "right";
 
 // A gamepad's face buttons press the same buttons as the keyboard's keys: A fires, B slows
-// time, X releases the power held.
+// time, X releases the power held; start pauses.
 inline std::map<std::string, std::string> gamepadKeys() {
-    return {{"pad a", kFireKey}, {"pad b", kSlowKey}, {"pad x", kPowerKey}};
+    return {{"pad a", kFireKey}, {"pad b", kSlowKey}, {"pad x", kPowerKey}, {"pad start", kPauseKeys[0]}};
 }
 
 }  // namespace battle

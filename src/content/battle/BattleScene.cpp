@@ -15,6 +15,7 @@
 #include "content/battle/CampaignHud.h"
 #include "content/battle/Enemies.h"
 #include "content/battle/KillModHud.h"
+#include "content/battle/PausePanel.h"
 #include "content/battle/PowerTemplates.h"
 #include "content/battle/PowerValues.h"
 #include "content/battle/ShipTemplates.h"
@@ -115,6 +116,7 @@ struct Hud {
     GameObject* stick = nullptr;
     GameObject* gameOver = nullptr;
     GameObject* health = nullptr;
+    GameObject* menu = nullptr;  // the corner way out, which asks first
     engine::Text* batteries = nullptr;
 };
 
@@ -182,10 +184,11 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
 
     if (mode != Mode::KillMode) {
         button(w, "saveButton", canvas, kSaveCentre, kCornerButton, "buttonSave", &ui, "saveGame");
-        button(w, "menuButton", canvas, kMenuCentre, kCornerButton, "buttonMenu", &ui, "mainManu");
+        h.menu = &button(w, "menuButton", canvas, kMenuCentre, kCornerButton, "buttonMenu", &ui, "mainManu").gameObject();
         button(w, "restartButton", canvas, kRestartCentre, kCornerButton, "buttonRestart", &ui, "startAgain");
     } else {
-        button(w, "homeButton", canvas, kSaveCentre, kCornerButton, "buttonMenu", &ui, "killModHomeWithoutAd");
+        h.menu = &button(w, "homeButton", canvas, kSaveCentre, kCornerButton, "buttonMenu", &ui, "killModHomeWithoutAd")
+                      .gameObject();
     }
 
     // Game over: the battery count, revive with a battery, and the ways out.
@@ -295,6 +298,9 @@ void buildBattle(World& w, Mode mode) {
     controller(w, h, cam, mode);
     if (mode == Mode::KillMode) buildKillModDirector(w, canvas, *h.gameOver, *h.health);
     if (mode == Mode::Campaign) buildCampaignDirector(w, canvas, ui, *h.slow);
+    // Last, so that the pause and its question lie over every other part of the HUD.
+    const bool killMode = mode == Mode::KillMode;
+    buildPausePanel(w, canvas, ui, killMode ? "killModHomeWithoutAd" : "mainManu", h.menu, killMode);
 }
 
 }  // namespace

@@ -218,6 +218,12 @@ void AudioDevice::setPaused(bool paused) {
     s.paused = paused;
 }
 
+bool AudioDevice::paused() {
+    DeviceState& s = state();
+    std::lock_guard lock(s.mix);
+    return s.paused;
+}
+
 MusicStream& AudioDevice::music() { return state().music; }
 
 int AudioDevice::playOnChannel(const Clip& clip, float volume, bool loop, std::uint64_t owner) {

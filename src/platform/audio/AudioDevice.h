@@ -23,8 +23,9 @@ public:
     static void close();
     static bool isOpen();
 
-    // Pauses every sound (a minimised window).
+    // Pauses every sound (a minimised window, a paused game).
     static void setPaused(bool paused);
+    static bool paused();
 
     // The streamed voice; it exists (and keeps its state) whether or not a device is open.
     static MusicStream& music();

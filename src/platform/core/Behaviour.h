@@ -69,6 +69,10 @@ public:
 
     bool started() const { return started_; }
 
+    // While the game is paused only behaviours that run while paused get their per-frame call.
+    bool runsWhilePaused() const { return runsWhilePaused_; }
+    void setRunsWhilePaused(bool on) { runsWhilePaused_ = on; }
+
 private:
     friend class World;
     template <class B>
@@ -95,6 +99,7 @@ private:
     bool queuedForStart_ = false;
     bool wantsFrame_ = true;
     bool wantsPhysicsStep_ = true;
+    bool runsWhilePaused_ = false;
 };
 
 }  // namespace engine

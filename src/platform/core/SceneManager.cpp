@@ -102,6 +102,7 @@ void SceneManager::loadNow(int index) {
     // A scene starts at normal speed whatever the last one left running (a restart pressed in
     // slow motion must not make the slow speed the new normal).
     world_.setTimeScale(1);
+    world_.setPaused(false);
     world_.setFixedDeltaTime(Clock::kStartFixedDeltaTime);
     active_ = index;
     const size_t first = world_.objects().size();

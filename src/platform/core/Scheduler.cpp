@@ -29,7 +29,7 @@ void SequenceAwaiter::await_suspend(Sequence::Handle h) const {
     w.predicate = predicate;
     switch (kind) {
         case SequenceWait::Kind::Scaled: w.until = clock.time + amount; break;
-        case SequenceWait::Kind::Real: w.until = clock.realtime + amount; break;
+        case SequenceWait::Kind::Real: w.until = clock.playRealtime + amount; break;
         default: w.until = 0; break;
     }
 }
@@ -103,7 +103,7 @@ bool Scheduler::isDue(const SequenceWait& w) const {
     switch (w.kind) {
         case SequenceWait::Kind::Frame: return true;
         case SequenceWait::Kind::Scaled: return clock_.time >= w.until;
-        case SequenceWait::Kind::Real: return clock_.realtime >= w.until;
+        case SequenceWait::Kind::Real: return clock_.playRealtime >= w.until;
         case SequenceWait::Kind::Until: return !w.predicate || w.predicate();
     }
     return true;

@@ -117,7 +117,7 @@ struct SequenceAwaiter {
 
 // Waits this many seconds of scaled time (stretched by slow motion).
 inline SequenceAwaiter waitSeconds(float seconds) { return {SequenceWait::Kind::Scaled, seconds, {}}; }
-// Waits this many seconds of real time, whatever the time scale.
+// Waits this many seconds of real time, whatever the time scale; a pause does not count.
 inline SequenceAwaiter waitRealSeconds(float seconds) { return {SequenceWait::Kind::Real, seconds, {}}; }
 // Waits until the next frame.
 inline SequenceAwaiter nextFrame() { return {SequenceWait::Kind::Frame, 0, {}}; }

@@ -294,7 +294,8 @@ void World::step(float realDelta) {
     ++clock_.frameCount;
     clock_.unscaledDeltaTime = realDelta;
     clock_.realtime += realDelta;
-    clock_.deltaTime = std::min(realDelta, clock_.maximumDeltaTime) * clock_.timeScale;
+    if (!clock_.paused) clock_.playRealtime += realDelta;
+    clock_.deltaTime = clock_.paused ? 0 : std::min(realDelta, clock_.maximumDeltaTime) * clock_.timeScale;
     clock_.time += clock_.deltaTime;
 
     scenes_.advanceAsync();
@@ -302,12 +303,12 @@ void World::step(float realDelta) {
     for (auto& h : inputHooks_) h();
 
     runPendingStarts();
-    physicsSteps();
+    if (!clock_.paused) physicsSteps();
 
     runPendingStarts();
     perFrameCalls();
 
-    scheduler_.runDue();
+    if (!clock_.paused) scheduler_.runDue();
 
     runDelayedDestroys();
     destroyPending();
@@ -367,6 +368,7 @@ void World::perFrameCalls() {
     const size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
+        if (clock_.paused && !b->runsWhilePaused_) continue;
         if (b->wantsFrame_ && b->started_ && b->isActiveAndEnabled()) guarded("frame", [&] { b->onFrame(); });
     }
 }

@@ -73,6 +73,10 @@ public:
     const Clock& clock() const { return clock_; }
     void setTimeScale(float s) { clock_.timeScale = s < 0 ? 0 : s; }
     void setFixedDeltaTime(float dt);
+    // Pausing keeps the time scale and the physics step as they are, so resuming goes on
+    // exactly where the game stood (slow motion included).
+    void setPaused(bool on) { clock_.paused = on; }
+    bool paused() const { return clock_.paused; }
 
     // --- the frame ---
     // Runs one frame that took `realDelta` seconds of real time.

@@ -100,8 +100,10 @@ void UiInput::releaseAll() {
 
 void UiInput::endOfInput() {
     std::vector<Ref<Button>> due;
-    for (Button* b : world_.findComponents<Button>())
-        if (b->shortcutPressed() && b->clickable()) due.emplace_back(b);
+    // A paused game's controls (fire, slow motion, the power) wait for it to go on.
+    if (!world_.paused())
+        for (Button* b : world_.findComponents<Button>())
+            if (b->shortcutPressed() && b->clickable()) due.emplace_back(b);
     // A click may hide other buttons; each is checked again just before its click.
     for (auto& b : due)
         if (b && b->clickable()) b->click();

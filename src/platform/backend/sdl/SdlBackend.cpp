@@ -104,6 +104,8 @@ float SdlBackend::waitNextFrame(int targetFps) {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     if (paused()) {
         SDL_Event e;
+        // The world does not step, but its last frame stays on screen.
+        draw();
         while (paused() && !closed_)
             if (SDL_WaitEventTimeout(&e, 100)) handleEvent(e);
         lastTick_ = SDL_GetPerformanceCounter();
@@ -200,6 +202,11 @@ void SdlBackend::handleWindowEvent(const SDL_Event& e) {
             if (world_) world_->quit();
             closed_ = true;
             break;
+        // Uncovered or resized while the world waits: show its last frame again.
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (paused()) draw();
+            break;
         default: break;
     }
     setPaused(was);
@@ -253,7 +260,8 @@ void SdlBackend::toggleFullscreen() {
 }
 
 void SdlBackend::draw() {
-    if (!renderer_ || !world_ || paused()) return;
+    // Drawing never steps the world, so a window paused out of focus still shows its frame.
+    if (!renderer_ || !world_ || minimised_) return;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     scene_->drawFrame(*world_, w, h);

@@ -1,0 +1,224 @@
+// The pause as a player meets it: keys, the pad's start and the HUD button open the panel;
+// the battle stands still under it and goes on exactly where it was.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "battle/BattleFixture.h"
+#include "battle/PauseMenu.h"
+#include "content/battle/BattleLayout.h"
+#include "content/battle/Enemies.h"
+#include "modes/killMod.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/backend/sdl/OffscreenRenderer.h"
+#include "platform/core/Input.h"
+#include "platform/ui/Image.h"
+#include "wiring/Names.h"
+
+namespace {
+
+// Counts the steps of a scaled-time sequence and of a real-time one.
+class Ticker : public engine::Behaviour {
+public:
+    int scaledTicks = 0, realTicks = 0;
+    void onStart() override {
+        startSequence(scaled());
+        startSequence(real());
+    }
+
+private:
+    engine::Sequence scaled() {
+        for (;;) {
+            co_await engine::waitSeconds(0.1f);
+            ++scaledTicks;
+        }
+    }
+    engine::Sequence real() {
+        for (;;) {
+            co_await engine::waitRealSeconds(0.1f);
+            ++realTicks;
+        }
+    }
+};
+
+struct PauseFixture : BattleFixture {
+    std::vector<std::string> keysToTap;
+
+    explicit PauseFixture(const char* scene = "gameScene1") : BattleFixture(scene) {
+        // Keys reach the game the way the window's do: held down in one frame, let go in the next.
+        world().addInputHook([this] {
+            static std::vector<std::string> held;
+            for (const auto& k : held) engine::Input::setKey(k, false);
+            held = keysToTap;
+            for (const auto& k : held) engine::Input::setKey(k, true);
+            keysToTap.clear();
+        });
+    }
+    ~PauseFixture() { engine::AudioDevice::setPaused(false); }
+
+    void tap(const std::string& key) {
+        keysToTap.push_back(key);
+        game.stepFrames(2);
+    }
+    PauseMenu& menu() { return *world().findComponent<PauseMenu>(); }
+    bool shown(const char* name) {
+        engine::GameObject* o = world().find(name);
+        return o && o->activeInHierarchy();
+    }
+};
+
+}  // namespace
+
+TEST(Pause, EachPauseKeyThePadsStartAndTheHudButtonOpenThePanel) {
+    const std::string padStart = battle::gamepadKeys().at("pad start");
+    for (const std::string how : {"escape", "p", "pad start", "button"}) {
+        SCOPED_TRACE(how);
+        PauseFixture f;
+        ASSERT_FALSE(f.world().paused());
+        ASSERT_FALSE(f.shown("pausePannel"));
+        if (how == "button")
+            ASSERT_TRUE(f.game.press("pauseGame"));
+        else
+            f.tap(how == "pad start" ? padStart : how);
+        EXPECT_TRUE(f.world().paused());
+        EXPECT_TRUE(f.shown("pausePannel"));
+        EXPECT_FALSE(f.shown("pauseButton"));
+        EXPECT_TRUE(engine::AudioDevice::paused());
+
+        f.tap(how == "button" || how == "pad start" ? padStart : how);  // the same key goes on again
+        EXPECT_FALSE(f.world().paused());
+        EXPECT_FALSE(f.shown("pausePannel"));
+        EXPECT_TRUE(f.shown("pauseButton"));
+        EXPECT_FALSE(engine::AudioDevice::paused());
+    }
+}
+
+TEST(Pause, TimePhysicsSequencesAndRealWaitsStandStillAndGoOnWhereTheyWere) {
+    PauseFixture f("battleField");
+    auto& ticker = f.world().create("ticker").addComponent<Ticker>();
+    engine::GameObject& stone = f.world().create("stone");
+    auto& body = stone.addComponent<engine::RigidBody>();
+    body.setGravityScale(0);
+    body.setVelocity({0, 1, 0});
+    f.game.stepSeconds(0.5);
+
+    // Slow motion runs 1.5 real seconds; it is half way through when the game pauses.
+    ASSERT_TRUE(f.game.press("slowButtonDown"));
+    const float slowScale = engine::Time::timeScale(), slowStep = engine::Time::fixedDeltaTime();
+    ASSERT_LT(slowScale, 1.0f);
+    f.game.stepSeconds(0.75);
+    ASSERT_TRUE(f.game.press("pauseGame"));
+    f.game.stepFrames(1);
+
+    const float time = engine::Time::time(), y = stone.transform().position().y;
+    const int scaled = ticker.scaledTicks, real = ticker.realTicks;
+    f.game.stepSeconds(5);
+    EXPECT_FLOAT_EQ(engine::Time::time(), time);
+    EXPECT_FLOAT_EQ(stone.transform().position().y, y);
+    EXPECT_EQ(ticker.scaledTicks, scaled);
+    EXPECT_EQ(ticker.realTicks, real);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), slowScale) << "slow motion waits out the pause";
+
+    f.tap("escape");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), slowScale);
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), slowStep);
+    f.game.stepSeconds(0.3);
+    EXPECT_GT(engine::Time::time(), time);
+    EXPECT_GT(stone.transform().position().y, y);
+    EXPECT_GT(ticker.realTicks, real);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), slowScale) << "slow motion still has its last 0.75 s";
+    f.game.stepSeconds(0.6);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_GT(ticker.scaledTicks, scaled);
+}
+
+TEST(Pause, KillModesWaveBarStandsStillWhilePaused) {
+    PauseFixture f("killMod");
+    killMod& director = *f.world().findComponent<killMod>();
+    ASSERT_TRUE(f.game.press("killModStartButton"));
+    f.game.stepSeconds(1);
+    const float filled = director.waveFiller->fillAmount();
+    ASSERT_GT(filled, 0.0f);
+    f.tap("p");
+    const float atPause = director.waveFiller->fillAmount();
+    f.game.stepSeconds(10);
+    EXPECT_FLOAT_EQ(director.waveFiller->fillAmount(), atPause);
+    f.tap("p");
+    f.game.stepSeconds(1);
+    EXPECT_GT(director.waveFiller->fillAmount(), atPause);
+}
+
+TEST(Pause, TheBattlesControlsWaitForTheGameToGoOn) {
+    PauseFixture f("battleField");
+    f.game.stepSeconds(0.5);
+    ASSERT_TRUE(f.game.press("pauseGame"));
+    const size_t before = f.world().findAllWithTag(tags::playerBullet).size();
+    f.tap(battle::kFireKey);
+    f.tap(battle::kSlowKey);
+    f.game.setStick(1, 0);
+    const float x = f.shipX();
+    f.game.stepSeconds(1);
+    EXPECT_EQ(f.world().findAllWithTag(tags::playerBullet).size(), before);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(f.shipX(), x);
+    f.game.setStick(0, 0);
+}
+
+TEST(Pause, TheMenuButtonAsksAndNoKeepsTheBattle) {
+    for (const char* scene : {"gameScene1", "killMod"}) {
+        SCOPED_TRACE(scene);
+        PauseFixture f(scene);
+        ASSERT_TRUE(f.game.press("askLeave"));
+        EXPECT_TRUE(f.shown("leavePannel"));
+        EXPECT_TRUE(f.world().paused()) << "the battle waits for the answer";
+        ASSERT_TRUE(f.game.press("leaveNo"));
+        f.game.stepFrames(2);
+        EXPECT_FALSE(f.shown("leavePannel"));
+        EXPECT_FALSE(f.world().paused());
+        EXPECT_EQ(f.world().scenes().activeName(), scene);
+
+        // From the pause panel, no goes back to it.
+        f.tap("escape");
+        ASSERT_TRUE(f.game.press("askLeave"));
+        ASSERT_TRUE(f.game.press("leaveNo"));
+        EXPECT_TRUE(f.shown("pausePannel"));
+        EXPECT_TRUE(f.world().paused());
+
+        ASSERT_TRUE(f.game.press("askLeave"));
+        ASSERT_TRUE(f.game.press("leaveYes"));
+        f.game.stepFrames(2);
+        EXPECT_EQ(f.world().scenes().activeName(), "mainManu");
+        EXPECT_FALSE(f.world().paused());
+        EXPECT_FALSE(engine::AudioDevice::paused());
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    }
+}
+
+TEST(Pause, TheMenuHasNoPause) {
+    PauseFixture f;
+    f.world().scenes().load("mainManu");
+    f.game.stepFrames(2);
+    ASSERT_EQ(f.world().scenes().activeName(), "mainManu");
+    f.tap("escape");
+    f.tap("p");
+    EXPECT_FALSE(f.world().paused());
+    EXPECT_EQ(f.world().findComponent<PauseMenu>(), nullptr);
+}
+
+// Draws docs/images/pause-panel.png: a battle under its pause panel, and the leave question.
+TEST(DocsImages, PausePanel) {
+    const char* env = std::getenv("FEATHERSTORM_DOCS_IMAGES");
+    const std::filesystem::path dir =
+        env ? std::filesystem::path(env) : std::filesystem::temp_directory_path() / "featherstorm-docs";
+    std::filesystem::create_directories(dir);
+    PauseFixture f("battleField");
+    f.gc().birds = battle::birdTemplates();
+    f.game.stepSeconds(3);
+    f.tap("escape");
+    ASSERT_TRUE(engine::renderFrameToPng(f.world(), (dir / "pause-panel.png").string()));
+    ASSERT_TRUE(f.game.press("askLeave"));
+    ASSERT_TRUE(engine::renderFrameToPng(f.world(), (dir / "pause-leave.png").string()));
+}
