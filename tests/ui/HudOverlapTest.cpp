@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <SDL.h>
 
 #include <functional>
@@ -73,8 +75,9 @@ bool hidden(const Piece& p, const std::vector<Piece>& drawOrder) {
 }
 
 std::string describe(const Rect& r) {
-    return "[" + std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " + std::to_string(int(r.w)) + "x" +
-           std::to_string(int(r.h)) + "]";
+    std::ostringstream out;  // not a chain of string sums: GCC 12's optimiser warns falsely on those
+    out << '[' << int(r.x) << ',' << int(r.y) << ' ' << int(r.w) << 'x' << int(r.h) << ']';
+    return out.str();
 }
 
 // What the frame shows of the HUD, as the screen lays it out in a window of that size.
