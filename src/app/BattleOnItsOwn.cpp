@@ -3,31 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/ServiceSettings.h"
-#include "content/sounds/SoundManagerObject.h"
+#include "content/menu/MenuScene.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
-#include "services/adServiceStarter.h"
-#include "services/fullScreenAdHook.h"
 #include "services/soundManger.h"
 #include "state/SaveSystem.h"
-#include "state/SaveSystemSetup.h"
 #include "state/gameManager.h"
 
 namespace {
-
-// The same objects the menu's first scene keeps for the whole run, in the same order: the
-// global state with its save store comes first, so the load below has an instance to fill.
-void lastingObjects(engine::World& world) {
-    engine::GameObject& manager = world.create("gameManager");
-    manager.addComponent<SaveSystemSetup>();
-    auto& gm = manager.addComponent<gameManager>();
-    const ServiceSettings& services = serviceSettings();
-    gm._adServiceStarter = &manager.addComponent<adServiceStarter>(services.androidGameId, services.adTestMode);
-    gm._fullScreenAdHook = &manager.addComponent<fullScreenAdHook>();
-    createSoundManager(world);
-}
 
 // What the menu does on the first entry of a run, without its tutorial: that stays for the
 // first time the player sees the menu.
@@ -59,7 +43,8 @@ void applySavedSettings() {
 bool isBattleScene(const std::string& sceneName) { return sceneName == "gameScene1" || sceneName == "killMod"; }
 
 void prepareBattleOnItsOwn(engine::World& world) {
-    if (!gameManager::instance) lastingObjects(world);
+    // The global state with its save store comes first, so the load below has an instance to fill.
+    if (!gameManager::instance) buildLastingObjects(world);
     loadSavedGame();
     applySavedSettings();
 }

@@ -7,20 +7,29 @@
 
 namespace {
 constexpr int kMinute = 60 * 60;  // frames
+
+// A fresh launch of the game, on its menu, with the autopilot at the controls.
+struct PilotedLaunch {
+    testing_support::HeadlessGame game;
+    Autopilot pilot{game.world()};
+    explicit PilotedLaunch(unsigned seed) : game(seed) {
+        gameManager::resetStatics();
+        SaveSystem::reset();
+        engine::NetworkReachability::setOverride(true);
+        engine::Storage::setFolder(game.dataDir().string());
+        registerGameScenes(game.world().scenes());
+        game.loadScene(0);
+        game.world().addInputHook([this] { pilot.play(); });
+    }
+    ~PilotedLaunch() { engine::NetworkReachability::setOverride(std::nullopt); }
+};
 }  // namespace
 
 // The autopilot plays the first campaign levels from the menu of a fresh launch, with the
 // birds each level sends.
 TEST(CampaignAutopilot, StartsEachLevelFromItsPanelAndWinsTheFirstOnes) {
-    testing_support::HeadlessGame game(1);
-    gameManager::resetStatics();
-    SaveSystem::reset();
-    engine::NetworkReachability::setOverride(true);
-    engine::Storage::setFolder(game.dataDir().string());
-    registerGameScenes(game.world().scenes());
-    game.loadScene(0);
-    Autopilot pilot(game.world());
-    game.world().addInputHook([&pilot] { pilot.play(); });
+    PilotedLaunch launch(1);
+    auto& game = launch.game;
     auto level = [&] {
         levels* l = game.world().findComponent<levels>();
         return l ? l->currentLevel : -1;
@@ -29,22 +38,14 @@ TEST(CampaignAutopilot, StartsEachLevelFromItsPanelAndWinsTheFirstOnes) {
     game.stepFrames(1);  // the next panel
     EXPECT_GE(gameManager::maxLevelReach, 2);
     EXPECT_EQ(SaveSystem::GetInt("currentLevel", -1), 2);
-    engine::NetworkReachability::setOverride(std::nullopt);
 }
 
 // The whole easy campaign from a fresh launch: twelve levels, the three bosses, the end screen
 // and back to the menu, within an hour of play. The end screen moves the save on to hard at
 // level 0.
 TEST(CampaignAutopilot, WinsTheWholeEasyCampaignToTheEndScreen) {
-    testing_support::HeadlessGame game(3);
-    gameManager::resetStatics();
-    SaveSystem::reset();
-    engine::NetworkReachability::setOverride(true);
-    engine::Storage::setFolder(game.dataDir().string());
-    registerGameScenes(game.world().scenes());
-    game.loadScene(0);
-    Autopilot pilot(game.world());
-    game.world().addInputHook([&pilot] { pilot.play(); });
+    PilotedLaunch launch(3);
+    auto& game = launch.game;
     int reached = 0;
     ASSERT_TRUE(game.stepUntil(
         [&] {
@@ -58,7 +59,6 @@ TEST(CampaignAutopilot, WinsTheWholeEasyCampaignToTheEndScreen) {
     EXPECT_FALSE(SaveSystem::GetBool("easyMod", true));
     EXPECT_EQ(SaveSystem::GetInt("currentLevel", -1), 0);
     EXPECT_EQ(SaveSystem::GetInt("maxLevelReach", -1), 0);
-    engine::NetworkReachability::setOverride(std::nullopt);
 }
 
 // After the end screen the autopilot takes the menu button and stays in the menu.

@@ -1,21 +1,13 @@
 #include "content/battle/BattleEffects.h"
 
 #include "content/battle/BattleLayout.h"
+#include "content/battle/TemplateKit.h"
 #include "platform/render/SpriteRegistry.h"
 
 namespace battle {
 
-namespace {
-engine::ParticleSettings base(const char* sprite) {
-    engine::ParticleSettings s;
-    s.sprite = engine::SpriteRegistry::get(sprite);
-    s.sortingLayer = kEffectLayer;
-    return s;
-}
-}  // namespace
-
 engine::ParticleSettings muzzleFlash() {
-    auto s = base("particleSpark");
+    auto s = effectOf("particleSpark");
     s.burst = 8;
     s.duration = 0.05f;
     s.direction = 90;
@@ -32,7 +24,7 @@ engine::ParticleSettings muzzleFlash() {
 }
 
 engine::ParticleSettings hitSparks() {
-    auto s = base("particleSpark");
+    auto s = effectOf("particleSpark");
     s.burst = 14;
     s.duration = 0.1f;
     s.speed = {1.5f, 3.5f};
@@ -45,7 +37,7 @@ engine::ParticleSettings hitSparks() {
 }
 
 engine::ParticleSettings deathBlast() {
-    auto s = base("particleSmoke");
+    auto s = effectOf("particleSmoke");
     s.burst = 40;
     s.duration = 0.2f;
     s.speed = {0.5f, 2.5f};
@@ -59,7 +51,7 @@ engine::ParticleSettings deathBlast() {
 }
 
 engine::ParticleSettings reviveGlow() {
-    auto s = base("particleRing");
+    auto s = effectOf("particleRing");
     s.burst = 3;
     s.duration = 0.3f;
     s.speed = {0, 0.1f};
@@ -74,7 +66,7 @@ engine::ParticleSettings reviveGlow() {
 }
 
 engine::ParticleSettings powerGainBurst() {
-    auto s = base("particleDot");
+    auto s = effectOf("particleDot");
     s.burst = 24;
     s.duration = 0.2f;
     s.speed = {1, 2.5f};
@@ -87,7 +79,7 @@ engine::ParticleSettings powerGainBurst() {
 }
 
 engine::ParticleSettings snowfall() {
-    auto s = base("particleSnow");
+    auto s = effectOf("particleSnow");
     s.looping = true;
     s.playOnEnable = true;
     s.rate = 14;

@@ -11,6 +11,7 @@
 #include "bosses/b3shoot.h"
 #include "bosses/bossB2Bullet.h"
 #include "content/battle/BattleLayout.h"
+#include "content/battle/TemplateKit.h"
 #include "content/battle/BossValues.h"
 #include "content/battle/Enemies.h"
 #include "content/battle/PhysicsLayers.h"
@@ -35,20 +36,12 @@ namespace battle {
 
 namespace {
 
-engine::SpriteRenderer& picture(GameObject& o, const char* sprite, int layer) {
-    auto& sr = o.addComponent<engine::SpriteRenderer>(SpriteRegistry::get(sprite));
-    sr.setSorting(layer);
-    return sr;
-}
-
 // --- effects ---
 
 ParticleSettings effect(const char* sprite, Color from, Color to) {
-    ParticleSettings s;
-    s.sprite = SpriteRegistry::get(sprite);
+    ParticleSettings s = effectOf(sprite);
     s.startColor = from;
     s.endColor = to;
-    s.sortingLayer = kEffectLayer;
     return s;
 }
 

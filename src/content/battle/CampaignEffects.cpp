@@ -1,21 +1,13 @@
 #include "content/battle/CampaignEffects.h"
 
 #include "content/battle/BattleLayout.h"
+#include "content/battle/TemplateKit.h"
 #include "platform/render/SpriteRegistry.h"
 
 namespace battle {
 
-namespace {
-engine::ParticleSettings base(const char* sprite) {
-    engine::ParticleSettings s;
-    s.sprite = engine::SpriteRegistry::get(sprite);
-    s.sortingLayer = kEffectLayer;
-    return s;
-}
-}  // namespace
-
 engine::ParticleSettings rockRain() {
-    auto s = base("particleDot");
+    auto s = effectOf("particleDot");
     s.duration = 1.2f;
     s.rate = 40;
     s.area = engine::ParticleSettings::Area::Box;
@@ -34,7 +26,7 @@ engine::ParticleSettings rockRain() {
 }
 
 engine::ParticleSettings counterShine() {
-    auto s = base("particleSpark");
+    auto s = effectOf("particleSpark");
     s.burst = 16;
     s.duration = 0.1f;
     s.speed = {1, 2.5f};
@@ -48,7 +40,7 @@ engine::ParticleSettings counterShine() {
 }
 
 engine::ParticleSettings fireworks() {
-    auto s = base("particleSpark");
+    auto s = effectOf("particleSpark");
     s.burst = 70;
     s.duration = 1.0f;
     s.rate = 60;

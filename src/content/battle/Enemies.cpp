@@ -4,6 +4,7 @@
 
 #include "battle/GC.h"
 #include "content/battle/BattleLayout.h"
+#include "content/battle/TemplateKit.h"
 #include "content/battle/EnemyValues.h"
 #include "content/battle/PhysicsLayers.h"
 #include "enemies/E1.h"
@@ -51,12 +52,6 @@ using engine::World;
 namespace battle {
 
 namespace {
-
-engine::SpriteRenderer& picture(GameObject& o, const char* sprite, int layer) {
-    auto& sr = o.addComponent<engine::SpriteRenderer>(SpriteRegistry::get(sprite));
-    sr.setSorting(layer);
-    return sr;
-}
 
 void scale(GameObject& o, float k) { o.transform().setLocalScale({k, k, 1}); }
 

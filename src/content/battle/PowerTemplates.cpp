@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/battle/BattleLayout.h"
+#include "content/battle/TemplateKit.h"
 #include "content/battle/PowerValues.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
@@ -40,9 +41,7 @@ std::shared_ptr<const engine::AnimatorController> dropEnd() {
 }
 
 engine::ParticleSettings burstFire() {
-    engine::ParticleSettings s;
-    s.sprite = SpriteRegistry::get("particleSmoke");
-    s.sortingLayer = kEffectLayer;
+    engine::ParticleSettings s = effectOf("particleSmoke");
     s.playOnEnable = true;
     s.burst = 60;
     s.duration = 0.25f;
@@ -57,9 +56,8 @@ engine::ParticleSettings burstFire() {
 }
 
 engine::ParticleSettings meteorTrail() {
-    engine::ParticleSettings s;
-    s.sprite = SpriteRegistry::get("particleSmoke");
-    s.sortingLayer = kEffectLayer - 1;
+    engine::ParticleSettings s = effectOf("particleSmoke");
+    s.sortingLayer = kEffectLayer - 1;  // behind the rock
     s.playOnEnable = true;
     s.looping = true;
     s.rate = 30;

@@ -44,16 +44,6 @@ namespace {
 
 // ---- the objects of the whole run
 
-void persistentObjects(World& w) {
-    // The global state comes first: the menu's start-up loads the save into it.
-    GameObject& manager = w.create("gameManager");
-    manager.addComponent<SaveSystemSetup>();
-    auto& gm = manager.addComponent<gameManager>();
-    const ServiceSettings& services = serviceSettings();
-    gm._adServiceStarter = &manager.addComponent<adServiceStarter>(services.androidGameId, services.adTestMode);
-    gm._fullScreenAdHook = &manager.addComponent<fullScreenAdHook>();
-    createSoundManager(w);
-}
 
 // ---- the world behind the menu: a background per difficulty, each with its weather
 
@@ -386,7 +376,7 @@ void colours(mainManu& m) {
 
 void buildMainMenuScene(World& w) {
     registerGameArt();
-    persistentObjects(w);
+    buildLastingObjects(w);
     auto& m = w.create("mainManu").addComponent<mainManu>();
     colours(m);
     world(w, m);
@@ -401,4 +391,15 @@ void buildMainMenuScene(World& w) {
     loadingScreen(w, canvas, m);
     alerts(w, canvas);
     frameRateCounter(w, canvas);
+}
+
+void buildLastingObjects(World& w) {
+    // The global state comes first: the menu's start-up loads the save into it.
+    GameObject& manager = w.create("gameManager");
+    manager.addComponent<SaveSystemSetup>();
+    auto& gm = manager.addComponent<gameManager>();
+    const ServiceSettings& services = serviceSettings();
+    gm._adServiceStarter = &manager.addComponent<adServiceStarter>(services.androidGameId, services.adTestMode);
+    gm._fullScreenAdHook = &manager.addComponent<fullScreenAdHook>();
+    createSoundManager(w);
 }
