@@ -1,11 +1,14 @@
 #include "state/DataStateCodec.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "platform/serialization/NrbfError.h"
 #include "platform/serialization/NrbfReader.h"
 #include "platform/serialization/NrbfWriter.h"
+#include "state/DataStateReader.h"
+#include "state/SaveGraph.h"
 
 namespace {
 
@@ -18,32 +21,27 @@ using engine::NrbfObject;
 using engine::NrbfPrimitive;
 using engine::NrbfValue;
 
-constexpr std::string_view kKeyMember = "<Key>k__BackingField";
-constexpr std::string_view kValueMember = "<Value>k__BackingField";
-const char* const kListPrefix = "System.Collections.Generic.List`1[[SaveData,";
-
-// Ids the standard writer gives, in the order it meets each object.
-constexpr std::int32_t kRootId = 1;
-constexpr std::int32_t kLibraryId = 2;
-constexpr std::int32_t kListId = 3;
-constexpr std::int32_t kArrayId = 4;
-constexpr std::int32_t kFirstPairId = 5;
+using namespace SaveGraph;
 
 NrbfClassInfo rootClass(const std::string& listName) {
-    return {"DataState", kLibraryId, false, {"items"}, {NrbfMemberType::ofSystemClass(listName)}};
+    return {std::string(kRootClass), kLibraryId, false, {std::string(kItemsMember)}, {NrbfMemberType::ofSystemClass(listName)}};
 }
 
 NrbfClassInfo listClass(const std::string& listName) {
     return {listName,
             0,
             true,
-            {"_items", "_size", "_version"},
+            {std::string(kArrayMember), std::string(kSizeMember), std::string(kVersionMember)},
             {NrbfMemberType::ofClass("SaveData[]", kLibraryId), NrbfMemberType::ofPrimitive(NrbfPrimitive::Int32),
              NrbfMemberType::ofPrimitive(NrbfPrimitive::Int32)}};
 }
 
 NrbfClassInfo pairClass() {
-    return {"SaveData", kLibraryId, false, {std::string(kKeyMember), std::string(kValueMember)}, {NrbfMemberType::ofString(), NrbfMemberType::ofString()}};
+    return {std::string(kPairClass),
+            kLibraryId,
+            false,
+            {std::string(kKeyMember), std::string(kValueMember)},
+            {NrbfMemberType::ofString(), NrbfMemberType::ofString()}};
 }
 
 // ---- reading: every step names the object it found wanting
@@ -52,11 +50,10 @@ NrbfClassInfo pairClass() {
     throw NrbfError(at.offset, reason + " (object id " + std::to_string(at.id) + ")");
 }
 
-bool isClass(const NrbfObject& o, const std::string& name) { return o.kind == NrbfObject::Kind::Class && o.info->name == name; }
+bool isClass(const NrbfObject& o, std::string_view name) { return o.kind == NrbfObject::Kind::Class && o.info->name == name; }
 
 bool isListOfSaveData(const NrbfObject& o) {
-    const std::string& name = o.info ? o.info->name : std::string();
-    return o.kind == NrbfObject::Kind::Class && name.starts_with(kListPrefix) && name.ends_with("]]");
+    return o.kind == NrbfObject::Kind::Class && o.info && SaveGraph::isListOfSaveData(o.info->name);
 }
 
 std::string describe(const NrbfObject& o) {
@@ -94,7 +91,7 @@ std::string stringMember(const NrbfGraph& g, const NrbfObject& owner, std::strin
 }
 
 SaveData readPair(const NrbfGraph& g, const NrbfObject& pair) {
-    if (!isClass(pair, "SaveData")) notThisGraph(pair, "a list element is " + describe(pair) + ", not a SaveData");
+    if (!isClass(pair, kPairClass)) notThisGraph(pair, "a list element is " + describe(pair) + ", not a SaveData");
     expectMembers(pair, {kKeyMember, kValueMember});
     return SaveData(stringMember(g, pair, kKeyMember), stringMember(g, pair, kValueMember));
 }
@@ -144,7 +141,7 @@ std::vector<std::uint8_t> DataStateCodec::encode(const DataState& data, const st
     w.int32(size);
     w.int32(data.version);
 
-    w.singleArray(kArrayId, capacity, NrbfMemberType::ofClass("SaveData", kLibraryId));
+    w.singleArray(kArrayId, capacity, NrbfMemberType::ofClass(std::string(kPairClass), kLibraryId));
     for (std::int32_t i = 0; i < size; ++i) w.reference(kFirstPairId + i);
     w.nulls(capacity - size);
 
@@ -165,18 +162,23 @@ std::vector<std::uint8_t> DataStateCodec::encode(const DataState& data, const st
 }
 
 DataState DataStateCodec::decode(std::span<const std::uint8_t> bytes) {
+    if (std::optional<DataState> data = DataStateReader::read(bytes)) return std::move(*data);
+    return decodeGraph(bytes);
+}
+
+DataState DataStateCodec::decodeGraph(std::span<const std::uint8_t> bytes) {
     const NrbfGraph g = engine::NrbfReader::read(bytes);
     const NrbfObject& root = g.root();
-    if (!isClass(root, "DataState")) notThisGraph(root, "the root is " + describe(root) + ", not a DataState");
-    expectMembers(root, {"items"});
+    if (!isClass(root, kRootClass)) notThisGraph(root, "the root is " + describe(root) + ", not a DataState");
+    expectMembers(root, {kItemsMember});
 
-    const NrbfObject& list = referenced(g, root, "items");
+    const NrbfObject& list = referenced(g, root, kItemsMember);
     if (!isListOfSaveData(list)) notThisGraph(list, "items is " + describe(list) + ", not a list of SaveData");
-    const NrbfObject& array = referenced(g, list, "_items");
-    const std::int32_t size = int32Member(list, "_size");
-    const std::int32_t version = int32Member(list, "_version");
+    const NrbfObject& array = referenced(g, list, kArrayMember);
+    const std::int32_t size = int32Member(list, kSizeMember);
+    const std::int32_t version = int32Member(list, kVersionMember);
     if (array.kind != NrbfObject::Kind::Array || array.elementType->binary != NrbfBinaryType::Class ||
-        array.elementType->className != "SaveData")
+        array.elementType->className != kPairClass)
         notThisGraph(array, "the list's elements are " + describe(array) + ", not an array of SaveData");
     if (size < 0 || size > array.length)
         notThisGraph(list, "the list says it holds " + std::to_string(size) + " pairs in an array of " +
