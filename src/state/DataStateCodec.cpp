@@ -1,48 +1,23 @@
 #include "state/DataStateCodec.h"
 
-#include <algorithm>
 #include <optional>
 #include <string_view>
 
 #include "platform/serialization/NrbfError.h"
 #include "platform/serialization/NrbfReader.h"
-#include "platform/serialization/NrbfWriter.h"
 #include "state/DataStateReader.h"
+#include "state/DataStateWriter.h"
 #include "state/SaveGraph.h"
 
 namespace {
 
 using engine::NrbfBinaryType;
-using engine::NrbfClassInfo;
 using engine::NrbfError;
 using engine::NrbfGraph;
-using engine::NrbfMemberType;
 using engine::NrbfObject;
-using engine::NrbfPrimitive;
 using engine::NrbfValue;
 
 using namespace SaveGraph;
-
-NrbfClassInfo rootClass(const std::string& listName) {
-    return {std::string(kRootClass), kLibraryId, false, {std::string(kItemsMember)}, {NrbfMemberType::ofSystemClass(listName)}};
-}
-
-NrbfClassInfo listClass(const std::string& listName) {
-    return {listName,
-            0,
-            true,
-            {std::string(kArrayMember), std::string(kSizeMember), std::string(kVersionMember)},
-            {NrbfMemberType::ofClass("SaveData[]", kLibraryId), NrbfMemberType::ofPrimitive(NrbfPrimitive::Int32),
-             NrbfMemberType::ofPrimitive(NrbfPrimitive::Int32)}};
-}
-
-NrbfClassInfo pairClass() {
-    return {std::string(kPairClass),
-            kLibraryId,
-            false,
-            {std::string(kKeyMember), std::string(kValueMember)},
-            {NrbfMemberType::ofString(), NrbfMemberType::ofString()}};
-}
 
 // ---- reading: every step names the object it found wanting
 
@@ -114,51 +89,14 @@ std::vector<SaveData> readPairs(const NrbfGraph& g, const NrbfObject& array, std
 
 }  // namespace
 
-std::string DataStateCodec::libraryFullName(const std::string& shortName) {
-    return shortName + ", Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-}
+std::string DataStateCodec::libraryFullName(const std::string& shortName) { return SaveGraph::libraryFullName(shortName); }
 
 std::string DataStateCodec::listClassName(const std::string& libraryFullName) {
-    return "System.Collections.Generic.List`1[[SaveData, " + libraryFullName + "]]";
+    return SaveGraph::listClassName(libraryFullName);
 }
 
 std::vector<std::uint8_t> DataStateCodec::encode(const DataState& data, const std::string& libraryShortName) {
-    const auto size = static_cast<std::int32_t>(data.items.size());
-    const std::int32_t capacity = std::max(data.capacity, size);
-    const std::string library = libraryFullName(libraryShortName);
-    const std::string listName = listClassName(library);
-
-    engine::NrbfWriter w;
-    w.reserve(600 + data.items.size() * 48);
-    w.header(kRootId);
-    w.library(kLibraryId, library);
-
-    w.classWithMembersAndTypes(kRootId, rootClass(listName));
-    w.reference(kListId);
-
-    w.classWithMembersAndTypes(kListId, listClass(listName));
-    w.reference(kArrayId);
-    w.int32(size);
-    w.int32(data.version);
-
-    w.singleArray(kArrayId, capacity, NrbfMemberType::ofClass(std::string(kPairClass), kLibraryId));
-    for (std::int32_t i = 0; i < size; ++i) w.reference(kFirstPairId + i);
-    w.nulls(capacity - size);
-
-    // Strings get their ids after all the pairs, as they are met while writing each pair.
-    std::int32_t nextStringId = kFirstPairId + size;
-    const NrbfClassInfo pair = pairClass();
-    for (std::int32_t i = 0; i < size; ++i) {
-        if (i == 0)
-            w.classWithMembersAndTypes(kFirstPairId, pair);
-        else
-            w.classWithId(kFirstPairId + i, kFirstPairId);
-        const SaveData& d = data.items[static_cast<std::size_t>(i)];
-        w.string(nextStringId++, d.Key);
-        w.string(nextStringId++, d.Value);
-    }
-    w.messageEnd();
-    return w.take();
+    return DataStateWriter::write(data, libraryFullName(libraryShortName));
 }
 
 DataState DataStateCodec::decode(std::span<const std::uint8_t> bytes) {

@@ -106,14 +106,17 @@ bool DataStateReader::nullRuns(std::int64_t count) {
 // Each pair's record with its key and value strings inline; the strings are numbered from
 // the first id after the pairs, in the order they come.
 bool DataStateReader::pairs(std::int32_t size, DataState& data) {
-    data.items.reserve(static_cast<std::size_t>(size));
+    // Filled in place: a pair's texts are copied once, from the file into the store.
+    data.items.resize(static_cast<std::size_t>(size));
     std::int32_t stringId = kFirstPairId + size;
     for (std::int32_t i = 0; i < size; ++i) {
         std::string_view key;
         std::string_view value;
         if (!(pairRecord(i) && string(stringId, key) && string(stringId + 1, value))) return false;
         stringId += 2;
-        data.items.emplace_back(std::string(key), std::string(value));
+        SaveData& pair = data.items[static_cast<std::size_t>(i)];
+        pair.Key.assign(key);
+        pair.Value.assign(value);
     }
     return true;
 }

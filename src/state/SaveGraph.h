@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // The names and ids of the save file's object graph, as the standard writer of the binary
@@ -25,7 +26,18 @@ constexpr std::string_view kValueMember = "<Value>k__BackingField";
 constexpr std::string_view kListPrefix = "System.Collections.Generic.List`1[[SaveData,";
 constexpr std::string_view kListSuffix = "]]";
 
-// The list's class name carries the full name of the game's library, whatever it is.
+inline std::string libraryFullName(std::string_view shortName) {
+    return std::string(shortName) + ", Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+}
+
+// The list's class name carries the full name of the game's library.
+inline std::string listClassName(std::string_view libraryFullName) {
+    std::string name;
+    name.reserve(kListPrefix.size() + 1 + libraryFullName.size() + kListSuffix.size());
+    return name.append(kListPrefix).append(" ").append(libraryFullName).append(kListSuffix);
+}
+
+// A reader takes the list of any library's SaveData.
 inline bool isListOfSaveData(std::string_view className) {
     return className.starts_with(kListPrefix) && className.ends_with(kListSuffix);
 }
