@@ -1,50 +1,23 @@
 #include "state/DataStateCodec.h"
 
-#include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "platform/serialization/NrbfError.h"
 #include "platform/serialization/NrbfReader.h"
-#include "platform/serialization/NrbfWriter.h"
+#include "state/DataStateReader.h"
+#include "state/DataStateWriter.h"
+#include "state/SaveGraph.h"
 
 namespace {
 
 using engine::NrbfBinaryType;
-using engine::NrbfClassInfo;
 using engine::NrbfError;
 using engine::NrbfGraph;
-using engine::NrbfMemberType;
 using engine::NrbfObject;
-using engine::NrbfPrimitive;
 using engine::NrbfValue;
 
-constexpr std::string_view kKeyMember = "<Key>k__BackingField";
-constexpr std::string_view kValueMember = "<Value>k__BackingField";
-const char* const kListPrefix = "System.Collections.Generic.List`1[[SaveData,";
-
-// Ids the standard writer gives, in the order it meets each object.
-constexpr std::int32_t kRootId = 1;
-constexpr std::int32_t kLibraryId = 2;
-constexpr std::int32_t kListId = 3;
-constexpr std::int32_t kArrayId = 4;
-constexpr std::int32_t kFirstPairId = 5;
-
-NrbfClassInfo rootClass(const std::string& listName) {
-    return {"DataState", kLibraryId, false, {"items"}, {NrbfMemberType::ofSystemClass(listName)}};
-}
-
-NrbfClassInfo listClass(const std::string& listName) {
-    return {listName,
-            0,
-            true,
-            {"_items", "_size", "_version"},
-            {NrbfMemberType::ofClass("SaveData[]", kLibraryId), NrbfMemberType::ofPrimitive(NrbfPrimitive::Int32),
-             NrbfMemberType::ofPrimitive(NrbfPrimitive::Int32)}};
-}
-
-NrbfClassInfo pairClass() {
-    return {"SaveData", kLibraryId, false, {std::string(kKeyMember), std::string(kValueMember)}, {NrbfMemberType::ofString(), NrbfMemberType::ofString()}};
-}
+using namespace SaveGraph;
 
 // ---- reading: every step names the object it found wanting
 
@@ -52,11 +25,10 @@ NrbfClassInfo pairClass() {
     throw NrbfError(at.offset, reason + " (object id " + std::to_string(at.id) + ")");
 }
 
-bool isClass(const NrbfObject& o, const std::string& name) { return o.kind == NrbfObject::Kind::Class && o.info->name == name; }
+bool isClass(const NrbfObject& o, std::string_view name) { return o.kind == NrbfObject::Kind::Class && o.info->name == name; }
 
 bool isListOfSaveData(const NrbfObject& o) {
-    const std::string& name = o.info ? o.info->name : std::string();
-    return o.kind == NrbfObject::Kind::Class && name.starts_with(kListPrefix) && name.ends_with("]]");
+    return o.kind == NrbfObject::Kind::Class && o.info && SaveGraph::isListOfSaveData(o.info->name);
 }
 
 std::string describe(const NrbfObject& o) {
@@ -94,7 +66,7 @@ std::string stringMember(const NrbfGraph& g, const NrbfObject& owner, std::strin
 }
 
 SaveData readPair(const NrbfGraph& g, const NrbfObject& pair) {
-    if (!isClass(pair, "SaveData")) notThisGraph(pair, "a list element is " + describe(pair) + ", not a SaveData");
+    if (!isClass(pair, kPairClass)) notThisGraph(pair, "a list element is " + describe(pair) + ", not a SaveData");
     expectMembers(pair, {kKeyMember, kValueMember});
     return SaveData(stringMember(g, pair, kKeyMember), stringMember(g, pair, kValueMember));
 }
@@ -117,66 +89,34 @@ std::vector<SaveData> readPairs(const NrbfGraph& g, const NrbfObject& array, std
 
 }  // namespace
 
-std::string DataStateCodec::libraryFullName(const std::string& shortName) {
-    return shortName + ", Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-}
+std::string DataStateCodec::libraryFullName(const std::string& shortName) { return SaveGraph::libraryFullName(shortName); }
 
 std::string DataStateCodec::listClassName(const std::string& libraryFullName) {
-    return "System.Collections.Generic.List`1[[SaveData, " + libraryFullName + "]]";
+    return SaveGraph::listClassName(libraryFullName);
 }
 
 std::vector<std::uint8_t> DataStateCodec::encode(const DataState& data, const std::string& libraryShortName) {
-    const auto size = static_cast<std::int32_t>(data.items.size());
-    const std::int32_t capacity = std::max(data.capacity, size);
-    const std::string library = libraryFullName(libraryShortName);
-    const std::string listName = listClassName(library);
-
-    engine::NrbfWriter w;
-    w.reserve(600 + data.items.size() * 48);
-    w.header(kRootId);
-    w.library(kLibraryId, library);
-
-    w.classWithMembersAndTypes(kRootId, rootClass(listName));
-    w.reference(kListId);
-
-    w.classWithMembersAndTypes(kListId, listClass(listName));
-    w.reference(kArrayId);
-    w.int32(size);
-    w.int32(data.version);
-
-    w.singleArray(kArrayId, capacity, NrbfMemberType::ofClass("SaveData", kLibraryId));
-    for (std::int32_t i = 0; i < size; ++i) w.reference(kFirstPairId + i);
-    w.nulls(capacity - size);
-
-    // Strings get their ids after all the pairs, as they are met while writing each pair.
-    std::int32_t nextStringId = kFirstPairId + size;
-    const NrbfClassInfo pair = pairClass();
-    for (std::int32_t i = 0; i < size; ++i) {
-        if (i == 0)
-            w.classWithMembersAndTypes(kFirstPairId, pair);
-        else
-            w.classWithId(kFirstPairId + i, kFirstPairId);
-        const SaveData& d = data.items[static_cast<std::size_t>(i)];
-        w.string(nextStringId++, d.Key);
-        w.string(nextStringId++, d.Value);
-    }
-    w.messageEnd();
-    return w.take();
+    return DataStateWriter::write(data, libraryFullName(libraryShortName));
 }
 
 DataState DataStateCodec::decode(std::span<const std::uint8_t> bytes) {
+    if (std::optional<DataState> data = DataStateReader::read(bytes)) return std::move(*data);
+    return decodeGraph(bytes);
+}
+
+DataState DataStateCodec::decodeGraph(std::span<const std::uint8_t> bytes) {
     const NrbfGraph g = engine::NrbfReader::read(bytes);
     const NrbfObject& root = g.root();
-    if (!isClass(root, "DataState")) notThisGraph(root, "the root is " + describe(root) + ", not a DataState");
-    expectMembers(root, {"items"});
+    if (!isClass(root, kRootClass)) notThisGraph(root, "the root is " + describe(root) + ", not a DataState");
+    expectMembers(root, {kItemsMember});
 
-    const NrbfObject& list = referenced(g, root, "items");
+    const NrbfObject& list = referenced(g, root, kItemsMember);
     if (!isListOfSaveData(list)) notThisGraph(list, "items is " + describe(list) + ", not a list of SaveData");
-    const NrbfObject& array = referenced(g, list, "_items");
-    const std::int32_t size = int32Member(list, "_size");
-    const std::int32_t version = int32Member(list, "_version");
+    const NrbfObject& array = referenced(g, list, kArrayMember);
+    const std::int32_t size = int32Member(list, kSizeMember);
+    const std::int32_t version = int32Member(list, kVersionMember);
     if (array.kind != NrbfObject::Kind::Array || array.elementType->binary != NrbfBinaryType::Class ||
-        array.elementType->className != "SaveData")
+        array.elementType->className != kPairClass)
         notThisGraph(array, "the list's elements are " + describe(array) + ", not an array of SaveData");
     if (size < 0 || size > array.length)
         notThisGraph(list, "the list says it holds " + std::to_string(size) + " pairs in an array of " +

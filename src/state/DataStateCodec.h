@@ -18,8 +18,13 @@ public:
 
     static std::vector<std::uint8_t> encode(const DataState& data,
                                             const std::string& libraryShortName = kDefaultLibraryName);
-    // Throws NrbfError (offset and reason) for anything that is not this graph.
+    // Throws NrbfError (offset and reason) for anything that is not this graph. A file
+    // spelled as the standard writer spells it goes straight into the store
+    // (DataStateReader); any other through decodeGraph.
     static DataState decode(std::span<const std::uint8_t> bytes);
+    // Reads the stream into its object graph first and then finds the store in it: slower,
+    // but takes every valid spelling of the graph and names what is wrong with any other.
+    static DataState decodeGraph(std::span<const std::uint8_t> bytes);
 
     static std::string libraryFullName(const std::string& shortName);
     static std::string listClassName(const std::string& libraryFullName);

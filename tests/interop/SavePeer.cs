@@ -5,14 +5,12 @@
 //   SavePeer write FILE SCRIPT    builds a store from SCRIPT and serialises it to FILE
 //   SavePeer dump FILE [N]        prints "size capacity version", then "HEXKEY HEXVALUE" lines,
 //                                 values unscrambled with N (default 0: as stored)
-//   SavePeer bench write|read PAIRS ITERATIONS   prints nanoseconds per operation
 //
 // SCRIPT lines: "scramble N" (values set later are scrambled with N), "set HEXKEY HEXVALUE"
 // (replaces the value of the first pair with that key, or appends a pair), and
 // "share FROM TO" (pair TO takes the very string object of pair FROM's value).
 using System;
 using System.Collections.Generic;
-using System.Diagnostics;
 using System.Globalization;
 using System.IO;
 using System.Reflection;
@@ -43,10 +41,7 @@ static class SavePeer
             if (args.Length == 3 && args[0] == "write") return Write(args[1], args[2]);
             if ((args.Length == 2 || args.Length == 3) && args[0] == "dump")
                 return Dump(args[1], args.Length == 3 ? ParseNumber(args[2]) : 0);
-            if (args.Length == 4 && args[0] == "bench")
-                return Bench(args[1], int.Parse(args[2], CultureInfo.InvariantCulture),
-                             int.Parse(args[3], CultureInfo.InvariantCulture));
-            Console.Error.WriteLine("usage: SavePeer write FILE SCRIPT | dump FILE [N] | bench write|read PAIRS ITERATIONS");
+            Console.Error.WriteLine("usage: SavePeer write FILE SCRIPT | dump FILE [N]");
             return 2;
         }
         catch (Exception e)
@@ -140,40 +135,6 @@ static class SavePeer
         foreach (SaveData pair in data.items)
             output.Append(ToHex(pair.Key)).Append(' ').Append(ToHex(Crypt(pair.Value, scramble))).Append('\n');
         Console.Out.Write(output.ToString());
-        return 0;
-    }
-
-    // The same store the C++ benchmark builds: keys "key0".., values the scrambled decimal
-    // text of a number, as the game's integer settings look on disk.
-    static DataState BenchStore(int pairs)
-    {
-        var data = new DataState();
-        for (int i = 0; i < pairs; i++)
-            data.AddItem(new SaveData("key" + i, Crypt((i * 7919).ToString(CultureInfo.InvariantCulture), 0x5A)));
-        return data;
-    }
-
-    static int Bench(string what, int pairs, int iterations)
-    {
-        DataState data = BenchStore(pairs);
-        var stream = new MemoryStream();
-        var writer = new BinaryFormatter();
-        writer.Serialize(stream, data);
-        byte[] bytes = stream.ToArray();
-        var reader = Reader();
-        Action once;
-        if (what == "write")
-            once = () => { stream.SetLength(0); writer.Serialize(stream, data); };
-        else if (what == "read")
-            once = () => { reader.Deserialize(new MemoryStream(bytes, false)); };
-        else
-            throw new ArgumentException("bench write or bench read");
-        for (int i = 0; i < Math.Max(iterations / 10, 10); i++) once();  // let the JIT settle
-        var clock = Stopwatch.StartNew();
-        for (int i = 0; i < iterations; i++) once();
-        clock.Stop();
-        double ns = clock.Elapsed.TotalMilliseconds * 1e6 / iterations;
-        Console.Out.WriteLine(ns.ToString("R", CultureInfo.InvariantCulture));
         return 0;
     }
 }
