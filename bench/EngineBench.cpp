@@ -68,6 +68,32 @@ void BM_HeadlessFrame(benchmark::State& state) {
     state.counters["engine_ns_per_obj_frame"] = totalNs - box2dNs;
 }
 
+// One frame in which every object of a full field is destroyed at once, as the bomb's burst
+// and the ship's death sweep the sky. Reports the frame and the cost per destroyed collider.
+void BM_DestroyEveryCollider(benchmark::State& state) {
+    engine::Log::setEcho(false);
+    const int count = static_cast<int>(state.range(0));
+    engine::World world;
+    world.scenes().add(0, "field", [count](engine::World& w) { buildField(w, count); });
+    double seconds = 0;
+    long long frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Random::seed(1);
+        world.scenes().loadNow(0);
+        for (int i = 0; i < 3; ++i) world.step(1.0f / 60);  // the bodies are made
+        for (const auto& o : world.objects()) world.destroy(o.get());
+        state.ResumeTiming();
+        auto t0 = std::chrono::steady_clock::now();
+        world.step(1.0f / 60);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ++frames;
+    }
+    state.counters["ms_per_frame"] = seconds * 1e3 / static_cast<double>(frames);
+    state.counters["ns_per_collider"] = seconds * 1e9 / (static_cast<double>(frames) * count);
+}
+
 }  // namespace
 
-BENCHMARK(BM_HeadlessFrame)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeadlessFrame)->Arg(100)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DestroyEveryCollider)->Arg(2000)->Arg(8000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5);
