@@ -1,6 +1,7 @@
 // Headless frame cost of a crowded battle: 50 birds of every kind crossing and firing, and
 // 2,000 enemy shots of every kind in flight. Reports milliseconds per frame, with the time
-// spent inside Box2D's own step shown apart from the rest (the game and the engine).
+// spent inside Box2D's own step and in looking up the shots shown apart from the rest (the
+// game and the engine), beside the cost of the same sensors in a bare Box2D world.
 #include "BattleSetup.h"
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -80,10 +81,12 @@ void BM_CrowdedBattle(benchmark::State& state) {
         }
         const double n = static_cast<double>(std::max(1LL, frames));
         const double box2d = world.physics().box2dSeconds();
+        const double crowd = world.physics().crowdSeconds();
         state.counters["ms_per_frame"] = seconds * 1e3 / n;
         state.counters["box2d_step_ms_per_frame"] = box2d * 1e3 / n;
         state.counters["box2d_share_pct"] = seconds > 0 ? 100 * box2d / seconds : 0;
-        state.counters["rest_ms_per_frame"] = (seconds - box2d) * 1e3 / n;
+        state.counters["shot_search_ms_per_frame"] = crowd * 1e3 / n;
+        state.counters["rest_ms_per_frame"] = (seconds - box2d - crowd) * 1e3 / n;
         state.counters["birds"] = birds / n;
         state.counters["shots"] = shots / n;
         state.counters["shots_replaced_per_frame"] = static_cast<double>(next) / static_cast<double>(frames + 120);

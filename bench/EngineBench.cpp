@@ -69,28 +69,36 @@ void BM_HeadlessFrame(benchmark::State& state) {
 }
 
 // One frame in which every object of a full field is destroyed at once, as the bomb's burst
-// and the ship's death sweep the sky. Reports the frame and the cost per destroyed collider.
+// and the ship's death sweep the sky, beside the plain frame just before it. Each frame is one
+// physics step. Reports both frames and what the destruction adds per destroyed collider.
 void BM_DestroyEveryCollider(benchmark::State& state) {
     engine::Log::setEcho(false);
     const int count = static_cast<int>(state.range(0));
+    constexpr float kFrame = 0.02f;  // one physics step a frame
     engine::World world;
     world.scenes().add(0, "field", [count](engine::World& w) { buildField(w, count); });
-    double seconds = 0;
+    double plain = 0, destroying = 0;
     long long frames = 0;
+    auto timed = [&world](double& total) {
+        auto t0 = std::chrono::steady_clock::now();
+        world.step(kFrame);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
     for (auto _ : state) {
         state.PauseTiming();
         engine::Random::seed(1);
         world.scenes().loadNow(0);
-        for (int i = 0; i < 3; ++i) world.step(1.0f / 60);  // the bodies are made
-        for (const auto& o : world.objects()) world.destroy(o.get());
+        for (int i = 0; i < 3; ++i) world.step(kFrame);  // the bodies are made
         state.ResumeTiming();
-        auto t0 = std::chrono::steady_clock::now();
-        world.step(1.0f / 60);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        timed(plain);
+        for (const auto& o : world.objects()) world.destroy(o.get());
+        timed(destroying);
         ++frames;
     }
-    state.counters["ms_per_frame"] = seconds * 1e3 / static_cast<double>(frames);
-    state.counters["ns_per_collider"] = seconds * 1e9 / (static_cast<double>(frames) * count);
+    const double n = static_cast<double>(frames);
+    state.counters["plain_frame_ms"] = plain * 1e3 / n;
+    state.counters["destroying_frame_ms"] = destroying * 1e3 / n;
+    state.counters["destroy_ns_per_collider"] = (destroying - plain) * 1e9 / (n * count);
 }
 
 }  // namespace

@@ -134,11 +134,13 @@ void CrowdTree::search(const std::vector<b2Fixture*>& outsiders) {
     }
     searcher_ = nullptr;
 
-    // Ends first: a pair that moves from one part of a shape to the next stays one contact.
-    for (const Key& k : touching_)
-        if (!foundSet_.count(k) && touchingSet_.count(k)) end(k);
+    // Box2D updates its newest contacts first, and a part of a shape that begins to touch is
+    // newer than the part that stops touching in the same step: begins come before ends, so a
+    // shot sliding round the border's corner is still the one contact Box2D makes of it.
     for (const Key& k : found_)
         if (!touchingSet_.count(k)) begin(k);
+    for (const Key& k : touching_)
+        if (!foundSet_.count(k) && touchingSet_.count(k)) end(k);
     touching_.swap(found_);
 }
 
@@ -152,7 +154,11 @@ bool CrowdTree::QueryCallback(int32 proxyId) {
     const Collider* outsider = reinterpret_cast<const Collider*>(searcher_->GetUserData().pointer);
     const bool memberFirst = comesBefore(m.shape->GetType(), outsiderShape->GetType());
     for (int32 child = 0; child < m.shape->GetChildCount(); ++child) {
-        if (!b2TestOverlap(m.shape.get(), child, outsiderShape, searcherChild_, m.at, outsiderAt)) continue;
+        // In Box2D's own order: at the very edge of touching, the test's rounding depends on it.
+        const bool touching =
+            memberFirst ? b2TestOverlap(m.shape.get(), child, outsiderShape, searcherChild_, m.at, outsiderAt)
+                        : b2TestOverlap(outsiderShape, searcherChild_, m.shape.get(), child, outsiderAt, m.at);
+        if (!touching) continue;
         const Key k{outsider, m.id, slot, searcherChild_, child, memberFirst};
         if (foundSet_.insert(k).second) found_.push_back(k);
     }

@@ -44,7 +44,7 @@ public:
     // Whether a Box2D fixture's filter lets it touch anything in the crowd.
     bool mayTouch(const b2Fixture& f) const;
     // Finds what the fixtures touch of the crowd now, and tells the physics world of the
-    // contacts that ended and then of those that began, in the order they were found.
+    // contacts that began, in the order they were found, and then of those that ended.
     void search(const std::vector<b2Fixture*>& outsiders);
 
     // What a collider of the crowd weighs, as its fixture would.

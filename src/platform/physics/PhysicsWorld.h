@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -95,7 +95,7 @@ private:
     std::unique_ptr<b2World> b2world_;
     std::unique_ptr<class ContactRelay> relay_;
     std::unique_ptr<CrowdTree> crowd_;
-    std::map<std::uint64_t, std::unique_ptr<BodyRecord>> records_;
+    std::unordered_map<std::uint64_t, std::unique_ptr<BodyRecord>> records_;
     // Records in the order they were made, for repeatable runs. A dropped record leaves a hole,
     // closed at the next step, so that dropping thousands at once costs no more than one each.
     std::vector<BodyRecord*> order_;
