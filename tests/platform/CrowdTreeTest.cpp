@@ -28,7 +28,9 @@ using Frames = std::vector<std::vector<std::string>>;
 struct Witness : engine::Behaviour {
     std::vector<std::string>* events = nullptr;
     void onTriggerBegin(engine::Collider& other) override {
-        events->push_back(gameObject().name() + ">" + other.gameObject().name());
+        std::string e = gameObject().name();
+        e.append(">").append(other.gameObject().name());
+        events->push_back(std::move(e));
     }
 };
 
@@ -60,6 +62,8 @@ struct Rider : engine::Behaviour {
         if (std::fabs(p.x) > 3.2f || std::fabs(p.y) > 3.2f) transform().setPosition({-p.x * 0.9f, -p.y * 0.9f, 0});
     }
 };
+
+std::string numbered(const char* prefix, int i) { return std::string(prefix).append(std::to_string(i)); }
 
 GameObject& thing(engine::World& w, const std::string& name, std::vector<std::string>& events) {
     GameObject& o = w.create(name);
@@ -102,7 +106,7 @@ Frames play(bool crowd, unsigned seed) {
         rock.addComponent<Rider>();
 
         for (int i = 0; i < 60; ++i) {
-            GameObject& s = thing(w, "s" + std::to_string(i), events);
+            GameObject& s = thing(w, numbered("s", i), events);
             s.transform().setPosition(randomPoint(3));
             engine::Collider& c = i % 5 == 0 ? static_cast<engine::Collider&>(s.addComponent<engine::BoxCollider>(Vec3{0.2f, 0.3f, 0}))
                                              : s.addComponent<engine::CircleCollider>(engine::Random::range(0.05f, 0.3f));
@@ -170,7 +174,7 @@ TEST(CrowdTree, CrowdCollidersNeverTouchEachOtherAndNeedNoBodies) {
     HeadlessGame game;
     std::vector<std::string> events;
     game.loadScene([&](engine::World& w) {
-        for (int i = 0; i < 3; ++i) thing(w, "s" + std::to_string(i), events).addComponent<engine::CircleCollider>(0.5f).setCrowd(true);
+        for (int i = 0; i < 3; ++i) thing(w, numbered("s", i), events).addComponent<engine::CircleCollider>(0.5f).setCrowd(true);
     });
     game.stepFrames(3);
     EXPECT_TRUE(events.empty());

@@ -74,6 +74,11 @@ int PhysicsWorld::crowdCount() const { return crowd_->size(); }
 
 bool PhysicsWorld::built(const Collider& c) { return c.fixture_ || c.crowdSlot_ >= 0; }
 
+size_t PhysicsWorld::PairHash::operator()(const Pair& p) const {
+    const size_t a = std::hash<const void*>()(p.first);
+    return a ^ (std::hash<const void*>()(p.second) + 0x9e3779b97f4a7c15ull + (a << 6) + (a >> 2));
+}
+
 PhysicsWorld::Pair PhysicsWorld::orderedPair(const Collider* a, const Collider* b) {
     return a < b ? Pair{a, b} : Pair{b, a};
 }
@@ -302,7 +307,7 @@ void PhysicsWorld::step(float dt) {
     auto t0 = std::chrono::steady_clock::now();
     b2world_->Step(dt, kVelocityIterations, kPositionIterations);
     box2dSeconds_ += secondsSince(t0);
-    lingering_.clear();  // rebuilt colliders that did not touch again have left
+    if (!lingering_.empty()) lingering_.clear();  // rebuilt colliders that did not touch again have left
 
     for (BodyRecord* r : order_)
         if (r) writeBack(*r);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <unordered_map>
 #include <memory>
-#include <set>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -75,6 +75,9 @@ private:
         bool reweigh = false;
     };
     using Pair = std::pair<const Collider*, const Collider*>;
+    struct PairHash {
+        size_t operator()(const Pair& p) const;
+    };
     static Pair orderedPair(const Collider* a, const Collider* b);
 
     BodyRecord& recordFor(GameObject& object);
@@ -105,8 +108,8 @@ private:
         Ref<Collider> a, b;
     };
     std::vector<Began> began_;
-    std::set<Pair> touching_;
-    std::set<Pair> lingering_;  // pairs of a collider being rebuilt, still touching until proven apart
+    std::unordered_set<Pair, PairHash> touching_;
+    std::unordered_set<Pair, PairHash> lingering_;  // pairs of a collider being rebuilt, still touching until proven apart
     bool rebuilding_ = false;
     Vec3 gravity_{0, -9.81f, 0};
     double box2dSeconds_ = 0;
