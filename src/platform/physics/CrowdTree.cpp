@@ -95,6 +95,7 @@ void CrowdTree::remove(Collider& c) {
 }
 
 void CrowdTree::endContactsOf(const Collider& outsider) {
+    if (!outsiderContacts_.count(&outsider)) return;
     std::vector<Key> ending;
     for (const Key& k : touching_)
         if (k.outsider == &outsider && touchingSet_.count(k)) ending.push_back(k);
@@ -169,6 +170,7 @@ void CrowdTree::begin(const Key& k) {
     Member& m = members_[static_cast<size_t>(k.slot)];
     m.contacts.push_back(k);
     touchingSet_.insert(k);
+    ++outsiderContacts_[k.outsider];
     Collider* outsider = const_cast<Collider*>(k.outsider);
     if (k.memberFirst)
         physics_.contactBegan(m.collider, outsider);
@@ -180,6 +182,8 @@ void CrowdTree::end(const Key& k) {
     Member& m = members_[static_cast<size_t>(k.slot)];
     std::erase(m.contacts, k);
     touchingSet_.erase(k);
+    if (auto it = outsiderContacts_.find(k.outsider); it != outsiderContacts_.end() && --it->second == 0)
+        outsiderContacts_.erase(it);
     physics_.contactEnded(m.collider, const_cast<Collider*>(k.outsider));
 }
 

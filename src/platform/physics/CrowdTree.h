@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -96,6 +97,7 @@ private:
 
     std::vector<Key> touching_;  // as found by the last search; entries no longer in the set have ended
     std::unordered_set<Key, KeyHash> touchingSet_;
+    std::unordered_map<const Collider*, int> outsiderContacts_;  // so that most outsiders end nothing at no cost
     std::vector<Key> found_;
     std::unordered_set<Key, KeyHash> foundSet_;
 
