@@ -29,7 +29,7 @@ public:
     void onTriggerBegin(engine::Collider&) override { ++touches; }
 };
 
-void buildField(engine::World& w, int count) {
+void buildField(engine::World& w, int count, bool colliders = true) {
     const int side = static_cast<int>(std::ceil(std::sqrt(count)));
     for (int i = 0; i < count; ++i) {
         engine::GameObject& o = w.create("orbiter");
@@ -38,7 +38,7 @@ void buildField(engine::World& w, int count) {
         b.centre = {static_cast<float>(i % side) * 1.5f, static_cast<float>(i / side) * 1.5f};
         b.phase = engine::Random::range(0.0f, 6.28f);
         o.transform().setPosition(b.centre);
-        o.addComponent<engine::CircleCollider>(0.35f);
+        if (colliders) o.addComponent<engine::CircleCollider>(0.35f);
     }
 }
 
@@ -68,6 +68,46 @@ void BM_HeadlessFrame(benchmark::State& state) {
     state.counters["engine_ns_per_obj_frame"] = totalNs - box2dNs;
 }
 
+// One frame in which every object of a full field is destroyed at once, as the bomb's burst
+// and the ship's death sweep the sky, beside the plain frame just before it. Each frame is one
+// physics step. Reports both frames and what the destruction adds per destroyed object; the
+// same field without colliders (second argument 0) shows what the objects' own end costs.
+void BM_DestroyEveryCollider(benchmark::State& state) {
+    engine::Log::setEcho(false);
+    const int count = static_cast<int>(state.range(0));
+    const bool colliders = state.range(1) != 0;
+    constexpr float kFrame = 0.02f;  // one physics step a frame
+    engine::World world;
+    world.scenes().add(0, "field", [count, colliders](engine::World& w) { buildField(w, count, colliders); });
+    double plain = 0, destroying = 0;
+    long long frames = 0;
+    auto timed = [&world](double& total) {
+        auto t0 = std::chrono::steady_clock::now();
+        world.step(kFrame);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Random::seed(1);
+        world.scenes().loadNow(0);
+        for (int i = 0; i < 3; ++i) world.step(kFrame);  // the bodies are made
+        state.ResumeTiming();
+        timed(plain);
+        for (const auto& o : world.objects()) world.destroy(o.get());
+        timed(destroying);
+        ++frames;
+    }
+    const double n = static_cast<double>(frames);
+    state.counters["plain_frame_ms"] = plain * 1e3 / n;
+    state.counters["destroying_frame_ms"] = destroying * 1e3 / n;
+    state.counters["destroy_ns_per_object"] = (destroying - plain) * 1e9 / (n * count);
+}
+
 }  // namespace
 
-BENCHMARK(BM_HeadlessFrame)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeadlessFrame)->Arg(100)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DestroyEveryCollider)
+    ->ArgsProduct({{2000, 8000, 20000}, {1, 0}})
+    ->ArgNames({"objects", "colliders"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);

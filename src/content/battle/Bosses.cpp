@@ -280,4 +280,15 @@ Template boss3() {
 
 std::vector<Template> bossTemplates() { return {boss1(), boss2(), boss3()}; }
 
+std::vector<Template> bossShotTemplates() {
+    std::vector<Template> out;
+    const std::vector<Template> splashes = splashTemplates();
+    for (const AimedShot& v : kBoss1Shots) out.push_back(aimedShot(v, splashes[static_cast<size_t>(v.splash)]));
+    for (float speed : kBoss2ShotSpeeds) out.push_back(boss2Shot(speed));
+    out.push_back(spinner());
+    out.push_back(b3Shot("backtirial", "bacteria", kBoss3ShotRadius, kBacteriaSpeed));
+    out.push_back(b3Shot("boss3A2", "boss3Shot", kBoss3ShotRadius, kBoss3ShotSpeed));
+    return out;
+}
+
 }  // namespace battle

@@ -284,6 +284,10 @@ std::vector<Template> birdShootVariantTemplates() {
     };
 }
 
+std::vector<Template> birdShotHazardTemplates() {
+    return {blast(kE3Blast), blast(kE4Blast), blast(kE5BlastField), blast(kE7BlastField), electricField()};
+}
+
 std::vector<Template> splashTemplates() {
     std::vector<Template> out;
     for (int k = 0; k < kSplashCount; ++k) out.push_back(splash(k));

@@ -17,6 +17,10 @@ std::vector<engine::Template> birdTemplates();
 std::vector<engine::Template> birdShootBulletTemplates();
 std::vector<engine::Template> birdShootVariantTemplates();
 
+// What the shots leave where they burst and that hurts the ship: the blasts of E3Bullet,
+// E4Bullet, E5Bullet and E7Bullet, and the electric field of the variants' shots.
+std::vector<engine::Template> birdShotHazardTemplates();
+
 // Bodys.waterEffects (six splashes) and Bodys.enemyBlast (eight death effects).
 std::vector<engine::Template> splashTemplates();
 std::vector<engine::Template> deathEffectTemplates();

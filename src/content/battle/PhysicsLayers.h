@@ -5,9 +5,11 @@
 #include "platform/physics/Collider.h"
 
 // Which kinds of the battle may touch. Birds and enemy shots mean nothing to each other or to
-// their own kind, and a sky full of shots would otherwise make the physics pair every shot
-// with every other; everything else (the ship, its shots, the border, powers, triangles)
-// touches everything.
+// their own kind; everything else (the ship, its shield, laser and shots, the border, the
+// bomb, the meteors, the drops, the triangles) touches everything. The filter alone only turns
+// a pair down after Box2D's broad phase has paired it, so in a sky of two thousand shots the
+// shots would still be paired with every neighbour: they are a crowd, kept out of Box2D and
+// looked up only by what may touch them.
 namespace battle {
 
 inline constexpr std::uint16_t kLayerDefault = 0x0001;
@@ -17,6 +19,9 @@ inline constexpr std::uint16_t kTouchesAllButEnemies =
     static_cast<std::uint16_t>(0xFFFF & ~(kLayerBird | kLayerEnemyShot));
 
 inline void asBird(engine::Collider& c) { c.setFilter(kLayerBird, kTouchesAllButEnemies); }
-inline void asEnemyShot(engine::Collider& c) { c.setFilter(kLayerEnemyShot, kTouchesAllButEnemies); }
+inline void asEnemyShot(engine::Collider& c) {
+    c.setFilter(kLayerEnemyShot, kTouchesAllButEnemies);
+    c.setCrowd(true);
+}
 
 }  // namespace battle

@@ -11,17 +11,6 @@ namespace engine {
 
 namespace {
 
-b2Fixture* addSensor(b2Body& body, const b2Shape& shape, const Collider& owner) {
-    b2FixtureDef def;
-    def.shape = &shape;
-    def.isSensor = true;
-    def.density = 1.0f;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&owner);
-    def.filter.categoryBits = owner.category();
-    def.filter.maskBits = owner.mask();
-    return body.CreateFixture(&def);
-}
-
 b2Vec2 scaledPoint(Vec3 p, Vec3 offset, Vec3 scale) {
     return {(p.x + offset.x) * scale.x, (p.y + offset.y) * scale.y};
 }
@@ -31,23 +20,36 @@ b2Vec2 scaledPoint(Vec3 p, Vec3 offset, Vec3 scale) {
 void Collider::onAttached() { world().physics().addCollider(*this); }
 void Collider::onDetached() { world().physics().removeCollider(*this); }
 
-b2Fixture* CircleCollider::createFixture(b2Body& body, Vec3 scale) const {
-    b2CircleShape shape;
-    float s = std::max(std::fabs(scale.x), std::fabs(scale.y));
-    shape.m_radius = std::max(radius_ * s, 0.001f);
-    shape.m_p = scaledPoint({}, offset(), scale);
-    return addSensor(body, shape, *this);
+b2Fixture* Collider::createFixture(b2Body& body, Vec3 scale) const {
+    std::unique_ptr<b2Shape> shape = makeShape(scale);
+    if (!shape) return nullptr;
+    b2FixtureDef def;
+    def.shape = shape.get();
+    def.isSensor = true;
+    def.density = kSensorDensity;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    def.filter.categoryBits = category();
+    def.filter.maskBits = mask();
+    return body.CreateFixture(&def);
 }
 
-b2Fixture* BoxCollider::createFixture(b2Body& body, Vec3 scale) const {
-    b2PolygonShape shape;
+std::unique_ptr<b2Shape> CircleCollider::makeShape(Vec3 scale) const {
+    auto shape = std::make_unique<b2CircleShape>();
+    float s = std::max(std::fabs(scale.x), std::fabs(scale.y));
+    shape->m_radius = std::max(radius_ * s, 0.001f);
+    shape->m_p = scaledPoint({}, offset(), scale);
+    return shape;
+}
+
+std::unique_ptr<b2Shape> BoxCollider::makeShape(Vec3 scale) const {
+    auto shape = std::make_unique<b2PolygonShape>();
     float hx = std::max(std::fabs(size_.x * scale.x) * 0.5f, 0.001f);
     float hy = std::max(std::fabs(size_.y * scale.y) * 0.5f, 0.001f);
-    shape.SetAsBox(hx, hy, scaledPoint({}, offset(), scale), 0.0f);
-    return addSensor(body, shape, *this);
+    shape->SetAsBox(hx, hy, scaledPoint({}, offset(), scale), 0.0f);
+    return shape;
 }
 
-b2Fixture* EdgeCollider::createFixture(b2Body& body, Vec3 scale) const {
+std::unique_ptr<b2Shape> EdgeCollider::makeShape(Vec3 scale) const {
     // Box2D needs points that are apart; near-duplicates are dropped.
     std::vector<b2Vec2> pts;
     for (Vec3 p : points_) {
@@ -57,15 +59,15 @@ b2Fixture* EdgeCollider::createFixture(b2Body& body, Vec3 scale) const {
     if (closed_ && pts.size() > 2 && b2DistanceSquared(pts.front(), pts.back()) <= 4 * b2_linearSlop * b2_linearSlop)
         pts.pop_back();
     if (pts.size() < 2) return nullptr;
-    b2ChainShape shape;
+    auto shape = std::make_unique<b2ChainShape>();
     if (closed_ && pts.size() >= 3) {
-        shape.CreateLoop(pts.data(), static_cast<int32>(pts.size()));
+        shape->CreateLoop(pts.data(), static_cast<int32>(pts.size()));
     } else {
         b2Vec2 before = pts.front() + (pts.front() - pts[1]);
         b2Vec2 after = pts.back() + (pts.back() - pts[pts.size() - 2]);
-        shape.CreateChain(pts.data(), static_cast<int32>(pts.size()), before, after);
+        shape->CreateChain(pts.data(), static_cast<int32>(pts.size()), before, after);
     }
-    return addSensor(body, shape, *this);
+    return shape;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -8,10 +9,14 @@
 
 class b2Body;
 class b2Fixture;
+class b2Shape;
 
 namespace engine {
 
 class PhysicsWorld;
+
+// Every collider weighs the same per unit of area; a simulated body's mass is its colliders'.
+inline constexpr float kSensorDensity = 1.0f;
 
 // A trigger area on an object. Every collider of the game is a trigger: it reports the
 // contacts that begin to the behaviours of both objects and pushes nothing.
@@ -21,8 +26,9 @@ public:
     void setOffset(Vec3 o) { offset_ = o; markChanged(); }
 
     // Which colliders may touch at all: two touch only when each one's mask holds the other's
-    // category. Kinds that never matter to each other (enemy shots among themselves) skip the
-    // physics library's pair work entirely. By default everything touches everything.
+    // category. The filter only turns a pair down once Box2D's broad phase has found it, so
+    // kinds kept apart this way still cost Box2D their pairing; a crowd (below) does not. By
+    // default everything touches everything.
     std::uint16_t category() const { return category_; }
     std::uint16_t mask() const { return mask_; }
     void setFilter(std::uint16_t category, std::uint16_t mask) {
@@ -31,8 +37,21 @@ public:
         markChanged();
     }
 
-    // Engine side: builds the collider's fixture on the object's body at the given scale.
-    virtual b2Fixture* createFixture(b2Body& body, Vec3 scale) const = 0;
+    // A collider of a crowd (the hundreds of enemy shots in a busy sky) is kept out of Box2D:
+    // the few colliders its filter lets it touch look it up in a tree of its own, and it never
+    // touches another collider of the crowd, whatever their filters. Otherwise it touches just
+    // what it would touch in Box2D, with the same contacts.
+    bool crowd() const { return crowd_; }
+    void setCrowd(bool on) {
+        crowd_ = on;
+        markChanged();
+    }
+
+    // Engine side: the collider's shape at the given scale, in its object's space (none for an
+    // edge too short to be one).
+    virtual std::unique_ptr<b2Shape> makeShape(Vec3 scale) const = 0;
+    // Engine side: builds the collider's sensor fixture on the object's body at the given scale.
+    b2Fixture* createFixture(b2Body& body, Vec3 scale) const;
 
 protected:
     void markChanged() { ++revision_; }
@@ -41,12 +60,15 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class CrowdTree;
     Vec3 offset_{};
     std::uint16_t category_ = 0x0001;
     std::uint16_t mask_ = 0xFFFF;
+    bool crowd_ = false;
     unsigned revision_ = 0;
     // Kept by the physics world.
     b2Fixture* fixture_ = nullptr;
+    int crowdSlot_ = -1;  // its place in the crowd's tree while it is there
     unsigned builtRevision_ = 0;
     Vec3 builtScale_{};
 };
@@ -56,7 +78,7 @@ public:
     explicit CircleCollider(float radius = 0.5f) : radius_(radius) {}
     float radius() const { return radius_; }
     void setRadius(float r) { radius_ = r; markChanged(); }
-    b2Fixture* createFixture(b2Body& body, Vec3 scale) const override;
+    std::unique_ptr<b2Shape> makeShape(Vec3 scale) const override;
 
 private:
     float radius_;
@@ -67,7 +89,7 @@ public:
     explicit BoxCollider(Vec3 size = {1, 1, 0}) : size_(size) {}
     Vec3 size() const { return size_; }
     void setSize(Vec3 s) { size_ = s; markChanged(); }
-    b2Fixture* createFixture(b2Body& body, Vec3 scale) const override;
+    std::unique_ptr<b2Shape> makeShape(Vec3 scale) const override;
 
 private:
     Vec3 size_;
@@ -85,7 +107,7 @@ public:
         closed_ = closed;
         markChanged();
     }
-    b2Fixture* createFixture(b2Body& body, Vec3 scale) const override;
+    std::unique_ptr<b2Shape> makeShape(Vec3 scale) const override;
 
 private:
     std::vector<Vec3> points_;

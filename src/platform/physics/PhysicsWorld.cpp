@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/CrowdTree.h"
 #include "platform/physics/RigidBody.h"
 
 namespace engine {
@@ -37,12 +38,20 @@ bool sameScale(Vec3 a, Vec3 b) {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
+// Where Box2D would hold a body put at the object's place and turn.
+b2Transform placeOf(Vec3 pos, float angleDegrees) { return {{pos.x, pos.y}, b2Rot(angleDegrees * kDegToRad)}; }
+
+double secondsSince(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(World& world)
     : world_(world),
       b2world_(std::make_unique<b2World>(b2Vec2{0.0f, -9.81f})),
-      relay_(std::make_unique<ContactRelay>(*this)) {
+      relay_(std::make_unique<ContactRelay>(*this)),
+      crowd_(std::make_unique<CrowdTree>(*this)) {
     b2world_->SetContactListener(relay_.get());
     b2world_->SetAllowSleeping(false);
 }
@@ -61,6 +70,14 @@ void PhysicsWorld::setGravity(Vec3 g) {
 }
 
 int PhysicsWorld::bodyCount() const { return b2world_->GetBodyCount(); }
+int PhysicsWorld::crowdCount() const { return crowd_->size(); }
+
+bool PhysicsWorld::built(const Collider& c) { return c.fixture_ || c.crowdSlot_ >= 0; }
+
+size_t PhysicsWorld::PairHash::operator()(const Pair& p) const {
+    const size_t a = std::hash<const void*>()(p.first);
+    return a ^ (std::hash<const void*>()(p.second) + 0x9e3779b97f4a7c15ull + (a << 6) + (a >> 2));
+}
 
 PhysicsWorld::Pair PhysicsWorld::orderedPair(const Collider* a, const Collider* b) {
     return a < b ? Pair{a, b} : Pair{b, a};
@@ -72,6 +89,7 @@ PhysicsWorld::BodyRecord& PhysicsWorld::recordFor(GameObject& object) {
         slot = std::make_unique<BodyRecord>();
         slot->object = &object;
         slot->objectLife = object.lifeToken();
+        slot->slot = order_.size();
         order_.push_back(slot.get());
     }
     return *slot;
@@ -86,8 +104,9 @@ void PhysicsWorld::removeCollider(Collider& c) {
     auto it = records_.find(c.gameObject().id());
     if (it == records_.end()) return;
     BodyRecord& r = *it->second;
-    if (c.fixture_) destroyFixture(c, false);
+    if (built(c)) unbuild(c, false);
     std::erase(r.colliders, &c);
+    r.reweigh = true;
     dropRecordIfEmpty(c.gameObject().id());
 }
 
@@ -107,13 +126,32 @@ void PhysicsWorld::dropRecordIfEmpty(std::uint64_t objectId) {
     BodyRecord& r = *it->second;
     if (!r.colliders.empty() || r.rigidBody) return;
     if (r.body) b2world_->DestroyBody(r.body);
-    std::erase(order_, &r);
+    order_[r.slot] = nullptr;
+    ++holes_;
     records_.erase(it);
+}
+
+void PhysicsWorld::compactOrder() {
+    if (holes_ == 0) return;
+    std::erase(order_, nullptr);
+    for (size_t i = 0; i < order_.size(); ++i) order_[i]->slot = i;
+    holes_ = 0;
+}
+
+void PhysicsWorld::unbuild(Collider& c, bool keepTouching) {
+    if (c.fixture_) {
+        destroyFixture(c, keepTouching);
+        return;
+    }
+    rebuilding_ = keepTouching;
+    crowd_->remove(c);
+    rebuilding_ = false;
 }
 
 void PhysicsWorld::destroyFixture(Collider& c, bool keepTouching) {
     rebuilding_ = keepTouching;
     c.fixture_->GetBody()->DestroyFixture(c.fixture_);
+    crowd_->endContactsOf(c);
     rebuilding_ = false;
     c.fixture_ = nullptr;
 }
@@ -126,8 +164,10 @@ void PhysicsWorld::syncBody(BodyRecord& r) {
     RigidBody* rb = r.rigidBody;
     const bool active = o.activeInHierarchy();
     const bool simulating = rb && rb->simulated_ && active;
+    // Colliders of a crowd need no body; an object moved by its transform with nothing else has none.
+    const bool needsBody = rb || std::any_of(r.colliders.begin(), r.colliders.end(), [](Collider* c) { return !c->crowd_; });
 
-    if (!r.body) {
+    if (!r.body && needsBody) {
         b2BodyDef def;
         def.type = b2_dynamicBody;
         def.allowSleep = false;
@@ -140,6 +180,10 @@ void PhysicsWorld::syncBody(BodyRecord& r) {
         r.placed = true;
         if (rb) r.body->SetLinearVelocity({rb->velocity_.x, rb->velocity_.y});
     }
+    if (!r.body) {
+        syncFixtures(r, true);
+        return;
+    }
     if (rb) rb->body_ = r.body;
 
     // The game may move any object by its transform; a body follows such a move at once.
@@ -151,6 +195,7 @@ void PhysicsWorld::syncBody(BodyRecord& r) {
     }
     if (simulating) {
         r.body->SetGravityScale(rb->gravityScale_);
+        if (r.body->IsFixedRotation() != rb->freezeRotation_) r.reweigh = true;  // Box2D weighs it afresh
         r.body->SetFixedRotation(rb->freezeRotation_);
     } else {
         r.body->SetGravityScale(0);
@@ -158,6 +203,7 @@ void PhysicsWorld::syncBody(BodyRecord& r) {
         r.body->SetAngularVelocity(0);
     }
     syncFixtures(r, !rb || simulating);
+    if (r.reweigh) weigh(r);
     // After the fixtures: they give the body its mass, and a body just woken has none before.
     if (simulating && !(rb->pendingImpulse_ == Vec3{})) {
         r.body->ApplyLinearImpulseToCenter({rb->pendingImpulse_.x, rb->pendingImpulse_.y}, true);
@@ -169,18 +215,67 @@ void PhysicsWorld::syncFixtures(BodyRecord& r, bool bodyTakesPart) {
     for (Collider* c : r.colliders) {
         const bool want = bodyTakesPart && c->isActiveAndEnabled();
         if (!want) {
-            if (c->fixture_) destroyFixture(*c, false);
+            if (built(*c)) {
+                unbuild(*c, false);
+                r.reweigh = true;
+            }
             continue;
         }
         const Vec3 scale = c->transform().lossyScale();
-        if (c->fixture_ && (c->builtRevision_ != c->revision_ || !sameScale(scale, c->builtScale_)))
-            destroyFixture(*c, true);  // a resized collider keeps the contacts it still has
-        if (!c->fixture_) {
-            c->fixture_ = c->createFixture(*r.body, scale);
-            c->builtRevision_ = c->revision_;
-            c->builtScale_ = scale;
+        if (built(*c) && (c->builtRevision_ != c->revision_ || !sameScale(scale, c->builtScale_))) {
+            unbuild(*c, true);  // a resized collider keeps the contacts it still has
+            r.reweigh = true;
+        }
+        if (!built(*c)) {
+            build(r, *c, scale);
+            r.reweigh = true;
+        } else if (c->crowdSlot_ >= 0) {
+            const Transform& t = r.object->transform();
+            crowd_->move(*c, r.body ? r.body->GetTransform() : placeOf(t.position(), t.eulerAngles().z));
         }
     }
+}
+
+void PhysicsWorld::build(BodyRecord& r, Collider& c, Vec3 scale) {
+    c.builtRevision_ = c.revision_;
+    c.builtScale_ = scale;
+    if (!c.crowd_) {
+        c.fixture_ = c.createFixture(*r.body, scale);
+        return;
+    }
+    std::unique_ptr<b2Shape> shape = c.makeShape(scale);
+    if (!shape) return;
+    const Transform& t = r.object->transform();
+    crowd_->add(c, std::move(shape), r.body ? r.body->GetTransform() : placeOf(t.position(), t.eulerAngles().z),
+                c.category(), c.mask());
+    r.weighedByCrowd = r.weighedByCrowd || r.body;
+}
+
+// A body whose colliders are partly or wholly in the crowd weighs what their fixtures would.
+void PhysicsWorld::weigh(BodyRecord& r) {
+    r.reweigh = false;
+    if (!r.body || !r.weighedByCrowd) return;
+    b2MassData total{0, {0, 0}, 0};
+    bool crowded = false;
+    for (b2Fixture* f = r.body->GetFixtureList(); f; f = f->GetNext()) {
+        if (f->GetDensity() == 0) continue;
+        b2MassData part;
+        f->GetMassData(&part);
+        total.mass += part.mass;
+        total.center += part.mass * part.center;
+        total.I += part.I;
+    }
+    for (Collider* c : r.colliders)
+        if (c->crowdSlot_ >= 0) {
+            crowd_->addMassOf(*c, total);
+            crowded = true;
+        }
+    if (!crowded) {
+        r.body->ResetMassData();
+        return;
+    }
+    if (total.mass > 0) total.center *= 1.0f / total.mass;
+    r.body->SetMassData(&total);
 }
 
 void PhysicsWorld::writeBack(BodyRecord& r) {
@@ -202,21 +297,39 @@ void PhysicsWorld::writeBack(BodyRecord& r) {
 }
 
 void PhysicsWorld::step(float dt) {
+    compactOrder();
     const size_t n = order_.size();
-    for (size_t i = 0; i < n; ++i) syncBody(*order_[i]);
+    for (size_t i = 0; i < n; ++i)
+        if (order_[i]) syncBody(*order_[i]);
+    // Where everything stands now is where Box2D tests its contacts too, before it moves anything.
+    searchCrowd();
 
     auto t0 = std::chrono::steady_clock::now();
     b2world_->Step(dt, kVelocityIterations, kPositionIterations);
-    box2dSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    lingering_.clear();  // rebuilt colliders that did not touch again have left
+    box2dSeconds_ += secondsSince(t0);
+    if (!lingering_.empty()) lingering_.clear();  // rebuilt colliders that did not touch again have left
 
-    for (BodyRecord* r : order_) writeBack(*r);
+    for (BodyRecord* r : order_)
+        if (r) writeBack(*r);
     dispatchContacts();
 }
 
-void PhysicsWorld::contactBegan(b2Fixture* fa, b2Fixture* fb) {
-    Collider* a = colliderOf(fa);
-    Collider* b = colliderOf(fb);
+void PhysicsWorld::searchCrowd() {
+    if (crowd_->size() == 0) return;
+    auto t0 = std::chrono::steady_clock::now();
+    searchers_.clear();
+    for (BodyRecord* r : order_) {
+        if (!r) continue;
+        for (Collider* c : r->colliders)
+            if (c->fixture_ && crowd_->mayTouch(*c->fixture_)) searchers_.push_back(c->fixture_);
+    }
+    crowd_->search(searchers_);
+    crowdSeconds_ += secondsSince(t0);
+}
+
+void PhysicsWorld::contactBegan(b2Fixture* fa, b2Fixture* fb) { contactBegan(colliderOf(fa), colliderOf(fb)); }
+
+void PhysicsWorld::contactBegan(Collider* a, Collider* b) {
     Pair p = orderedPair(a, b);
     if (lingering_.erase(p)) {
         touching_.insert(p);
@@ -225,8 +338,10 @@ void PhysicsWorld::contactBegan(b2Fixture* fa, b2Fixture* fb) {
     if (touching_.insert(p).second) began_.push_back({Ref<Collider>(a), Ref<Collider>(b)});
 }
 
-void PhysicsWorld::contactEnded(b2Fixture* fa, b2Fixture* fb) {
-    Pair p = orderedPair(colliderOf(fa), colliderOf(fb));
+void PhysicsWorld::contactEnded(b2Fixture* fa, b2Fixture* fb) { contactEnded(colliderOf(fa), colliderOf(fb)); }
+
+void PhysicsWorld::contactEnded(Collider* a, Collider* b) {
+    Pair p = orderedPair(a, b);
     if (touching_.erase(p) && rebuilding_) lingering_.insert(p);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <memory>
-#include <set>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -20,11 +20,14 @@ class World;
 class GameObject;
 class Collider;
 class RigidBody;
+class CrowdTree;
 
 // The 2D physics of a world on Box2D. Each object with colliders has one body; bodies of
 // objects with a simulated RigidBody move by Box2D, every other body is put where its
-// transform says before each step. Contacts that begin are collected during the step and
-// handed to the behaviours after it, when colliders may change again.
+// transform says before each step. Colliders of a crowd are kept in a tree of their own
+// instead (an object with nothing else needs no body at all) and looked up before each step
+// by the colliders that may touch them. Contacts that begin are collected, the crowd's first,
+// and handed to the behaviours after the step, when colliders may change again.
 class PhysicsWorld {
 public:
     explicit PhysicsWorld(World& world);
@@ -43,14 +46,19 @@ public:
     Vec3 gravity() const { return gravity_; }
     void setGravity(Vec3 g);
 
-    // Seconds spent inside Box2D's own step since the last reset (for the benchmarks).
+    // Seconds spent inside Box2D's own step, and looking up the crowd, since the last reset
+    // (for the benchmarks).
     double box2dSeconds() const { return box2dSeconds_; }
-    void resetTiming() { box2dSeconds_ = 0; }
+    double crowdSeconds() const { return crowdSeconds_; }
+    void resetTiming() { box2dSeconds_ = crowdSeconds_ = 0; }
     int bodyCount() const;
+    int crowdCount() const;
 
-    // Box2D calls these while it steps.
+    // Box2D and the crowd's tree call these as contacts begin and end.
     void contactBegan(b2Fixture* a, b2Fixture* b);
     void contactEnded(b2Fixture* a, b2Fixture* b);
+    void contactBegan(Collider* a, Collider* b);
+    void contactEnded(Collider* a, Collider* b);
 
 private:
     struct BodyRecord {
@@ -59,35 +67,53 @@ private:
         b2Body* body = nullptr;
         std::vector<Collider*> colliders;
         RigidBody* rigidBody = nullptr;
+        size_t slot = 0;  // its place in order_
         Vec3 placedAt{};
         float placedAngle = 0;
         bool placed = false;
+        bool weighedByCrowd = false;  // its body's mass counts colliders Box2D does not hold
+        bool reweigh = false;
     };
     using Pair = std::pair<const Collider*, const Collider*>;
+    struct PairHash {
+        size_t operator()(const Pair& p) const;
+    };
     static Pair orderedPair(const Collider* a, const Collider* b);
 
     BodyRecord& recordFor(GameObject& object);
     void dropRecordIfEmpty(std::uint64_t objectId);
+    static bool built(const Collider& c);
+    void compactOrder();
     void syncBody(BodyRecord& r);
     void syncFixtures(BodyRecord& r, bool simulating);
+    void build(BodyRecord& r, Collider& c, Vec3 scale);
+    void unbuild(Collider& c, bool keepTouching);
     void destroyFixture(Collider& c, bool keepTouching);
+    void weigh(BodyRecord& r);
+    void searchCrowd();
     void writeBack(BodyRecord& r);
     void dispatchContacts();
 
     World& world_;
     std::unique_ptr<b2World> b2world_;
     std::unique_ptr<class ContactRelay> relay_;
-    std::map<std::uint64_t, std::unique_ptr<BodyRecord>> records_;
-    std::vector<BodyRecord*> order_;  // records in the order they were made, for repeatable runs
+    std::unique_ptr<CrowdTree> crowd_;
+    std::unordered_map<std::uint64_t, std::unique_ptr<BodyRecord>> records_;
+    // Records in the order they were made, for repeatable runs. A dropped record leaves a hole,
+    // closed at the next step, so that dropping thousands at once costs no more than one each.
+    std::vector<BodyRecord*> order_;
+    size_t holes_ = 0;
+    std::vector<b2Fixture*> searchers_;
     struct Began {
         Ref<Collider> a, b;
     };
     std::vector<Began> began_;
-    std::set<Pair> touching_;
-    std::set<Pair> lingering_;  // pairs of a collider being rebuilt, still touching until proven apart
+    std::unordered_set<Pair, PairHash> touching_;
+    std::unordered_set<Pair, PairHash> lingering_;  // pairs of a collider being rebuilt, still touching until proven apart
     bool rebuilding_ = false;
     Vec3 gravity_{0, -9.81f, 0};
     double box2dSeconds_ = 0;
+    double crowdSeconds_ = 0;
 };
 
 }  // namespace engine

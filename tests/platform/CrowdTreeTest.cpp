@@ -1,0 +1,233 @@
+// A crowd collider must touch exactly what the same collider would touch in Box2D: the same
+// field is played twice, once with its swarm in Box2D and once as a crowd, and every frame's
+// contacts must match.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+#include "support/HeadlessGame.h"
+
+using engine::GameObject;
+using engine::Vec3;
+using testing_support::HeadlessGame;
+
+namespace {
+
+using Frames = std::vector<std::vector<std::string>>;
+
+// Writes "self>other" for each contact its object is told of.
+struct Witness : engine::Behaviour {
+    std::vector<std::string>* events = nullptr;
+    void onTriggerBegin(engine::Collider& other) override {
+        std::string e = gameObject().name();
+        e.append(">").append(other.gameObject().name());
+        events->push_back(std::move(e));
+    }
+};
+
+// Wanders at its own speed, wrapping round a 6 x 6 field; now and then its collider goes off
+// and on, or it swells and shrinks.
+struct Wanderer : engine::Behaviour {
+    Vec3 speed;
+    bool flicker = false;
+    void onFrame() override {
+        Vec3 p = transform().position() + speed * engine::Time::deltaTime();
+        if (p.x > 3) p.x -= 6;
+        if (p.x < -3) p.x += 6;
+        if (p.y > 3) p.y -= 6;
+        if (p.y < -3) p.y += 6;
+        transform().setPosition(p);
+        if (!flicker) return;
+        const int roll = engine::Random::range(0, 40);
+        auto* c = gameObject().getComponent<engine::Collider>();
+        if (roll == 0) c->setEnabled(!c->enabled());
+        if (roll == 1) transform().setLocalScale(transform().localScale() * 1.1f);
+        if (roll == 2) transform().setLocalScale(transform().localScale() * (1 / 1.1f));
+    }
+};
+
+// Rides a rigid body at its own speed, sent back across the field as it leaves.
+struct Rider : engine::Behaviour {
+    void onFrame() override {
+        Vec3 p = transform().position();
+        if (std::fabs(p.x) > 3.2f || std::fabs(p.y) > 3.2f) transform().setPosition({-p.x * 0.9f, -p.y * 0.9f, 0});
+    }
+};
+
+std::string numbered(const char* prefix, int i) { return std::string(prefix).append(std::to_string(i)); }
+
+GameObject& thing(engine::World& w, const std::string& name, std::vector<std::string>& events) {
+    GameObject& o = w.create(name);
+    o.addComponent<Witness>().events = &events;
+    return o;
+}
+
+Vec3 randomPoint(float half) { return {engine::Random::range(-half, half), engine::Random::range(-half, half), 0}; }
+Vec3 randomSpeed(float most) { return randomPoint(most); }
+
+constexpr std::uint16_t kSwarm = 0x0004;
+
+// The outsiders of every shape the game uses, moved in every way it moves them, and a swarm
+// of circles and boxes among them, some of them riding rigid bodies.
+Frames play(bool crowd, unsigned seed) {
+    HeadlessGame game(seed);
+    std::vector<std::string> events;
+    game.loadScene([&](engine::World& w) {
+        GameObject& border = thing(w, "border", events);
+        border.addComponent<engine::EdgeCollider>(std::vector<Vec3>{{-2.5f, -2.5f}, {2.5f, -2.5f}, {2.5f, 2.5f}, {-2.5f, 2.5f}},
+                                                  true);
+        GameObject& line = thing(w, "line", events);
+        line.addComponent<engine::EdgeCollider>(std::vector<Vec3>{{-2, 0.5f}, {0, 1.0f}, {2, 0.5f}}, false);
+        GameObject& ship = thing(w, "ship", events);
+        ship.addComponent<engine::BoxCollider>(Vec3{0.6f, 0.5f, 0});
+        ship.addComponent<Wanderer>().speed = {1.3f, 0.4f, 0};
+        GameObject& turned = thing(w, "turned", events);
+        turned.transform().setEulerAngles({0, 0, 30});
+        turned.addComponent<engine::BoxCollider>(Vec3{1.2f, 0.3f, 0});
+        turned.addComponent<Wanderer>().speed = {-0.7f, 0.9f, 0};
+        GameObject& bubble = thing(w, "bubble", events);
+        bubble.transform().setLocalScale({0.9f, 0.9f, 1});
+        bubble.addComponent<engine::CircleCollider>(0.8f);
+        bubble.addComponent<Wanderer>().speed = {0.5f, -1.1f, 0};
+        GameObject& rock = thing(w, "rock", events);
+        rock.addComponent<engine::CircleCollider>(0.4f);
+        auto& rb = rock.addComponent<engine::RigidBody>();
+        rb.setGravityScale(0.3f);
+        rb.setVelocity({0.8f, 0.2f, 0});
+        rock.addComponent<Rider>();
+
+        for (int i = 0; i < 60; ++i) {
+            GameObject& s = thing(w, numbered("s", i), events);
+            s.transform().setPosition(randomPoint(3));
+            engine::Collider& c = i % 5 == 0 ? static_cast<engine::Collider&>(s.addComponent<engine::BoxCollider>(Vec3{0.2f, 0.3f, 0}))
+                                             : s.addComponent<engine::CircleCollider>(engine::Random::range(0.05f, 0.3f));
+            c.setFilter(kSwarm, static_cast<std::uint16_t>(~kSwarm));  // in Box2D, too, the swarm never meets itself
+            c.setCrowd(crowd);
+            if (i % 7 == 0) {
+                auto& r = s.addComponent<engine::RigidBody>();
+                r.setGravityScale(0);
+                r.setVelocity(randomSpeed(2));
+                s.addComponent<Rider>();
+            } else {
+                auto& wander = s.addComponent<Wanderer>();
+                wander.speed = randomSpeed(2.5f);
+                wander.flicker = i % 3 == 0;
+            }
+        }
+    });
+    Frames frames;
+    for (int f = 0; f < 600; ++f) {
+        events.clear();
+        game.stepFrames(1);
+        std::sort(events.begin(), events.end());
+        frames.push_back(events);
+    }
+    return frames;
+}
+
+}  // namespace
+
+TEST(CrowdTree, ASwarmTouchesFrameByFrameWhatItTouchesInBox2D) {
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const Frames box2d = play(false, seed);
+        const Frames crowd = play(true, seed);
+        int contacts = 0;
+        for (size_t f = 0; f < box2d.size(); ++f) {
+            ASSERT_EQ(crowd[f], box2d[f]) << "frame " << f + 1;
+            contacts += static_cast<int>(box2d[f].size());
+        }
+        EXPECT_GT(contacts, 200);  // the field is busy enough to mean something
+    }
+}
+
+// Box2D tells a box or a line of a contact before the circle it touches; a crowd does too.
+TEST(CrowdTree, ABoxOrALineIsToldBeforeTheCrowdCircleItTouches) {
+    for (bool line : {false, true}) {
+        SCOPED_TRACE(line ? "line" : "box");
+        HeadlessGame game;
+        std::vector<std::string> events;
+        game.loadScene([&](engine::World& w) {
+            GameObject& big = thing(w, "big", events);
+            if (line)
+                big.addComponent<engine::EdgeCollider>(std::vector<Vec3>{{-1, 0}, {1, 0}}, false);
+            else
+                big.addComponent<engine::BoxCollider>(Vec3{1, 1, 0});
+            GameObject& shot = thing(w, "shot", events);
+            shot.addComponent<engine::CircleCollider>(0.2f).setCrowd(true);
+        });
+        game.stepFrames(3);
+        EXPECT_EQ(events, (std::vector<std::string>{"big>shot", "shot>big"}));
+    }
+}
+
+TEST(CrowdTree, CrowdCollidersNeverTouchEachOtherAndNeedNoBodies) {
+    HeadlessGame game;
+    std::vector<std::string> events;
+    game.loadScene([&](engine::World& w) {
+        for (int i = 0; i < 3; ++i) thing(w, numbered("s", i), events).addComponent<engine::CircleCollider>(0.5f).setCrowd(true);
+    });
+    game.stepFrames(3);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(game.world().physics().bodyCount(), 0);
+    EXPECT_EQ(game.world().physics().crowdCount(), 3);
+
+    // One of them leaves the crowd: now the other two touch it.
+    game.world().find("s0")->getComponent<engine::CircleCollider>()->setCrowd(false);
+    game.stepFrames(3);
+    std::sort(events.begin(), events.end());
+    EXPECT_EQ(events, (std::vector<std::string>{"s0>s1", "s0>s2", "s1>s0", "s2>s0"}));
+    EXPECT_EQ(game.world().physics().crowdCount(), 2);
+}
+
+TEST(CrowdTree, TheFilterStillDecides) {
+    HeadlessGame game;
+    std::vector<std::string> events;
+    engine::CircleCollider* ship = nullptr;
+    game.loadScene([&](engine::World& w) {
+        ship = &thing(w, "ship", events).addComponent<engine::CircleCollider>(0.5f);
+        auto& shot = thing(w, "shot", events).addComponent<engine::CircleCollider>(0.5f);
+        shot.setFilter(0x0004, static_cast<std::uint16_t>(~0x0002));
+        shot.setCrowd(true);
+    });
+    ship->setFilter(0x0002, 0xFFFF);
+    game.stepFrames(3);
+    EXPECT_TRUE(events.empty());
+    ship->setFilter(0x0001, 0xFFFF);
+    game.stepFrames(3);
+    EXPECT_EQ(events.size(), 2u);
+}
+
+// A crowd collider on a rigid body weighs what its shape weighs, as a fixture would.
+TEST(CrowdTree, AnImpulseMovesACrowdBodyByItsShapesMass) {
+    for (bool crowd : {false, true}) {
+        SCOPED_TRACE(crowd ? "crowd" : "box2d");
+        HeadlessGame game;
+        engine::RigidBody* rb = nullptr;
+        game.loadScene([&](engine::World& w) {
+            GameObject& o = w.create("stone");
+            o.addComponent<engine::CircleCollider>(0.5642f).setCrowd(crowd);  // area 1: mass 1
+            rb = &o.addComponent<engine::RigidBody>();
+            rb->setGravityScale(0);
+        });
+        game.stepFrames(2);
+        rb->addImpulse({0, 0.5f, 0});
+        game.stepFrames(1);
+        EXPECT_NEAR(rb->velocity().y, 0.5f, 0.01f);
+        rb->setFreezeRotation(true);  // Box2D weighs a body afresh as its rotation is frozen
+        game.stepFrames(1);
+        rb->setVelocity({});
+        rb->addImpulse({0.25f, 0, 0});
+        game.stepFrames(1);
+        EXPECT_NEAR(rb->velocity().x, 0.25f, 0.01f);
+    }
+}
