@@ -30,10 +30,16 @@
 #include "platform/device/Application.h"
 #include "platform/device/FolderLock.h"
 #include "platform/device/Storage.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backend/web/BrowserLoop.h"
+#endif
 
 namespace {
 
 bool displayAvailable() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the page's canvas
+#endif
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
@@ -68,6 +74,9 @@ bool runWindowed(engine::World& world, const Options& options, engine::InputReco
     sdl.setGamepadKeys(battle::gamepadKeys());
     sdl.attach(world);
     if (recorder) recorder->attach();  // after the window's input: it records what the window read
+#ifdef __EMSCRIPTEN__
+    engine::runInBrowser(sdl, world);  // the page's refreshes drive the frames from here on
+#endif
     long long frames = 0;
     while (sdl.running()) {
         world.step(sdl.waitNextFrame(engine::Application::targetFrameRate()));
