@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <memory>
 
 #include "app/Autopilot.h"
 #include "app/GameSetup.h"
@@ -66,7 +67,9 @@ constexpr double kNoDisplayDemoSeconds = 60.0;
 
 // The game in a window until it is closed; false when no window could be opened.
 bool runWindowed(engine::World& world, const Options& options, engine::InputRecorder* recorder) {
-    engine::SdlBackend sdl;
+    // On the heap: in a browser this function's frame is given up once the page takes over.
+    auto window = std::make_unique<engine::SdlBackend>();
+    engine::SdlBackend& sdl = *window;
     if (!sdl.open({})) return false;
     engine::AudioDevice::open();
     // Back in focus, the sound stays off while the game's own pause panel is open.
@@ -75,7 +78,7 @@ bool runWindowed(engine::World& world, const Options& options, engine::InputReco
     sdl.attach(world);
     if (recorder) recorder->attach();  // after the window's input: it records what the window read
 #ifdef __EMSCRIPTEN__
-    engine::runInBrowser(sdl, world);  // the page's refreshes drive the frames from here on
+    engine::runInBrowser(std::move(window), world);  // the page's refreshes drive the frames from here on
 #endif
     long long frames = 0;
     while (sdl.running()) {

@@ -43,8 +43,10 @@ void frame() {
 
 }  // namespace
 
-void runInBrowser(SdlBackend& sdl, World& world) {
-    browserPage() = {&sdl, &world};
+void runInBrowser(std::unique_ptr<SdlBackend> sdl, World& world) {
+    static std::unique_ptr<SdlBackend> kept;
+    kept = std::move(sdl);
+    browserPage() = {kept.get(), &world};
     keepSavesInBrowser();
     // 0: the browser's own display refresh; true: never return, so main's locals live on.
     emscripten_set_main_loop(frame, 0, true);
