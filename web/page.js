@@ -5,6 +5,14 @@ var featherstormSaveFolder = '/featherstorm';
 
 Module['canvas'] = document.getElementById('canvas');
 Module['arguments'] = ['--data-dir', featherstormSaveFolder];
+// A few of the game's own options may come in the address: ?scene=battleField&autoplay&seed=7.
+(function () {
+  var query = new URLSearchParams(location.search);
+  ['scene', 'seed', 'autoplay-mode'].forEach(function (name) {
+    if (query.has(name)) Module['arguments'].push('--' + name, query.get(name));
+  });
+  if (query.has('autoplay')) Module['arguments'].push('--autoplay');
+})();
 Module['page'] = { firstFrameAt: null, stopped: false, saves: { running: false, again: false, done: 0, failed: 0 } };
 
 function featherstormStatus(text) {

@@ -18,6 +18,7 @@ const [siteDir, workDir, ...rest] = process.argv.slice(2);
 const screenshotsAt = rest[0] === '--screenshots' ? rest[1] : path.join(workDir, 'screenshots');
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const playSeconds = 10;
+const busySeconds = 8;
 
 function fail(message) {
   console.error('page test: FAILED: ' + message);
@@ -225,6 +226,25 @@ async function savesSettled(page) {
   });
 }
 
+// The frame time of a busy battle: every bird kind at once, the game's autopilot at the stick.
+async function measureBusyBattle(browser, url) {
+  const { page } = await openPage(browser, url + '?scene=battleField&autoplay&seed=7');
+  await new Promise((r) => setTimeout(r, 4000));
+  const before = await report(page);
+  const started = Date.now();
+  await new Promise((r) => setTimeout(r, busySeconds * 1000));
+  const after = await report(page);
+  const seconds = (Date.now() - started) / 1000;
+  const frames = after.frames - before.frames;
+  const work = (after.browser.msInFrames - before.browser.msInFrames) / Math.max(after.browser.frames - before.browser.frames, 1);
+  await page.screenshot({ path: path.join(screenshotsAt, 'web-battlefield.png') });
+  const o = after.objects || {};
+  say(`busy battle: ${frames} frames in ${seconds.toFixed(1)} s, ${(1000 * seconds / Math.max(frames, 1)).toFixed(1)} ms a frame ` +
+      `(${work.toFixed(1)} ms of it in the game's own frame work); birds ${o.enemy || 0}, ` +
+      `their shots ${o.bullet || 0}, ${after.peakObjects} objects at most`);
+  await page.close();
+}
+
 async function main() {
   if (!siteDir || !fs.existsSync(path.join(siteDir, 'index.html'))) fail('no page at ' + siteDir + ' (scripts/web build makes it)');
   fs.mkdirSync(screenshotsAt, { recursive: true });
@@ -290,6 +310,7 @@ async function main() {
     if (walletReloaded !== walletSaved) fail('the reloaded page lost the save');
     if (await buttonPlace(page, 'tutorialNextButton', '1')) fail('the tutorial came back after the reload');
 
+    await measureBusyBattle(browser, url);
     for (const [name, s] of Object.entries(sizes))
       say(`download ${name}: ${s.bytes} bytes (${s.gzip} gzip-compressed)`);
     say('passed');

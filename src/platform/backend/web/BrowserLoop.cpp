@@ -5,6 +5,8 @@
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/backend/web/BrowserPage.h"
 #include "platform/backend/web/BrowserStorage.h"
+#include "platform/core/Json.h"
+#include "platform/core/Report.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
 
@@ -18,6 +20,21 @@ BrowserPage& browserPage() {
 namespace {
 
 bool g_firstFrameShown = false;
+
+// How long the page spends in the game's frames (its logic and its drawing calls; the
+// browser draws them afterwards, on the GPU or, without one, in software).
+struct FrameWork {
+    long long frames = 0;
+    double milliseconds = 0;
+};
+FrameWork g_work;
+
+Json frameWorkReport() {
+    Json json = Json::object();
+    json["frames"] = g_work.frames;
+    json["msInFrames"] = g_work.milliseconds;
+    return json;
+}
 
 // The page learns when the game first showed itself (the loading line goes, the page test
 // measures the start-up from it).
@@ -37,7 +54,10 @@ void frame() {
     }
     const auto dt = page.sdl->frameDue(Application::targetFrameRate());
     if (!dt) return;
+    const double start = emscripten_get_now();
     page.world->step(*dt);
+    g_work.milliseconds += emscripten_get_now() - start;
+    ++g_work.frames;
     tellFirstFrame();
 }
 
@@ -48,6 +68,7 @@ void runInBrowser(std::unique_ptr<SdlBackend> sdl, World& world) {
     kept = std::move(sdl);
     browserPage() = {kept.get(), &world};
     keepSavesInBrowser();
+    Report::addSection("browser", [](World&) { return frameWorkReport(); });
     // 0: the browser's own display refresh; true: never return, so main's locals live on.
     emscripten_set_main_loop(frame, 0, true);
     __builtin_unreachable();
