@@ -35,8 +35,10 @@ std::string shortestScientific(T v) {
     return buf;
 }
 
-// The same digits written out in fixed form ("1250").
-inline std::string asFixed(const std::string& scientific) {
+// The same number written out in fixed form ("1250"); a whole number shows all its digits,
+// exactly ("123456792", not "123456790").
+template <class T>
+std::string asFixed(const std::string& scientific, T v) {
     const size_t e = scientific.find('e');
     const bool negative = scientific[0] == '-';
     std::string digits;
@@ -47,7 +49,9 @@ inline std::string asFixed(const std::string& scientific) {
     if (exponent < 0) {
         out += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
     } else if (static_cast<size_t>(exponent) + 1 >= digits.size()) {
-        out += digits + std::string(static_cast<size_t>(exponent) + 1 - digits.size(), '0');
+        char buf[512];
+        std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(v));
+        return buf;
     } else {
         const size_t point = static_cast<size_t>(exponent) + 1;
         out += digits.substr(0, point) + "." + digits.substr(point);
@@ -66,7 +70,7 @@ std::to_chars_result toChars(char* first, char* last, T v) {
         text = std::signbit(v) ? "-0" : "0";
     } else {
         const std::string scientific = shortestScientific(v);
-        const std::string fixed = asFixed(scientific);
+        const std::string fixed = asFixed(scientific, v);
         text = fixed.size() <= scientific.size() ? fixed : scientific;
     }
     if (text.size() > static_cast<size_t>(last - first)) return {last, std::errc::value_too_large};
