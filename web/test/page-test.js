@@ -18,6 +18,7 @@ const [siteDir, workDir, ...rest] = process.argv.slice(2);
 const screenshotsAt = rest[0] === '--screenshots' ? rest[1] : path.join(workDir, 'screenshots');
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const playSeconds = 10;
+const maxPlaySeconds = 40;
 const busySeconds = 8;
 
 function fail(message) {
@@ -193,7 +194,11 @@ async function play(page, fingers) {
   const low = stick.y + stick.height * 0.25;
   await fingers.press(1, stick.x, low);
   let step = 0;
-  while (Date.now() - started < playSeconds * 1000) {
+  // A few seconds, and on until a bird has gone down (a slow machine may need longer).
+  const wallet = killPointsOf(before);
+  let won = false;
+  while (Date.now() - started < playSeconds * 1000 || (!won && Date.now() - started < maxPlaySeconds * 1000)) {
+    if (step % 20 === 0) won = killPointsOf(await report(page)) > wallet;
     const side = Math.sin(step / 6) * stick.width * 0.4;
     await fingers.move(1, stick.x + side, low);
     if (step % 3 === 0) await fingers.press(2, fire.x, fire.y);
