@@ -139,7 +139,8 @@ std::optional<float> SdlBackend::frameDue(int targetFps) {
         // (45 a second on a 60 Hz display alternates one and two refreshes).
         if (now + freq / 500 < nextDue_) return std::nullopt;
         const Uint64 period = freq / static_cast<Uint64>(targetFps);
-        nextDue_ = nextDue_ + period < now ? now : nextDue_ + period;
+        // After a stall the schedule starts again from this frame instead of catching up.
+        nextDue_ = nextDue_ + period < now ? now + period : nextDue_ + period;
     }
     const float dt = static_cast<float>(static_cast<double>(now - lastTick_) / SDL_GetPerformanceFrequency());
     lastTick_ = now;
