@@ -231,6 +231,24 @@ async function savesSettled(page) {
   });
 }
 
+// A phone's browser may end a page out of sight without another word: hidden, the game
+// writes its save and copies it to the browser storage, and back in sight it plays on.
+async function checkHiddenPageSaves(browser, page) {
+  const before = await waitFor('the copies of the save to settle', 30, () => savesSettled(page));
+  const other = await browser.newPage();
+  await other.bringToFront();
+  const after = await waitFor('the save of the hidden page', 30, async () => {
+    const s = await savesSettled(page);
+    return s && s.done > before.done ? s : null;
+  });
+  if (after.failed) fail('a copy of the save to the browser storage failed');
+  await page.bringToFront();
+  await other.close();
+  const frames = (await report(page)).frames;
+  await waitFor('the game to play on in sight again', 30, async () => (await report(page)).frames > frames + 10);
+  say('hidden, the page saved (' + (after.done - before.done) + ' copy to the browser storage) and played on when shown');
+}
+
 // The frame time of a busy battle: every bird kind at once, the game's autopilot at the stick.
 async function measureBusyBattle(browser, url) {
   const { page } = await openPage(browser, url + '?scene=battleField&autoplay&seed=7');
@@ -315,6 +333,7 @@ async function main() {
     if (walletReloaded !== walletSaved) fail('the reloaded page lost the save');
     if (await buttonPlace(page, 'tutorialNextButton', '1')) fail('the tutorial came back after the reload');
 
+    await checkHiddenPageSaves(browser, page);
     await measureBusyBattle(browser, url);
     for (const [name, s] of Object.entries(sizes))
       say(`download ${name}: ${s.bytes} bytes (${s.gzip} gzip-compressed)`);
