@@ -40,10 +40,11 @@ namespace {
 bool displayAvailable() {
 #ifdef __EMSCRIPTEN__
     return true;  // the page's canvas
-#endif
+#else
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
+#endif
 }
 
 bool writeReport(engine::World& world, const std::string& target) {

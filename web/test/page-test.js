@@ -3,6 +3,8 @@
 // and the fire button are held with two fingers for a few seconds, the battle is left through
 // its menu button, and after a reload the kill points won are still in the save.
 //   node page-test.js SITE_DIR WORK_DIR [--screenshots DIR]
+// FEATHERSTORM_CHROMIUM names the browser (else chromium on PATH); FEATHERSTORM_PAGE_LOG=1
+// shows the page's console.
 // The game answers the test's questions through its own report and the places of its buttons
 // (featherstorm_report, featherstorm_button, featherstorm_stick), never through pixels.
 'use strict';
@@ -330,7 +332,7 @@ async function main() {
     await waitFor('the menu after the reload', 30, async () => (await sceneOf(page)) === 'mainManu');
     const walletReloaded = killPointsOf(await report(page));
     say('kill points before the battle ' + walletAtStart + ', saved ' + walletSaved + ', after the reload ' + walletReloaded);
-    if (walletReloaded !== walletSaved) fail('the reloaded page lost the save');
+    if (walletReloaded !== walletSaved || !(walletReloaded > walletAtStart)) fail('the reloaded page lost the save');
     if (await buttonPlace(page, 'tutorialNextButton', '1')) fail('the tutorial came back after the reload');
 
     await checkHiddenPageSaves(browser, page);
