@@ -11,6 +11,14 @@ list(PREPEND CMAKE_FIND_ROOT_PATH ${FEATHERSTORM_WEB_PREFIX})
 foreach(package SDL2 SDL2_mixer SDL2_ttf SDL2_image box2d)
   set(${package}_DIR ${FEATHERSTORM_WEB_PREFIX}/lib/cmake/${package} CACHE PATH "" FORCE)
 endforeach()
+# With the cache folder moved, what was found in the old one is looked for again.
+if(NOT FEATHERSTORM_WEB_PREFIX STREQUAL FEATHERSTORM_WEB_PREFIX_SEEN)
+  foreach(found FREETYPE_INCLUDE_DIR_ft2build FREETYPE_INCLUDE_DIR_freetype2 FREETYPE_LIBRARY_RELEASE
+                FREETYPE_LIBRARY_DEBUG FREETYPE_LIBRARY)
+    unset(${found} CACHE)
+  endforeach()
+  set(FEATHERSTORM_WEB_PREFIX_SEEN ${FEATHERSTORM_WEB_PREFIX} CACHE INTERNAL "")
+endif()
 
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_mixer REQUIRED CONFIG)
