@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <memory>
 
 #include "app/Autopilot.h"
 #include "app/GameSetup.h"
@@ -30,13 +31,20 @@
 #include "platform/device/Application.h"
 #include "platform/device/FolderLock.h"
 #include "platform/device/Storage.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backend/web/BrowserLoop.h"
+#endif
 
 namespace {
 
 bool displayAvailable() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the page's canvas
+#else
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
+#endif
 }
 
 bool writeReport(engine::World& world, const std::string& target) {
@@ -60,7 +68,9 @@ constexpr double kNoDisplayDemoSeconds = 60.0;
 
 // The game in a window until it is closed; false when no window could be opened.
 bool runWindowed(engine::World& world, const Options& options, engine::InputRecorder* recorder) {
-    engine::SdlBackend sdl;
+    // On the heap: in a browser this function's frame is given up once the page takes over.
+    auto window = std::make_unique<engine::SdlBackend>();
+    engine::SdlBackend& sdl = *window;
     if (!sdl.open({})) return false;
     engine::AudioDevice::open();
     // Back in focus, the sound stays off while the game's own pause panel is open.
@@ -68,6 +78,9 @@ bool runWindowed(engine::World& world, const Options& options, engine::InputReco
     sdl.setGamepadKeys(battle::gamepadKeys());
     sdl.attach(world);
     if (recorder) recorder->attach();  // after the window's input: it records what the window read
+#ifdef __EMSCRIPTEN__
+    engine::runInBrowser(std::move(window), world);  // the page's refreshes drive the frames from here on
+#endif
     long long frames = 0;
     while (sdl.running()) {
         world.step(sdl.waitNextFrame(engine::Application::targetFrameRate()));

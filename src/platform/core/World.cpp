@@ -458,6 +458,10 @@ void World::clearScene() {
 void World::quit() {
     if (quitDone_) return;
     quitDone_ = true;
+    runQuitHandlers();
+}
+
+void World::runQuitHandlers() {
     const size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];

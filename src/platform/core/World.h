@@ -83,6 +83,10 @@ public:
     void step(float realDelta);
     // Runs the app-quit handlers of every behaviour (once).
     void quit();
+    // Runs them now without ending anything, for a platform that may end the app without
+    // another word (a phone's browser drops a page once it is out of sight); they run again
+    // at the next such moment and at quit.
+    void runQuitHandlers();
     bool quitRequested() const { return quitRequested_; }
     void requestQuit() { quitRequested_ = true; }
 

@@ -20,6 +20,11 @@ std::string& programName() {
     return name;
 }
 
+std::function<bool(const std::string&)>& platformOpener() {
+    static std::function<bool(const std::string&)> opener;
+    return opener;
+}
+
 bool startsWithNoCase(const std::string& s, const std::string& prefix) {
     if (s.size() < prefix.size()) return false;
     for (size_t i = 0; i < prefix.size(); ++i)
@@ -87,6 +92,7 @@ bool LinkOpener::open(const std::string& url) {
         Log::warning("not a web link, not opened");
         return false;
     }
+    if (platformOpener()) return platformOpener()(url);
     const std::string path = resolve(programName());
     if (path.empty()) {
         Log::warning("cannot open links: " + programName() + " not found");
@@ -97,5 +103,6 @@ bool LinkOpener::open(const std::string& url) {
 
 void LinkOpener::setProgram(std::string program) { programName() = std::move(program); }
 const std::string& LinkOpener::program() { return programName(); }
+void LinkOpener::setOpener(std::function<bool(const std::string& url)> opener) { platformOpener() = std::move(opener); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -16,6 +17,9 @@ public:
     // The program that opens links, looked up on PATH ("xdg-open" unless changed).
     static void setProgram(std::string program);
     static const std::string& program();
+    // Hands the addresses to the platform instead of a program (the browser build opens them
+    // in a new tab); empty: the program again. Only openable addresses reach it.
+    static void setOpener(std::function<bool(const std::string& url)> opener);
 };
 
 }  // namespace engine

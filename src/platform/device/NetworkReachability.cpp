@@ -80,16 +80,25 @@ std::optional<bool>& pinned() {
     static std::optional<bool> p;
     return p;
 }
+std::function<bool()>& judge() {
+    static std::function<bool()> j;
+    return j;
+}
 }  // namespace
 
 void NetworkReachability::setOverride(std::optional<bool> reachable) { pinned() = reachable; }
+
+void NetworkReachability::setJudge(std::function<bool()> j) {
+    judge() = std::move(j);
+    refresh();
+}
 
 bool NetworkReachability::internetReachable() {
     if (pinned()) return *pinned();
     Cache& c = cache();
     const auto now = std::chrono::steady_clock::now();
     if (!c.valid || now - c.at >= kCacheFor) {
-        c.reachable = lookNow();
+        c.reachable = judge() ? judge()() : lookNow();
         c.at = now;
         c.valid = true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ public:
     static bool internetReachable();
     // Pins the answer (tests, and a player who wants the game to act offline); empty: look again.
     static void setOverride(std::optional<bool> reachable);
+    // Replaces the device's own judgement with the platform's (the browser build asks the
+    // page whether it is online); empty: the device's own again.
+    static void setJudge(std::function<bool()> judge);
     // Forgets the cached answer (the next question looks again).
     static void refresh();
 

@@ -26,6 +26,15 @@ std::optional<std::string>& chosenFolder() {
     return folder;
 }
 
+std::function<void(const std::string&)>& writeListener() {
+    static std::function<void(const std::string&)> listener;
+    return listener;
+}
+
+void toldWritten(const std::string& path) {
+    if (writeListener()) writeListener()(path);
+}
+
 std::string withoutTrailingSlash(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
@@ -172,6 +181,11 @@ void Storage::writeFileAtomically(const std::string& path, std::span<const std::
         throw;
     }
     if (flushToDisk) flushFolder(folder);
+    toldWritten(path);
+}
+
+void Storage::setWriteListener(std::function<void(const std::string& path)> listener) {
+    writeListener() = std::move(listener);
 }
 
 int Storage::removeLeftTemporaries(const std::string& path) {
@@ -197,6 +211,7 @@ std::string Storage::keepAside(const std::string& path, const std::string& suffi
         target = base + "-" + std::to_string(n);
     }
     if (::rename(path.c_str(), target.c_str()) != 0) throw failure("cannot rename", path, errno);
+    toldWritten(target);
     return target;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -35,6 +36,11 @@ public:
     // measuring what they cost; nothing in the game turns them off).
     static void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                                     bool flushToDisk = true);
+    // Told the path of each file that writeFileAtomically put in place or keepAside moved (the
+    // browser build copies the folder to the page's lasting storage then). One listener;
+    // an empty one: none.
+    static void setWriteListener(std::function<void(const std::string& path)> listener);
+
     // How the names of writeFileAtomically's temporaries for `path` begin.
     static std::string temporaryPrefixFor(const std::string& path);
 

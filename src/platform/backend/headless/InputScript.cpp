@@ -194,13 +194,11 @@ bool reachable(World& world, Button& b) {
 }
 }  // namespace
 
-namespace {
 Button* clickableBoundTo(World& world, const std::string& operation, const OpArg& argument) {
     for (Button* b : world.findComponents<Button>())
         if (b->operation() == operation && b->argument() == argument && b->clickable() && reachable(world, *b)) return b;
     return nullptr;
 }
-}  // namespace
 
 bool clickButtonBoundTo(World& world, const std::string& operation, const OpArg& argument) {
     Button* b = clickableBoundTo(world, operation, argument);

@@ -78,6 +78,10 @@ private:
     int clicksMissed_ = 0;
 };
 
+class Button;
+// The first button bound to `operation` with `argument` that could be clicked now, if any.
+// A button laid out on a canvas counts only when it is the topmost thing under its centre.
+Button* clickableBoundTo(World& world, const std::string& operation, const OpArg& argument);
 // Clicks the first clickable button bound to `operation` with `argument`; false when none is.
 // A button laid out on a canvas counts only when it is the topmost thing under its centre.
 bool clickButtonBoundTo(World& world, const std::string& operation, const OpArg& argument);

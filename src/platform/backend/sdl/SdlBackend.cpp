@@ -124,6 +124,29 @@ float SdlBackend::waitNextFrame(int targetFps) {
     return dt;
 }
 
+std::optional<float> SdlBackend::frameDue(int targetFps) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (paused()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handleEvent(e);
+        // Time stands still while paused, as it does on the desktop.
+        lastTick_ = nextDue_ = now;
+        return std::nullopt;
+    }
+    if (targetFps > 0) {
+        const Uint64 freq = SDL_GetPerformanceFrequency();
+        // A refresh that comes a hair early still counts; the schedule keeps the average rate
+        // (45 a second on a 60 Hz display alternates one and two refreshes).
+        if (now + freq / 500 < nextDue_) return std::nullopt;
+        const Uint64 period = freq / static_cast<Uint64>(targetFps);
+        // After a stall the schedule starts again from this frame instead of catching up.
+        nextDue_ = nextDue_ + period < now ? now + period : nextDue_ + period;
+    }
+    const float dt = static_cast<float>(static_cast<double>(now - lastTick_) / SDL_GetPerformanceFrequency());
+    lastTick_ = now;
+    return dt;
+}
+
 void SdlBackend::readInput() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handleEvent(e);
@@ -138,6 +161,15 @@ Vec2 SdlBackend::viewPointAt(float wx, float wy) const {
     const float px = wx * ow / std::max(ww, 1), py = wy * oh / std::max(wh, 1);
     const SDL_Rect v = SceneRenderer::viewRect(ow, oh, SceneRenderer::viewAspect());
     return {(px - v.x) / std::max(v.w, 1), 1 - (py - v.y) / std::max(v.h, 1)};
+}
+
+Vec2 SdlBackend::windowPointAt(Vec2 view) const {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const SDL_Rect v = SceneRenderer::viewRect(ow, oh, SceneRenderer::viewAspect());
+    const float px = v.x + view.x * v.w, py = v.y + (1 - view.y) * v.h;
+    return {px * ww / std::max(ow, 1), py * wh / std::max(oh, 1)};
 }
 
 void SdlBackend::handleEvent(const SDL_Event& e) {

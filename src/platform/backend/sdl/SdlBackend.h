@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,12 @@ public:
     // focus it waits here, so time stands still; the frame after that counts as a normal one.
     float waitNextFrame(int targetFps);
 
+    // For a frame loop that the browser drives, calling once per display refresh and never to
+    // be kept waiting: the real time since the last frame when one is due for `targetFps` (0 or
+    // less: every refresh), nothing while paused or too early. The events that come while
+    // paused are still read, so the game notices when it is back.
+    std::optional<float> frameDue(int targetFps);
+
     bool paused() const { return minimised_ || (options_.pauseWhenUnfocused && !focused_); }
     // Told when the game pauses or resumes (sound pauses with it).
     void addPauseListener(std::function<void(bool paused)> listener) { pauseListeners_.push_back(std::move(listener)); }
@@ -65,6 +72,8 @@ public:
     UiInput* uiInput() const { return ui_.get(); }
     // The point of the view under a window point (0..1 from the view's bottom-left corner).
     Vec2 viewPointAt(float windowX, float windowY) const;
+    // The other way: the window point over a point of the view.
+    Vec2 windowPointAt(Vec2 viewPoint) const;
     void close();
 
 private:
@@ -87,6 +96,7 @@ private:
     std::map<std::string, std::string> padKeys_;
     std::vector<std::function<void(bool)>> pauseListeners_;
     unsigned long long lastTick_ = 0;
+    unsigned long long nextDue_ = 0;
     bool closed_ = false;
     bool minimised_ = false;
     bool focused_ = true;

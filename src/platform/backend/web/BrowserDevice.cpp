@@ -1,0 +1,31 @@
+#include "platform/backend/web/BrowserDevice.h"
+
+#include <emscripten.h>
+
+#include "platform/device/LinkOpener.h"
+#include "platform/device/NetworkReachability.h"
+
+namespace engine {
+
+namespace {
+
+bool browserOnline() { return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0; }
+
+// The tab gets no hold on the game's page. The browser lets a page open one shortly after a
+// tap, which is how a player reaches the button that asks for it.
+bool openInNewTab(const std::string& url) {
+    return EM_ASM_INT({
+        var tab = window.open(UTF8ToString($0), '_blank');
+        if (tab) tab.opener = null;
+        return tab ? 1 : 0;
+    }, url.c_str()) != 0;
+}
+
+}  // namespace
+
+void useBrowserDevice() {
+    NetworkReachability::setJudge(browserOnline);
+    LinkOpener::setOpener(openInNewTab);
+}
+
+}  // namespace engine

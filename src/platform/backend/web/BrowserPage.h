@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+
+class SdlBackend;
+class World;
+
+// The game that the page runs, for the few calls the page makes into it (its frames, its
+// going out of sight, the page test's questions). Set once the browser takes over the frames.
+struct BrowserPage {
+    SdlBackend* sdl = nullptr;
+    World* world = nullptr;
+};
+BrowserPage& browserPage();
+
+}  // namespace engine

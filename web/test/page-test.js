@@ -1,0 +1,350 @@
+// The page test: the browser build played in headless Chromium on a phone-sized page, with
+// touch, as a player would: the menu comes up, PLAY and the kill mode are tapped, the stick
+// and the fire button are held with two fingers for a few seconds, the battle is left through
+// its menu button, and after a reload the kill points won are still in the save.
+//   node page-test.js SITE_DIR WORK_DIR [--screenshots DIR]
+// FEATHERSTORM_CHROMIUM names the browser (else chromium on PATH); FEATHERSTORM_PAGE_LOG=1
+// shows the page's console.
+// The game answers the test's questions through its own report and the places of its buttons
+// (featherstorm_report, featherstorm_button, featherstorm_stick), never through pixels.
+'use strict';
+
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+const puppeteer = require('puppeteer-core');
+
+const [siteDir, workDir, ...rest] = process.argv.slice(2);
+const screenshotsAt = rest[0] === '--screenshots' ? rest[1] : path.join(workDir, 'screenshots');
+const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const playSeconds = 10;
+const maxPlaySeconds = 40;
+const busySeconds = 8;
+
+function fail(message) {
+  console.error('page test: FAILED: ' + message);
+  process.exit(1);
+}
+
+function say(message) {
+  console.log('page test: ' + message);
+}
+
+// ---------------------------------------------------------------- the page's files
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+
+function serve(folder) {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(folder, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                              'Cache-Control': 'no-store' });
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+function downloadSizes(folder) {
+  const sizes = {};
+  for (const name of fs.readdirSync(folder)) {
+    const bytes = fs.readFileSync(path.join(folder, name));
+    sizes[name] = { bytes: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
+  }
+  return sizes;
+}
+
+// ---------------------------------------------------------------- the browser
+
+function findChromium() {
+  const named = process.env.FEATHERSTORM_CHROMIUM;
+  if (named) return named;
+  for (const dir of (process.env.PATH || '').split(':').concat(['/usr/bin'])) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const candidate = path.join(dir, name);
+      if (fs.existsSync(candidate)) return candidate;
+    }
+  }
+  return null;
+}
+
+async function startBrowser() {
+  const executablePath = findChromium();
+  if (!executablePath) return { why: 'no Chromium found (install the chromium package or set FEATHERSTORM_CHROMIUM)' };
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'featherstorm-page-test-'));
+  const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--disable-quic', '--no-first-run',
+                '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                '--autoplay-policy=user-gesture-required'];
+  // The sandbox cannot start for root; anyone else keeps it.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  try {
+    const browser = await puppeteer.launch({ executablePath, headless: true, userDataDir: profile, args,
+                                             protocolTimeout: 120000 });
+    return { browser, profile };
+  } catch (error) {
+    return { why: 'Chromium did not start: ' + String(error.message || error).split('\n')[0] };
+  }
+}
+
+// ---------------------------------------------------------------- asking the game
+
+async function report(page) {
+  const text = await page.evaluate(() => Module.ccall('featherstorm_report', 'string', [], []));
+  return JSON.parse(text);
+}
+
+async function buttonPlace(page, operation, argument = '') {
+  const text = await page.evaluate((op, arg) => Module.ccall('featherstorm_button', 'string',
+                                                              ['string', 'string'], [op, arg]),
+                                   operation, argument);
+  return JSON.parse(text);
+}
+
+async function stickPlace(page) {
+  return JSON.parse(await page.evaluate(() => Module.ccall('featherstorm_stick', 'string', [], [])));
+}
+
+async function waitFor(what, seconds, check) {
+  const until = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > until) fail('waited ' + seconds + ' s for ' + what);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+const sceneOf = async (page) => (await report(page)).scene.name;
+const killPointsOf = (r) => Number(r.gameManager.killPointGameManager);
+
+// ---------------------------------------------------------------- fingers
+
+// Fingers on the screen, sent as the touch events a phone sends: each event names the one
+// finger that pressed, moved or lifted (by its id), while the others stay down.
+class Fingers {
+  constructor(client) {
+    this.client = client;
+    this.down = new Map();
+  }
+  async send(type, id) {
+    const p = this.down.get(id);
+    await this.client.send('Input.dispatchTouchEvent',
+                           { type, touchPoints: [{ x: p.x, y: p.y, id, radiusX: 8, radiusY: 8, force: 1 }] });
+  }
+  async press(id, x, y) {
+    this.down.set(id, { x, y });
+    await this.send('touchStart', id);
+  }
+  async move(id, x, y) {
+    this.down.set(id, { x, y });
+    await this.send('touchMove', id);
+  }
+  async lift(id) {
+    await this.send('touchEnd', id);
+    this.down.delete(id);
+  }
+  async tap(x, y, id = 9) {
+    await this.press(id, x, y);
+    await new Promise((r) => setTimeout(r, 60));
+    await this.lift(id);
+  }
+}
+
+// Taps the button bound to `operation` once it can be clicked.
+async function tapButton(page, fingers, operation, argument = '', seconds = 20) {
+  const place = await waitFor('a button for "' + operation + '"', seconds, () => buttonPlace(page, operation, argument));
+  await fingers.tap(place.x, place.y);
+  return place;
+}
+
+// The first launch shows the tutorial; its NEXT buttons lead to the menu.
+async function passTutorial(page, fingers) {
+  for (let step = 1; step <= 3; ++step) {
+    if (await buttonPlace(page, 'tutorialNextButton', String(step))) {
+      await tapButton(page, fingers, 'tutorialNextButton', String(step));
+      await new Promise((r) => setTimeout(r, 300));
+    }
+  }
+}
+
+// ---------------------------------------------------------------- the run
+
+async function openPage(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport(phone);
+  page.on('console', (m) => { if (process.env.FEATHERSTORM_PAGE_LOG) console.log('  [page] ' + m.text()); });
+  page.on('pageerror', (e) => fail('the page threw: ' + (e.stack || e.message || String(e))));
+  await page.goto(url, { waitUntil: 'load' });
+  const firstFrameMs = await waitFor('the first frame', 120, () =>
+    page.evaluate(() => typeof Module !== 'undefined' && Module.page && Module.page.firstFrameAt));
+  return { page, firstFrameMs };
+}
+
+async function play(page, fingers) {
+  const stick = await waitFor('the stick', 30, () => stickPlace(page));
+  const fire = await waitFor('the fire button', 30, () => buttonPlace(page, 'playerFire'));
+  const before = await report(page);
+  const started = Date.now();
+  // One finger holds the stick low and sweeps it from side to side; the other keeps tapping fire.
+  const low = stick.y + stick.height * 0.25;
+  await fingers.press(1, stick.x, low);
+  let step = 0;
+  // A few seconds, and on until a bird has gone down (a slow machine may need longer).
+  const wallet = killPointsOf(before);
+  let won = false;
+  while (Date.now() - started < playSeconds * 1000 || (!won && Date.now() - started < maxPlaySeconds * 1000)) {
+    if (step % 20 === 0) won = killPointsOf(await report(page)) > wallet;
+    const side = Math.sin(step / 6) * stick.width * 0.4;
+    await fingers.move(1, stick.x + side, low);
+    if (step % 3 === 0) await fingers.press(2, fire.x, fire.y);
+    else if (step % 3 === 1 && fingers.down.has(2)) await fingers.lift(2);
+    await new Promise((r) => setTimeout(r, 50));
+    ++step;
+  }
+  if (fingers.down.has(2)) await fingers.lift(2);
+  await fingers.lift(1);
+  const after = await report(page);
+  const seconds = (Date.now() - started) / 1000;
+  return { before, after, seconds, frames: after.frames - before.frames };
+}
+
+// Kill mode's way home: the home button asks first; after the ship went down, the game-over panel has its own.
+async function leaveBattle(page, fingers) {
+  if (await buttonPlace(page, 'killModHomeWithoutAd')) {
+    await tapButton(page, fingers, 'killModHomeWithoutAd');
+  } else {
+    await tapButton(page, fingers, 'askLeave');
+    await tapButton(page, fingers, 'leaveYes');
+  }
+  await waitFor('the menu after the battle', 30, async () => (await sceneOf(page)) === 'mainManu');
+}
+
+async function savesSettled(page) {
+  return page.evaluate(() => {
+    const s = Module.page.saves;
+    return !s.running && !s.again ? { done: s.done, failed: s.failed } : null;
+  });
+}
+
+// A phone's browser may end a page out of sight without another word: hidden, the game
+// writes its save and copies it to the browser storage, and back in sight it plays on.
+async function checkHiddenPageSaves(browser, page) {
+  const before = await waitFor('the copies of the save to settle', 30, () => savesSettled(page));
+  const other = await browser.newPage();
+  await other.bringToFront();
+  const after = await waitFor('the save of the hidden page', 30, async () => {
+    const s = await savesSettled(page);
+    return s && s.done > before.done ? s : null;
+  });
+  if (after.failed) fail('a copy of the save to the browser storage failed');
+  await page.bringToFront();
+  await other.close();
+  const frames = (await report(page)).frames;
+  await waitFor('the game to play on in sight again', 30, async () => (await report(page)).frames > frames + 10);
+  say('hidden, the page saved (' + (after.done - before.done) + ' copy to the browser storage) and played on when shown');
+}
+
+// The frame time of a busy battle: every bird kind at once, the game's autopilot at the stick.
+async function measureBusyBattle(browser, url) {
+  const { page } = await openPage(browser, url + '?scene=battleField&autoplay&seed=7');
+  await new Promise((r) => setTimeout(r, 4000));
+  const before = await report(page);
+  const started = Date.now();
+  await new Promise((r) => setTimeout(r, busySeconds * 1000));
+  const after = await report(page);
+  const seconds = (Date.now() - started) / 1000;
+  const frames = after.frames - before.frames;
+  const work = (after.browser.msInFrames - before.browser.msInFrames) / Math.max(after.browser.frames - before.browser.frames, 1);
+  await page.screenshot({ path: path.join(screenshotsAt, 'web-battlefield.png') });
+  const o = after.objects || {};
+  say(`busy battle: ${frames} frames in ${seconds.toFixed(1)} s, ${(1000 * seconds / Math.max(frames, 1)).toFixed(1)} ms a frame ` +
+      `(${work.toFixed(1)} ms of it in the game's own frame work); birds ${o.enemy || 0}, ` +
+      `their shots ${o.bullet || 0}, ${after.peakObjects} objects at most`);
+  await page.close();
+}
+
+async function main() {
+  if (!siteDir || !fs.existsSync(path.join(siteDir, 'index.html'))) fail('no page at ' + siteDir + ' (scripts/web build makes it)');
+  fs.mkdirSync(screenshotsAt, { recursive: true });
+  const sizes = downloadSizes(siteDir);
+  const started = await startBrowser();
+  if (!started.browser) {
+    console.log('page test: skipped: ' + started.why);
+    process.exit(0);
+  }
+  const { browser } = started;
+  const server = await serve(path.resolve(siteDir));
+  const url = 'http://127.0.0.1:' + server.address().port + '/';
+  try {
+    const { page, firstFrameMs } = await openPage(browser, url);
+    const client = await page.createCDPSession();
+    const fingers = new Fingers(client);
+    const gl = await page.evaluate(() => {
+      const c = document.createElement('canvas').getContext('webgl');
+      const info = c && c.getExtension('WEBGL_debug_renderer_info');
+      return info ? c.getParameter(info.UNMASKED_RENDERER_WEBGL) : (c ? 'webgl' : 'none');
+    });
+    say('page loaded; first frame ' + Math.round(firstFrameMs) + ' ms after navigation (GL: ' + gl + ')');
+
+    await waitFor('the menu', 30, async () => (await sceneOf(page)) === 'mainManu');
+    const soundBefore = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    await passTutorial(page, fingers);
+    const soundAfter = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    say('sound before the first touch: ' + soundBefore + ', after it: ' + soundAfter);
+    if (soundAfter !== 'running') fail('the sound did not start with the first touch');
+    await page.screenshot({ path: path.join(screenshotsAt, 'web-menu.png') });
+    const walletAtStart = killPointsOf(await report(page));
+
+    await tapButton(page, fingers, 'clickOnPlay');
+    await tapButton(page, fingers, 'loadKillerMod');
+    await waitFor('the kill mode', 60, async () => (await sceneOf(page)) === 'killMod');
+    await tapButton(page, fingers, 'killModStartButton');
+    const battle = await play(page, fingers);
+    await page.screenshot({ path: path.join(screenshotsAt, 'web-battle.png') });
+    const objects = battle.after.objects || {};
+    const won = killPointsOf(battle.after) - walletAtStart;
+    say(`played ${battle.seconds.toFixed(1)} s: ${battle.frames} frames, ` +
+        `${(1000 * battle.seconds / Math.max(battle.frames, 1)).toFixed(1)} ms a frame; ` +
+        `birds ${objects.enemy || 0}, shots ${(objects.playerBullet || 0) + (objects.bullet || 0)}; ` +
+        `kill points won ${won}`);
+    if (battle.frames < 10) fail('the battle hardly ran');
+    if (!(won > 0)) fail('no kill points were won with the stick and fire held by touch');
+
+    const syncedBefore = (await savesSettled(page)) || { done: 0 };
+    await leaveBattle(page, fingers);
+    const synced = await waitFor('the save to reach the browser storage', 30, async () => {
+      const s = await savesSettled(page);
+      return s && s.done > syncedBefore.done ? s : null;
+    });
+    if (synced.failed) fail('a copy of the save to the browser storage failed');
+    const walletSaved = killPointsOf(await report(page));
+
+    await page.reload({ waitUntil: 'load' });
+    await waitFor('the first frame after the reload', 120, () =>
+      page.evaluate(() => typeof Module !== 'undefined' && Module.page && Module.page.firstFrameAt));
+    await waitFor('the menu after the reload', 30, async () => (await sceneOf(page)) === 'mainManu');
+    const walletReloaded = killPointsOf(await report(page));
+    say('kill points before the battle ' + walletAtStart + ', saved ' + walletSaved + ', after the reload ' + walletReloaded);
+    if (walletReloaded !== walletSaved || !(walletReloaded > walletAtStart)) fail('the reloaded page lost the save');
+    if (await buttonPlace(page, 'tutorialNextButton', '1')) fail('the tutorial came back after the reload');
+
+    await checkHiddenPageSaves(browser, page);
+    await measureBusyBattle(browser, url);
+    for (const [name, s] of Object.entries(sizes))
+      say(`download ${name}: ${s.bytes} bytes (${s.gzip} gzip-compressed)`);
+    say('passed');
+  } finally {
+    server.close();
+    await browser.close();
+    fs.rmSync(started.profile, { recursive: true, force: true });
+  }
+}
+
+main().catch((error) => fail(String(error.stack || error)));
