@@ -22,6 +22,17 @@ namespace engine {
 namespace {
 constexpr float kDefaultAspect = 9.0f / 16.0f;
 constexpr size_t kMaxCachedTexts = 400;
+// Particles smaller than this (pixels, the longer side) are not turned by the kept pictures:
+// at that size a turn hardly shows and would only fill the cache.
+constexpr float kTinyParticle = 12;
+// Particles grow and shrink all their lives: the kept pictures have them in sizes this far
+// apart (a ratio), or every frame of every puff would be a picture of its own.
+constexpr float kParticleSizeStep = 1.04f;
+
+float particleSizeStep(float size) {
+    if (size < kTinyParticle) return size;
+    return std::pow(kParticleSizeStep, std::round(std::log(size) / std::log(kParticleSizeStep)));
+}
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255)); }
 SDL_Color sdlColor(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
@@ -54,7 +65,7 @@ bool finite(const SDL_FRect& r) {
     return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h);
 }
 
-void copySprite(SDL_Renderer* r, SDL_Texture* tex, SDL_FPoint centre, float w, float h, float sdlAngle,
+void copyDirect(SDL_Renderer* r, SDL_Texture* tex, SDL_FPoint centre, float w, float h, float sdlAngle,
                 bool flipX, bool flipY, Color c) {
     const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
     if (!finite(dst) || !std::isfinite(sdlAngle)) return;
@@ -73,9 +84,12 @@ bool offView(SDL_FPoint c, float w, float h, const SDL_Rect& view) {
 }
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteCopies copies) : renderer_(renderer) {
+    if (copies == SpriteCopies::Cached) cache_ = std::make_unique<TurnedSpriteCache>(renderer);
+}
 
 SceneRenderer::~SceneRenderer() {
+    cache_.reset();
     for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.second);
     for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
 }
@@ -167,14 +181,14 @@ void SceneRenderer::drawWorld(World& world, const SDL_Rect& view) {
             const float h = sr.sprite()->worldHeight() * std::fabs(sy) * map.ppu;
             const SDL_FPoint c = map.toScreen(t.position());
             if (w < 0.5f || h < 0.5f || offView(c, w, h, view)) continue;
-            copySprite(renderer_, texture(sr.sprite()), c, w, h, -(e.z - map.turn), (sx < 0) != sr.flipX(),
+            copySprite(texture(sr.sprite()), c, w, h, -(e.z - map.turn), (sx < 0) != sr.flipX(),
                        (sy < 0) != sr.flipY(), sr.color());
         } else {
             const ParticleEffect& pe = *it.effect;
             SDL_Texture* tex = texture(pe.settings().sprite);
             const Vec3 scale = pe.transform().lossyScale();
             for (const auto& p : pe.particles()) {
-                const float size = pe.sizeOf(p) * std::fabs(scale.x) * map.ppu;
+                float size = pe.sizeOf(p) * std::fabs(scale.x) * map.ppu;
                 const SDL_FPoint c = map.toScreen(pe.worldPosition(p));
                 if (size < 0.5f || offView(c, size, size, view)) continue;
                 const Color col = pe.colorOf(p);
@@ -189,11 +203,27 @@ void SceneRenderer::drawWorld(World& world, const SDL_Rect& view) {
                 float angle = p.angle;
                 if (pe.settings().alignToMotion) angle = std::atan2(p.velocity.y, p.velocity.x) * kRadToDeg - 90;
                 const float aspect = float(pe.settings().sprite->heightPx()) / float(pe.settings().sprite->widthPx());
-                copySprite(renderer_, tex, c, size, size * aspect, -(angle - map.turn), false, false, col);
+                float turn = -(angle - map.turn);
+                if (cache_) {
+                    size = particleSizeStep(size);
+                    if (std::max(size, size * aspect) < kTinyParticle) turn = 0;
+                }
+                copySprite(tex, c, size, size * aspect, turn, false, false, col);
             }
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SceneRenderer::copySprite(SDL_Texture* tex, SDL_FPoint centre, float w, float h, float sdlAngle, bool flipX,
+                               bool flipY, Color c) {
+    if (!cache_) {
+        copyDirect(renderer_, tex, centre, w, h, sdlAngle, flipX, flipY, c);
+        return;
+    }
+    const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+    if (!finite(dst) || !std::isfinite(sdlAngle)) return;
+    cache_->draw(tex, centre, w, h, sdlAngle, flipX, flipY, sdlColor(c));
 }
 
 void SceneRenderer::drawCanvases(World& world, const SDL_Rect& view) {
