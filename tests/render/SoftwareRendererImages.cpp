@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
+#include "render/FrameDifference.h"
 #include "state/SaveSystem.h"
 #include "state/gameManager.h"
 #include "support/HeadlessGame.h"
@@ -76,17 +76,8 @@ TEST(DocsImages, SoftwareRendererKeptPicturesLookTheSame) {
 
     // Only the edges of things differ a little: an angle rounded to a step, a place to a
     // whole pixel, a puff's size to the nearest kept one.
-    long long far = 0;
-    double sum = 0;
-    for (int y = 0; y < 960; ++y)
-        for (int x = 0; x < 540; ++x) {
-            const engine::Color a = direct.pixel(x, y), b = kept.pixel(x, y);
-            const float d[] = {std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)};
-            if (*std::max_element(d, d + 3) > 0.25f) ++far;
-            sum += d[0] + d[1] + d[2];
-        }
-    const double pixels = 540.0 * 960.0;
-    EXPECT_LT(far / pixels, 0.02);
-    EXPECT_LT(sum / (3 * pixels) * 255, 3.0);
+    const FrameDifference d = FrameDifference::of(direct, kept);
+    EXPECT_LT(d.farShare, 0.01);
+    EXPECT_LT(d.meanChannel, 2.0);
     engine::NetworkReachability::setOverride(std::nullopt);
 }

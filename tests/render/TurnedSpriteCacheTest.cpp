@@ -138,8 +138,10 @@ TEST(TurnedSpriteCache, OneTurnedPicturePerStepSizeAndMirror) {
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->w, 60);
     EXPECT_EQ(plain->h, 45);
-    EXPECT_FLOAT_EQ(plain->centreX, 30);
-    EXPECT_FLOAT_EQ(plain->centreY, 22.5f);
+    EXPECT_EQ(plain->insetX, 0);
+    EXPECT_EQ(plain->insetY, 0);
+    EXPECT_EQ(a->insetX, (a->w - 60) / 2);
+    EXPECT_EQ(a->insetY, (a->h - 45) / 2);
 }
 
 TEST(TurnedSpriteCache, TheLeastRecentlyDrawnGoFirstOnceOverBudget) {
@@ -200,10 +202,17 @@ TEST(TurnedSpriteCache, CopiesLookLikeTheDirectCopy) {
         direct.drawDirect(c.centre, c.w, c.h, c.degrees, c.flipX, c.flipY, c.alpha);
         cache.draw(cached.picture, c.centre, c.w, c.h, c.degrees, c.flipX, c.flipY, {255, 200, 255, c.alpha});
         SDL_RenderFlush(cached.renderer);
-        // Only edge pixels differ: the angle rounded to a step, the place to a whole pixel.
         const Difference d = compare(direct, cached);
-        EXPECT_LT(double(d.farPixels), 0.1 * c.w * c.h) << c.w << "x" << c.h << " at " << c.degrees;
-        EXPECT_LT(d.meanChannel, 1.5) << c.w << "x" << c.h << " at " << c.degrees;
+        const int steps = TurnedSpriteCache::stepsPerTurn(int(c.w), int(c.h));
+        if (std::fabs(std::remainder(double(c.degrees) * steps / 360, 1.0)) < 1e-4) {
+            // On a step the kept picture lands on the very pixels of the direct copy.
+            EXPECT_EQ(d.farPixels, 0) << c.w << "x" << c.h << " at " << c.degrees;
+            EXPECT_EQ(d.meanChannel, 0) << c.w << "x" << c.h << " at " << c.degrees;
+        } else {
+            // Between steps only edge pixels differ, by the angle rounded to a step.
+            EXPECT_LT(double(d.farPixels), 0.1 * c.w * c.h) << c.w << "x" << c.h << " at " << c.degrees;
+            EXPECT_LT(d.meanChannel, 1.5) << c.w << "x" << c.h << " at " << c.degrees;
+        }
     }
 
     // The measure sees a turn the wrong way and a wrong mirror.

@@ -291,9 +291,27 @@ void SceneRenderer::drawImage(const Image& image, const SDL_FRect& boxIn, Color 
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
+    if (cache_ && finite(box) && copyImageKept(tex, box, dst, k)) return;
     SDL_SetTextureColorMod(tex, k.r, k.g, k.b);
     SDL_SetTextureAlphaMod(tex, k.a);
     if (src.w > 0 && src.h > 0) SDL_RenderCopyF(renderer_, tex, &src, &dst);
+}
+
+bool SceneRenderer::copyImageKept(SDL_Texture* tex, const SDL_FRect& box, const SDL_FRect& shown, SDL_Color k) {
+    // The whole picture is kept at the box's size; a fill copies the part of it that shows.
+    // Corners land on the pixel they fall in, as the renderer's own copies do.
+    auto at = [](float v) { return static_cast<int>(std::floor(v)); };
+    const TurnedSpriteCache::Picture* pic = cache_->picture(tex, at(box.w), at(box.h), 0, false, false);
+    if (!pic) return false;
+    const int x0 = at(box.x), y0 = at(box.y);
+    const int left = std::max(at(shown.x), x0), top = std::max(at(shown.y), y0);
+    const int right = std::min(at(shown.x) + at(shown.w), x0 + pic->w), bottom = std::min(at(shown.y) + at(shown.h), y0 + pic->h);
+    if (right <= left || bottom <= top) return true;
+    const SDL_Rect src{left - x0, top - y0, right - left, bottom - top}, dst{left, top, right - left, bottom - top};
+    SDL_SetTextureColorMod(pic->texture, k.r, k.g, k.b);
+    SDL_SetTextureAlphaMod(pic->texture, k.a);
+    SDL_RenderCopy(renderer_, pic->texture, &src, &dst);
+    return true;
 }
 
 void SceneRenderer::drawRadial(SDL_Texture* tex, const SDL_FRect& box, float amount, SDL_Color c) {

@@ -77,9 +77,12 @@ int TurnedSpriteCache::angleStep(float degrees, int steps) {
 
 void TurnedSpriteCache::draw(SDL_Texture* source, SDL_FPoint centre, float w, float h, float degrees, bool flipX,
                              bool flipY, SDL_Color color) {
-    const int pw = static_cast<int>(std::lround(w)), ph = static_cast<int>(std::lround(h));
+    // Corners and sizes fall on whole pixels as in the renderer's own copies, so that a kept
+    // picture lands on the very pixels a direct copy covers.
+    const int pw = static_cast<int>(w), ph = static_cast<int>(h);
     // Nothing shows of a blended copy with no opacity.
     if (!source || pw < 1 || ph < 1 || color.a == 0) return;
+    const int left = static_cast<int>(std::floor(centre.x - w / 2)), top = static_cast<int>(std::floor(centre.y - h / 2));
     int tw = 0, th = 0;
     SDL_QueryTexture(source, nullptr, nullptr, &tw, &th);
     const bool plain = angleStep(degrees, stepsPerTurn(pw, ph)) == 0 && !flipX && !flipY && pw == tw && ph == th;
@@ -93,9 +96,7 @@ void TurnedSpriteCache::draw(SDL_Texture* source, SDL_FPoint centre, float w, fl
         SDL_RenderCopyExF(renderer_, source, nullptr, &dst, degrees, nullptr, flipOf(flipX, flipY));
         return;
     }
-    const float cx = pic ? pic->centreX : pw / 2.0f, cy = pic ? pic->centreY : ph / 2.0f;
-    const SDL_Rect dst{static_cast<int>(std::floor(centre.x - cx + 0.5f)), static_cast<int>(std::floor(centre.y - cy + 0.5f)),
-                       pic ? pic->w : pw, pic ? pic->h : ph};
+    const SDL_Rect dst = pic ? SDL_Rect{left - pic->insetX, top - pic->insetY, pic->w, pic->h} : SDL_Rect{left, top, pw, ph};
     SDL_RenderCopy(renderer_, tex, nullptr, &dst);
 }
 
@@ -154,7 +155,7 @@ bool TurnedSpriteCache::make(const Key& key, int steps, Picture& out) {
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
-    out = {tex, bw, bh, dst.x + key.w / 2.0f, dst.y + key.h / 2.0f};
+    out = {tex, bw, bh, dst.x, dst.y};
     return true;
 }
 

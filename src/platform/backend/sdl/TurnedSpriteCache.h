@@ -20,11 +20,12 @@ class TurnedSpriteCache {
 public:
     static constexpr std::size_t kDefaultBudgetBytes = std::size_t(96) << 20;
 
-    // A picture made for a copy: its texture and where the source's centre lies in it.
+    // A picture made for a copy: its texture, and where the corner of the source's own
+    // unturned rectangle lies in it (turned pictures have room around it for the corners).
     struct Picture {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
-        float centreX = 0, centreY = 0;
+        int insetX = 0, insetY = 0;
     };
 
     explicit TurnedSpriteCache(SDL_Renderer* renderer, std::size_t budgetBytes = kDefaultBudgetBytes);
