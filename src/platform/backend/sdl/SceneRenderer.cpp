@@ -85,7 +85,9 @@ bool offView(SDL_FPoint c, float w, float h, const SDL_Rect& view) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteCopies copies) : renderer_(renderer) {
-    if (copies == SpriteCopies::Cached) cache_ = std::make_unique<TurnedSpriteCache>(renderer);
+    // Pictures are made by drawing into a texture; a renderer that cannot copies directly.
+    if (copies == SpriteCopies::Cached && SDL_RenderTargetSupported(renderer))
+        cache_ = std::make_unique<TurnedSpriteCache>(renderer);
 }
 
 SceneRenderer::~SceneRenderer() {
