@@ -29,7 +29,7 @@ constexpr float kTinyParticle = 12;
 // apart (a ratio), or every frame of every puff would be a picture of its own.
 constexpr float kParticleSizeStep = 1.04f;
 
-float particleSizeStep(float size) {
+float keptParticleSize(float size) {
     if (size < kTinyParticle) return size;
     return std::pow(kParticleSizeStep, std::round(std::log(size) / std::log(kParticleSizeStep)));
 }
@@ -207,7 +207,7 @@ void SceneRenderer::drawWorld(World& world, const SDL_Rect& view) {
                 const float aspect = float(pe.settings().sprite->heightPx()) / float(pe.settings().sprite->widthPx());
                 float turn = -(angle - map.turn);
                 if (cache_) {
-                    size = particleSizeStep(size);
+                    size = keptParticleSize(size);
                     if (std::max(size, size * aspect) < kTinyParticle) turn = 0;
                 }
                 copySprite(tex, c, size, size * aspect, turn, false, false, col);
@@ -303,6 +303,9 @@ bool SceneRenderer::copyImageKept(SDL_Texture* tex, const SDL_FRect& box, const 
     // The whole picture is kept at the box's size; a fill copies the part of it that shows.
     // Corners land on the pixel they fall in, as the renderer's own copies do.
     auto at = [](float v) { return static_cast<int>(std::floor(v)); };
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    if (at(box.w) == tw && at(box.h) == th) return false;  // already its size: a plain copy
     const TurnedSpriteCache::Picture* pic = cache_->picture(tex, at(box.w), at(box.h), 0, false, false);
     if (!pic) return false;
     const int x0 = at(box.x), y0 = at(box.y);
