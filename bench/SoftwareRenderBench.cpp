@@ -10,9 +10,12 @@
 
 #include "app/Autopilot.h"
 #include "BattleSetup.h"
+#include "content/art/GameArt.h"
 #include "modes/killMod.h"
 #include "platform/backend/sdl/OffscreenRenderer.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/SpriteRegistry.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace {
@@ -86,8 +89,32 @@ void BM_KillModeSoftwareFrame(benchmark::State& state) {
     }
 }
 
+// A bird sprite scaled to three quarters and turned by 37 degrees, 100 times a frame: the cost
+// of one turned copy (the frame's clearing included), straight from the texture or from the
+// kept picture.
+void BM_SoftwareTurnedCopy(benchmark::State& state) {
+    const auto copies = state.range(0) ? engine::SpriteCopies::Cached : engine::SpriteCopies::Direct;
+    registerGameArt();
+    engine::World w;
+    w.create("camera").addComponent<engine::Camera>();
+    const engine::Sprite bird = engine::SpriteRegistry::get(art::birdKinds().front());
+    for (int i = 0; i < 100; ++i) {
+        engine::GameObject& o = w.create("bird");
+        o.transform().setPosition({-2 + 0.04f * float(i), 4 - 0.08f * float(i), 0});
+        o.transform().setLocalEulerAngles({0, 0, 37});
+        o.transform().setLocalScale({0.75f, 0.75f, 1});
+        o.addComponent<engine::SpriteRenderer>(bird);
+    }
+    engine::OffscreenRenderer r(540, 960, copies);
+    r.render(w);
+    for (auto _ : state) r.render(w);
+    state.counters["per_copy"] =
+        benchmark::Counter(100.0 * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
+BENCHMARK(BM_SoftwareTurnedCopy)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KillModeSoftwareFrame)
     ->ArgName("cached")
     ->Arg(0)

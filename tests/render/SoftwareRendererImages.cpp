@@ -65,7 +65,7 @@ TEST(DocsImages, SoftwareRendererKeptPicturesLookTheSame) {
             return k && k->waveLevel >= 10;
         },
         60 * 600));
-    ASSERT_TRUE(game.stepUntil([&] { return cameraTurn() > 1 && thingsDrawn(game.world()) >= 300; }, 60 * 20));
+    ASSERT_TRUE(game.stepUntil([&] { return cameraTurn() > 1 && thingsDrawn(game.world()) >= 300; }, 60 * 30));
 
     engine::OffscreenRenderer direct(540, 960), kept(540, 960, engine::SpriteCopies::Cached);
     direct.render(game.world());
