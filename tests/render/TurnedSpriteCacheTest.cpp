@@ -227,6 +227,42 @@ TEST(TurnedSpriteCache, CopiesLookLikeTheDirectCopy) {
     }
 }
 
+TEST(TurnedSpriteCache, BigPicturesAreMadeOnlyWhenAskedForAgain) {
+    Frame f;
+    TurnedSpriteCache cache(f.renderer);
+    // 400 x 300 is 480 KB: a size seen once (a zoom) is copied directly, not kept.
+    EXPECT_EQ(cache.picture(f.picture, 400, 300, 10, false, false), nullptr);
+    EXPECT_EQ(cache.picture(f.picture, 401, 300, 10, false, false), nullptr);
+    EXPECT_EQ(cache.made(), 0);
+    EXPECT_NE(cache.picture(f.picture, 400, 300, 10, false, false), nullptr);
+    EXPECT_EQ(cache.made(), 1);
+    // Small ones are kept at once.
+    EXPECT_NE(cache.picture(f.picture, 100, 75, 10, false, false), nullptr);
+    EXPECT_EQ(cache.made(), 2);
+
+    // A big copy asked for once still shows, as the direct copy does.
+    Frame direct, kept;
+    TurnedSpriteCache fresh(kept.renderer);
+    direct.drawDirect({100, 100}, 380, 290, 0, false, false, 255);
+    fresh.draw(kept.picture, {100, 100}, 380, 290, 0, false, false, {255, 200, 255, 255});
+    SDL_RenderFlush(kept.renderer);
+    EXPECT_EQ(fresh.made(), 0);
+    EXPECT_EQ(compare(direct, kept).farPixels, 0);
+}
+
+TEST(TurnedSpriteCache, CoarseTurnsSharePicturesAcrossTenDegrees) {
+    Frame f;
+    TurnedSpriteCache cache(f.renderer);
+    using Turns = TurnedSpriteCache::Turns;
+    EXPECT_EQ(TurnedSpriteCache::stepsPerTurn(200, 200, Turns::Coarse), 36);
+    const auto* a = cache.picture(f.picture, 200, 200, 31, false, false, Turns::Coarse);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(cache.picture(f.picture, 200, 200, 34.9f, false, false, Turns::Coarse), a);
+    // The same size turned by its size's own steps is a picture of its own.
+    EXPECT_NE(cache.picture(f.picture, 200, 200, 30, false, false), a);
+    EXPECT_EQ(cache.made(), 2);
+}
+
 TEST(TurnedSpriteCache, InvisibleAndEmptyCopiesDrawNothing) {
     Frame f;
     TurnedSpriteCache cache(f.renderer);

@@ -210,7 +210,7 @@ void SceneRenderer::drawWorld(World& world, const SDL_Rect& view) {
                     size = keptParticleSize(size);
                     if (std::max(size, size * aspect) < kTinyParticle) turn = 0;
                 }
-                copySprite(tex, c, size, size * aspect, turn, false, false, col);
+                copySprite(tex, c, size, size * aspect, turn, false, false, col, TurnedSpriteCache::Turns::Coarse);
             }
         }
     }
@@ -218,14 +218,14 @@ void SceneRenderer::drawWorld(World& world, const SDL_Rect& view) {
 }
 
 void SceneRenderer::copySprite(SDL_Texture* tex, SDL_FPoint centre, float w, float h, float sdlAngle, bool flipX,
-                               bool flipY, Color c) {
+                               bool flipY, Color c, TurnedSpriteCache::Turns turns) {
     if (!cache_) {
         copyDirect(renderer_, tex, centre, w, h, sdlAngle, flipX, flipY, c);
         return;
     }
     const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
     if (!finite(dst) || !std::isfinite(sdlAngle)) return;
-    cache_->draw(tex, centre, w, h, sdlAngle, flipX, flipY, sdlColor(c));
+    cache_->draw(tex, centre, w, h, sdlAngle, flipX, flipY, sdlColor(c), turns);
 }
 
 void SceneRenderer::drawCanvases(World& world, const SDL_Rect& view) {

@@ -51,7 +51,7 @@ private:
     void drawWorld(World& world, const SDL_Rect& view);
     void drawCanvases(World& world, const SDL_Rect& view);
     void copySprite(SDL_Texture* tex, SDL_FPoint centre, float w, float h, float sdlAngle, bool flipX, bool flipY,
-                    Color c);
+                    Color c, TurnedSpriteCache::Turns turns = TurnedSpriteCache::Turns::BySize);
     void drawImage(const Image& image, const SDL_FRect& box, Color tint);
     bool copyImageKept(SDL_Texture* tex, const SDL_FRect& box, const SDL_FRect& shown, SDL_Color k);
     void drawRadial(SDL_Texture* tex, const SDL_FRect& box, float amount, SDL_Color c);

@@ -13,6 +13,10 @@ constexpr int kFewestSteps = 36, kMostSteps = 360;
 // Room around a turned picture for the smoothing at its edges.
 constexpr int kTurnMargin = 4;
 constexpr double kPiD = 3.14159265358979323846;
+// Pictures above this size (bytes, unturned) are made only when asked for a second time.
+constexpr std::size_t kBigPicture = std::size_t(256) << 10;
+// The big pictures asked for once that are remembered, at most.
+constexpr std::size_t kMostAskedOnce = 4096;
 
 SDL_RendererFlip flipOf(bool flipX, bool flipY) {
     return static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
@@ -51,7 +55,7 @@ private:
 
 std::size_t TurnedSpriteCache::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<const void*>()(k.source);
-    for (int v : {k.w, k.h, k.step, int(k.flipX) | int(k.flipY) << 1}) h = h * 1000003u ^ std::hash<int>()(v);
+    for (int v : {k.w, k.h, k.steps, k.step, int(k.flipX) | int(k.flipY) << 1}) h = h * 1000003u ^ std::hash<int>()(v);
     return h;
 }
 
@@ -62,7 +66,8 @@ TurnedSpriteCache::~TurnedSpriteCache() {
     for (Entry& e : entries_) SDL_DestroyTexture(e.picture.texture);
 }
 
-int TurnedSpriteCache::stepsPerTurn(int w, int h) {
+int TurnedSpriteCache::stepsPerTurn(int w, int h, Turns turns) {
+    if (turns == Turns::Coarse) return kFewestSteps;
     const double radius = 0.5 * std::sqrt(double(w) * w + double(h) * h);
     if (radius <= kCornerDrift) return kFewestSteps;
     // Half a step of turn moves the corner by radius * half step (radians).
@@ -76,7 +81,7 @@ int TurnedSpriteCache::angleStep(float degrees, int steps) {
 }
 
 void TurnedSpriteCache::draw(SDL_Texture* source, SDL_FPoint centre, float w, float h, float degrees, bool flipX,
-                             bool flipY, SDL_Color color) {
+                             bool flipY, SDL_Color color, Turns turns) {
     // Corners and sizes fall on whole pixels as in the renderer's own copies, so that a kept
     // picture lands on the very pixels a direct copy covers.
     const int pw = static_cast<int>(w), ph = static_cast<int>(h);
@@ -85,8 +90,8 @@ void TurnedSpriteCache::draw(SDL_Texture* source, SDL_FPoint centre, float w, fl
     const int left = static_cast<int>(std::floor(centre.x - w / 2)), top = static_cast<int>(std::floor(centre.y - h / 2));
     int tw = 0, th = 0;
     SDL_QueryTexture(source, nullptr, nullptr, &tw, &th);
-    const bool plain = angleStep(degrees, stepsPerTurn(pw, ph)) == 0 && !flipX && !flipY && pw == tw && ph == th;
-    const Picture* pic = plain ? nullptr : picture(source, pw, ph, degrees, flipX, flipY);
+    const bool plain = angleStep(degrees, stepsPerTurn(pw, ph, turns)) == 0 && !flipX && !flipY && pw == tw && ph == th;
+    const Picture* pic = plain ? nullptr : picture(source, pw, ph, degrees, flipX, flipY, turns);
     SDL_Texture* tex = pic ? pic->texture : source;
     SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(tex, color.a);
@@ -101,16 +106,17 @@ void TurnedSpriteCache::draw(SDL_Texture* source, SDL_FPoint centre, float w, fl
 }
 
 const TurnedSpriteCache::Picture* TurnedSpriteCache::picture(SDL_Texture* source, int w, int h, float degrees,
-                                                             bool flipX, bool flipY) {
+                                                             bool flipX, bool flipY, Turns turns) {
     if (!source || w < 1 || h < 1 || !std::isfinite(degrees)) return nullptr;
-    const int steps = stepsPerTurn(w, h);
-    const Key key{source, w, h, angleStep(degrees, steps), flipX, flipY};
+    const int steps = stepsPerTurn(w, h, turns);
+    const Key key{source, w, h, steps, angleStep(degrees, steps), flipX, flipY};
     if (auto it = index_.find(key); it != index_.end()) {
         entries_.splice(entries_.begin(), entries_, it->second);
         return &it->second->picture;
     }
+    if (!secondAsk(key)) return nullptr;
     Picture pic;
-    if (!make(key, steps, pic)) return nullptr;
+    if (!make(key, pic)) return nullptr;
     const std::size_t size = std::size_t(pic.w) * std::size_t(pic.h) * 4;
     entries_.push_front({key, pic, size});
     index_[key] = entries_.begin();
@@ -120,9 +126,19 @@ const TurnedSpriteCache::Picture* TurnedSpriteCache::picture(SDL_Texture* source
     return &entries_.front().picture;
 }
 
-bool TurnedSpriteCache::make(const Key& key, int steps, Picture& out) {
+bool TurnedSpriteCache::secondAsk(const Key& key) {
+    // A big picture asked for only once (the background while the camera zooms, a boss as it
+    // swells) would cost a slow turn more and push out pictures that are drawn again.
+    if (std::size_t(key.w) * std::size_t(key.h) * 4 <= kBigPicture) return true;
+    if (askedOnce_.erase(key)) return true;
+    if (askedOnce_.size() >= kMostAskedOnce) askedOnce_.clear();
+    askedOnce_.insert(key);
+    return false;
+}
+
+bool TurnedSpriteCache::make(const Key& key, Picture& out) {
     const bool turned = key.step != 0 || key.flipX || key.flipY;
-    const double angle = 360.0 * key.step / steps;
+    const double angle = 360.0 * key.step / key.steps;
     int bw = key.w, bh = key.h;
     if (turned) {
         const double c = std::fabs(std::cos(angle * kPiD / 180)), s = std::fabs(std::sin(angle * kPiD / 180));
@@ -181,6 +197,7 @@ void TurnedSpriteCache::forget(SDL_Texture* source) {
         index_.erase(it->key);
         it = entries_.erase(it);
     }
+    std::erase_if(askedOnce_, [source](const Key& k) { return k.source == source; });
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <list>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
@@ -28,6 +29,10 @@ public:
         int insetX = 0, insetY = 0;
     };
 
+    // How finely pictures turn: by their size, or in the fewest steps, for things that live a
+    // moment and move and fade meanwhile (particles), where a coarse turn does not show.
+    enum class Turns { BySize, Coarse };
+
     explicit TurnedSpriteCache(SDL_Renderer* renderer, std::size_t budgetBytes = kDefaultBudgetBytes);
     ~TurnedSpriteCache();
     TurnedSpriteCache(const TurnedSpriteCache&) = delete;
@@ -36,18 +41,21 @@ public:
     // Copies `source` centred on `centre`, `w` x `h` pixels, mirrored, then turned clockwise
     // by `degrees` rounded to the picture's angle step, and tinted by `color`.
     void draw(SDL_Texture* source, SDL_FPoint centre, float w, float h, float degrees, bool flipX, bool flipY,
-              SDL_Color color);
+              SDL_Color color, Turns turns = Turns::BySize);
 
-    // The picture for a copy of `source` at `w` x `h` pixels turned by `degrees`, made on
-    // first use; nullptr when it cannot be made.
-    const Picture* picture(SDL_Texture* source, int w, int h, float degrees, bool flipX, bool flipY);
+    // The picture for a copy of `source` at `w` x `h` pixels turned by `degrees`; nullptr
+    // when it cannot be made. Small pictures are made on first use, big ones (over 256 KiB)
+    // when asked for a second time: until then the caller copies directly.
+    const Picture* picture(SDL_Texture* source, int w, int h, float degrees, bool flipX, bool flipY,
+                           Turns turns = Turns::BySize);
 
     // Drops every picture made from `source`.
     void forget(SDL_Texture* source);
 
     // Angle steps in a full turn for a picture of `w` x `h` pixels: enough that rounding the
-    // angle to a step moves no corner by more than about a pixel and a half, between 36 and 360.
-    static int stepsPerTurn(int w, int h);
+    // angle to a step moves no corner by more than about a pixel and a half, between 36 and 360;
+    // coarse turns are always 36.
+    static int stepsPerTurn(int w, int h, Turns turns = Turns::BySize);
     // The step nearest to `degrees`, from 0 to steps - 1 (a full turn is step 0 again).
     static int angleStep(float degrees, int steps);
 
@@ -60,7 +68,7 @@ public:
 private:
     struct Key {
         SDL_Texture* source;
-        int w, h, step;
+        int w, h, steps, step;
         bool flipX, flipY;
         bool operator==(const Key&) const = default;
     };
@@ -73,7 +81,8 @@ private:
         std::size_t bytes;
     };
 
-    bool make(const Key& key, int steps, Picture& out);
+    bool secondAsk(const Key& key);
+    bool make(const Key& key, Picture& out);
     void evictBeyondBudget();
 
     SDL_Renderer* renderer_;
@@ -82,6 +91,7 @@ private:
     long long made_ = 0;
     std::list<Entry> entries_;  // the most recently drawn first
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
+    std::unordered_set<Key, KeyHash> askedOnce_;
 };
 
 }  // namespace engine
