@@ -14,7 +14,8 @@
 #include "platform/ui/Text.h"
 
 // One frame of a busy battle on the software renderer at the phone's 540 x 960: 300 sprites
-// (a third of them turned), 20 text labels and 2 particle effects in flight.
+// (a third of them turned), 20 text labels and 2 particle effects in flight; sprites copied
+// straight from their textures (cached:0) or through the kept turned pictures (cached:1).
 static void BM_SoftwareFrame300Sprites20Texts2Effects(benchmark::State& state) {
     registerGameArt();
     engine::Random::seed(3);
@@ -46,9 +47,9 @@ static void BM_SoftwareFrame300Sprites20Texts2Effects(benchmark::State& state) {
         w.create("fx").addComponent<engine::ParticleEffect>(s);
     }
     for (int i = 0; i < 90; ++i) w.step(1.0f / 60);  // effects at their full count
-    engine::OffscreenRenderer r(540, 960);
+    engine::OffscreenRenderer r(540, 960, state.range(0) ? engine::SpriteCopies::Cached : engine::SpriteCopies::Direct);
     r.render(w);  // textures made once, as at start-up
     // The reported time per iteration is the time of one frame.
     for (auto _ : state) r.render(w);
 }
-BENCHMARK(BM_SoftwareFrame300Sprites20Texts2Effects)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareFrame300Sprites20Texts2Effects)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -3,12 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/core/Log.h"
 
 namespace engine {
 
-OffscreenRenderer::OffscreenRenderer(int width, int height) : width_(width), height_(height) {
+OffscreenRenderer::OffscreenRenderer(int width, int height, SpriteCopies copies) : width_(width), height_(height) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
@@ -16,7 +15,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) : width_(width), hei
         Log::error(std::string("no offscreen renderer: ") + SDL_GetError());
         return;
     }
-    scene_ = std::make_unique<SceneRenderer>(renderer_);
+    scene_ = std::make_unique<SceneRenderer>(renderer_, copies);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/core/Math.h"
 
 struct SDL_Surface;
@@ -11,13 +12,13 @@ struct SDL_Renderer;
 namespace engine {
 
 class World;
-class SceneRenderer;
 
 // Draws frames into memory with SDL's software renderer: no display needed (headless
 // screenshots, the sprite sheet, the benchmarks). Textures stay cached between frames.
+// Sprites are copied directly unless asked otherwise: pictures and tests show the exact look.
 class OffscreenRenderer {
 public:
-    OffscreenRenderer(int width, int height);
+    OffscreenRenderer(int width, int height, SpriteCopies copies = SpriteCopies::Direct);
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;

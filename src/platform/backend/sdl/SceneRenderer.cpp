@@ -22,6 +22,17 @@ namespace engine {
 namespace {
 constexpr float kDefaultAspect = 9.0f / 16.0f;
 constexpr size_t kMaxCachedTexts = 400;
+// Particles smaller than this (pixels, the longer side) are not turned by the kept pictures:
+// at that size a turn hardly shows and would only fill the cache.
+constexpr float kTinyParticle = 12;
+// Particles grow and shrink all their lives: the kept pictures have them in sizes this far
+// apart (a ratio), or every frame of every puff would be a picture of its own.
+constexpr float kParticleSizeStep = 1.04f;
+
+float keptParticleSize(float size) {
+    if (size < kTinyParticle) return size;
+    return std::pow(kParticleSizeStep, std::round(std::log(size) / std::log(kParticleSizeStep)));
+}
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255)); }
 SDL_Color sdlColor(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
@@ -54,7 +65,7 @@ bool finite(const SDL_FRect& r) {
     return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h);
 }
 
-void copySprite(SDL_Renderer* r, SDL_Texture* tex, SDL_FPoint centre, float w, float h, float sdlAngle,
+void copyDirect(SDL_Renderer* r, SDL_Texture* tex, SDL_FPoint centre, float w, float h, float sdlAngle,
                 bool flipX, bool flipY, Color c) {
     const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
     if (!finite(dst) || !std::isfinite(sdlAngle)) return;
@@ -73,9 +84,14 @@ bool offView(SDL_FPoint c, float w, float h, const SDL_Rect& view) {
 }
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteCopies copies) : renderer_(renderer) {
+    // Pictures are made by drawing into a texture; a renderer that cannot copies directly.
+    if (copies == SpriteCopies::Cached && SDL_RenderTargetSupported(renderer))
+        cache_ = std::make_unique<TurnedSpriteCache>(renderer);
+}
 
 SceneRenderer::~SceneRenderer() {
+    cache_.reset();
     for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.second);
     for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
 }
@@ -167,14 +183,14 @@ void SceneRenderer::drawWorld(World& world, const SDL_Rect& view) {
             const float h = sr.sprite()->worldHeight() * std::fabs(sy) * map.ppu;
             const SDL_FPoint c = map.toScreen(t.position());
             if (w < 0.5f || h < 0.5f || offView(c, w, h, view)) continue;
-            copySprite(renderer_, texture(sr.sprite()), c, w, h, -(e.z - map.turn), (sx < 0) != sr.flipX(),
+            copySprite(texture(sr.sprite()), c, w, h, -(e.z - map.turn), (sx < 0) != sr.flipX(),
                        (sy < 0) != sr.flipY(), sr.color());
         } else {
             const ParticleEffect& pe = *it.effect;
             SDL_Texture* tex = texture(pe.settings().sprite);
             const Vec3 scale = pe.transform().lossyScale();
             for (const auto& p : pe.particles()) {
-                const float size = pe.sizeOf(p) * std::fabs(scale.x) * map.ppu;
+                float size = pe.sizeOf(p) * std::fabs(scale.x) * map.ppu;
                 const SDL_FPoint c = map.toScreen(pe.worldPosition(p));
                 if (size < 0.5f || offView(c, size, size, view)) continue;
                 const Color col = pe.colorOf(p);
@@ -189,11 +205,27 @@ void SceneRenderer::drawWorld(World& world, const SDL_Rect& view) {
                 float angle = p.angle;
                 if (pe.settings().alignToMotion) angle = std::atan2(p.velocity.y, p.velocity.x) * kRadToDeg - 90;
                 const float aspect = float(pe.settings().sprite->heightPx()) / float(pe.settings().sprite->widthPx());
-                copySprite(renderer_, tex, c, size, size * aspect, -(angle - map.turn), false, false, col);
+                float turn = -(angle - map.turn);
+                if (cache_) {
+                    size = keptParticleSize(size);
+                    if (std::max(size, size * aspect) < kTinyParticle) turn = 0;
+                }
+                copySprite(tex, c, size, size * aspect, turn, false, false, col, TurnedSpriteCache::Turns::Coarse);
             }
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SceneRenderer::copySprite(SDL_Texture* tex, SDL_FPoint centre, float w, float h, float sdlAngle, bool flipX,
+                               bool flipY, Color c, TurnedSpriteCache::Turns turns) {
+    if (!cache_) {
+        copyDirect(renderer_, tex, centre, w, h, sdlAngle, flipX, flipY, c);
+        return;
+    }
+    const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+    if (!finite(dst) || !std::isfinite(sdlAngle)) return;
+    cache_->draw(tex, centre, w, h, sdlAngle, flipX, flipY, sdlColor(c), turns);
 }
 
 void SceneRenderer::drawCanvases(World& world, const SDL_Rect& view) {
@@ -261,9 +293,30 @@ void SceneRenderer::drawImage(const Image& image, const SDL_FRect& boxIn, Color 
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
+    if (cache_ && finite(box) && copyImageKept(tex, box, dst, k)) return;
     SDL_SetTextureColorMod(tex, k.r, k.g, k.b);
     SDL_SetTextureAlphaMod(tex, k.a);
     if (src.w > 0 && src.h > 0) SDL_RenderCopyF(renderer_, tex, &src, &dst);
+}
+
+bool SceneRenderer::copyImageKept(SDL_Texture* tex, const SDL_FRect& box, const SDL_FRect& shown, SDL_Color k) {
+    // The whole picture is kept at the box's size; a fill copies the part of it that shows.
+    // Corners land on the pixel they fall in, as the renderer's own copies do.
+    auto at = [](float v) { return static_cast<int>(std::floor(v)); };
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    if (at(box.w) == tw && at(box.h) == th) return false;  // already its size: a plain copy
+    const TurnedSpriteCache::Picture* pic = cache_->picture(tex, at(box.w), at(box.h), 0, false, false);
+    if (!pic) return false;
+    const int x0 = at(box.x), y0 = at(box.y);
+    const int left = std::max(at(shown.x), x0), top = std::max(at(shown.y), y0);
+    const int right = std::min(at(shown.x) + at(shown.w), x0 + pic->w), bottom = std::min(at(shown.y) + at(shown.h), y0 + pic->h);
+    if (right <= left || bottom <= top) return true;
+    const SDL_Rect src{left - x0, top - y0, right - left, bottom - top}, dst{left, top, right - left, bottom - top};
+    SDL_SetTextureColorMod(pic->texture, k.r, k.g, k.b);
+    SDL_SetTextureAlphaMod(pic->texture, k.a);
+    SDL_RenderCopy(renderer_, pic->texture, &src, &dst);
+    return true;
 }
 
 void SceneRenderer::drawRadial(SDL_Texture* tex, const SDL_FRect& box, float amount, SDL_Color c) {

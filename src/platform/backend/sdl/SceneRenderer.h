@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "platform/backend/sdl/FontCache.h"
+#include "platform/backend/sdl/TurnedSpriteCache.h"
 #include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
 
@@ -17,11 +19,16 @@ class Image;
 class Text;
 struct Rect;
 
+// How sprites are copied: straight from their textures (what a GPU does best), or through
+// pictures kept at their size on screen and turned in angle steps (what SDL's software
+// renderer needs for a full frame rate).
+enum class SpriteCopies { Direct, Cached };
+
 // Draws a world into an SDL renderer: the main camera's view of the sprites and particle
 // effects, then the canvases over it. The window and the offscreen frames share it.
 class SceneRenderer {
 public:
-    explicit SceneRenderer(SDL_Renderer* renderer);
+    explicit SceneRenderer(SDL_Renderer* renderer, SpriteCopies copies = SpriteCopies::Direct);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -35,13 +42,18 @@ public:
     static float viewAspect();
 
     SDL_Texture* texture(const Sprite& sprite);
+    // The kept pictures, when sprites are copied through them.
+    const TurnedSpriteCache* spriteCache() const { return cache_.get(); }
     // Draws a text into a box of the target (pixels, y down); false when there is no font.
     bool drawText(const std::string& text, int pixelSize, bool bold, Color color, const SDL_FRect& box, int align);
 
 private:
     void drawWorld(World& world, const SDL_Rect& view);
     void drawCanvases(World& world, const SDL_Rect& view);
+    void copySprite(SDL_Texture* tex, SDL_FPoint centre, float w, float h, float sdlAngle, bool flipX, bool flipY,
+                    Color c, TurnedSpriteCache::Turns turns = TurnedSpriteCache::Turns::BySize);
     void drawImage(const Image& image, const SDL_FRect& box, Color tint);
+    bool copyImageKept(SDL_Texture* tex, const SDL_FRect& box, const SDL_FRect& shown, SDL_Color k);
     void drawRadial(SDL_Texture* tex, const SDL_FRect& box, float amount, SDL_Color c);
 
     struct TextEntry {
@@ -56,6 +68,7 @@ private:
     std::unordered_map<const SpriteData*, std::pair<Sprite, SDL_Texture*>> textures_;
     std::map<std::string, TextEntry> texts_;
     FontCache fonts_;
+    std::unique_ptr<TurnedSpriteCache> cache_;
     long long frame_ = 0;
 };
 

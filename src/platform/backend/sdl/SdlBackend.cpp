@@ -66,7 +66,11 @@ bool SdlBackend::open(const WindowOptions& options) {
         close();
         return false;
     }
-    scene_ = std::make_unique<SceneRenderer>(renderer_);
+    // Without a GPU every turned or scaled copy is done pixel by pixel: keep them.
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (software) Log::info(std::string("drawing with the software renderer (") + info.name + "): sprites are kept turned");
+    scene_ = std::make_unique<SceneRenderer>(renderer_, software ? SpriteCopies::Cached : SpriteCopies::Direct);
     lastTick_ = SDL_GetPerformanceCounter();
     return true;
 }

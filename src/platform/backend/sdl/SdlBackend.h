@@ -69,6 +69,7 @@ public:
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
+    const SceneRenderer* sceneRenderer() const { return scene_.get(); }
     UiInput* uiInput() const { return ui_.get(); }
     // The point of the view under a window point (0..1 from the view's bottom-left corner).
     Vec2 viewPointAt(float windowX, float windowY) const;
