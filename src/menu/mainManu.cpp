@@ -121,8 +121,9 @@ void mainManu::onCreate() {
 void mainManu::onStart() {
     statsUpdate();
     if (musicSlider && sfxSlider) {
-        musicSlider->setValue(gameManager::musicVolume);
-        sfxSlider->setValue(gameManager::sfxVolume);
+        // The saved volumes, not a player's drag: the labels follow just below.
+        musicSlider->setValueQuietly(gameManager::musicVolume);
+        sfxSlider->setValueQuietly(gameManager::sfxVolume);
         settingVolumeText(static_cast<int>(musicSlider->value()), 0);
         settingVolumeText(static_cast<int>(sfxSlider->value()), 1);
     }

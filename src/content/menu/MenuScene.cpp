@@ -228,8 +228,11 @@ void settings(World& w, GameObject& canvas, mainManu& m) {
     GameObject& p = panel(w, "settingPanel", canvas, "SETTINGS");
     leftText(w, "musicCaption", p, kCaptionLeftX, kMusicCaptionY, "music", kCardTitleFont, kTextColor);
     leftText(w, "effectsCaption", p, kCaptionLeftX, kEffectsCaptionY, "effects", kCardTitleFont, kTextColor);
-    slider(w, "musicSlider", p, {kCanvasWidth / 2, kMusicSliderY}, kSliderSize, kMusicMax, true);
-    slider(w, "sfxSlider", p, {kCanvasWidth / 2, kEffectsSliderY}, kSliderSize, kEffectsMax, true);
+    // Bound here as well as by the menu, so that a replay that moves a slider finds it.
+    slider(w, "musicSlider", p, {kCanvasWidth / 2, kMusicSliderY}, kSliderSize, kMusicMax, true)
+        .bind(&m, "musicSliderChanged");
+    slider(w, "sfxSlider", p, {kCanvasWidth / 2, kEffectsSliderY}, kSliderSize, kEffectsMax, true)
+        .bind(&m, "sfxSliderChanged");
     auto volume = [&](const char* name, float y) -> engine::Text& {
         auto& t = text(w, name, p, {kVolumeRightX - 150, y}, {300, 70}, "0%", kCardTitleFont, kGold);
         t.setAlignment(Text::Align::Right);
