@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/art/GameArt.h"
+#include "platform/render/SpritePainting.h"
 #include "platform/render/SpriteRegistry.h"
 
 using engine::Bitmap;
@@ -219,8 +220,33 @@ std::string joined(const std::vector<std::string>& lines) {
 TEST(SpritePixels, EverySpritePaintedOneByOneHasItsKnownPixels) {
     SpriteRegistry::clear();
     registerGameArt();
-    SpriteRegistry::paintAll();
+    SpriteRegistry::paintAll(1);
     const auto diff = differences();
     EXPECT_TRUE(diff.empty()) << joined(diff);
     EXPECT_EQ(SpriteRegistry::all().size(), knownHashes().size());
+}
+
+// As a window opens: painters on other threads, and this thread drawing (so painting, or
+// waiting for) sprites in its own order at the same time, then joining in.
+TEST(SpritePixels, SpritesPaintedOnManyThreadsAtOnceHaveTheSamePixels) {
+    SpriteRegistry::clear();
+    registerGameArt();
+    engine::SpritePainting painting(SpriteRegistry::all(), 7);
+    EXPECT_GE(painting.threads(), 1u);
+    const auto diff = differences();
+    painting.finish();
+    EXPECT_TRUE(diff.empty()) << joined(diff);
+    for (const auto& s : SpriteRegistry::all()) EXPECT_TRUE(s->painted()) << s->name();
+}
+
+// A painting given up half way (the window could not open) leaves every sprite either
+// unpainted, to be painted as always when first drawn, or whole.
+TEST(SpritePixels, APaintingStoppedEarlyLeavesNoHalfPaintedSprite) {
+    SpriteRegistry::clear();
+    registerGameArt();
+    { engine::SpritePainting stoppedAtOnce(SpriteRegistry::all(), 4); }
+    for (const auto& s : SpriteRegistry::all())
+        if (s->painted()) {
+            EXPECT_EQ(pixelHash(s->bitmap()), knownHashes().at(s->name())) << s->name();
+        }
 }

@@ -3,8 +3,8 @@
 const GameSounds& gameSounds() {
     static const GameSounds sounds = [] {
         GameSounds s;
+        s.music = makeMusicInBackground();
         makeEffects(s);
-        s.music = makeMusic();
         return s;
     }();
     return sounds;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/audio/AudioClip.h"
 
 // Every sound of the game, made at start-up.
@@ -10,9 +12,13 @@ struct GameSounds {
     engine::Clip music;
 };
 
-// Synthesises the sounds the first time it is asked; later calls share them.
+// Synthesises the sounds the first time it is asked; later calls share them. The effects are
+// made at once; the music, the longest by far, is made on a thread of its own and starts
+// playing when it is ready.
 const GameSounds& gameSounds();
 
-// The two halves, for tools and measurements.
+// The parts, for tools and measurements.
 void makeEffects(GameSounds& sounds);
-engine::Clip makeMusic();
+std::vector<float> makeMusicSamples();
+engine::Clip makeMusic();              // made here and now
+engine::Clip makeMusicInBackground();  // returned at once, ready a little later

@@ -10,7 +10,9 @@
 #include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/Threads.h"
 #include "platform/core/World.h"
+#include "platform/render/SpritePainting.h"
 #include "platform/render/SpriteRegistry.h"
 #include "platform/ui/UiInput.h"
 
@@ -39,6 +41,8 @@ SdlBackend::~SdlBackend() { close(); }
 
 bool SdlBackend::open(const WindowOptions& options) {
     options_ = options;
+    // The sprites paint on every core while this thread waits for the window and renderer.
+    painting_ = std::make_unique<SpritePainting>(SpriteRegistry::all(), coreCount());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("no window: ") + SDL_GetError());
         return false;
@@ -72,6 +76,7 @@ bool SdlBackend::open(const WindowOptions& options) {
 }
 
 void SdlBackend::close() {
+    painting_.reset();
     for (SDL_GameController* p : pads_) SDL_GameControllerClose(p);
     pads_.clear();
     scene_.reset();
@@ -86,7 +91,11 @@ void SdlBackend::close() {
 void SdlBackend::attach(World& world) {
     world_ = &world;
     ui_ = std::make_unique<UiInput>(world);
-    // Every sprite becomes a texture now, so that no frame stalls on first use.
+    // Every sprite becomes a texture now, so that no frame stalls on first use. This thread
+    // joins the painting begun when the window opened, then paints any sprite added since.
+    if (painting_) painting_->finish();
+    painting_.reset();
+    SpriteRegistry::paintAll();
     for (const Sprite& s : SpriteRegistry::all()) scene_->texture(s);
     world.addInputHook([this] { readInput(); });
     world.addDrawHook([this] { draw(); });

@@ -17,6 +17,7 @@ namespace engine {
 
 class World;
 class SceneRenderer;
+class SpritePainting;
 class UiInput;
 
 struct WindowOptions {
@@ -81,6 +82,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<SpritePainting> painting_;
     std::unique_ptr<UiInput> ui_;
     World* world_ = nullptr;
     std::vector<SDL_GameController*> pads_;
