@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "app/Autopilot.h"
+#include "app/FirstFrame.h"
 #include "app/GameSetup.h"
 #include "app/Options.h"
 #include "app/PlayTime.h"
@@ -67,6 +68,7 @@ bool runWindowed(engine::World& world, const Options& options, engine::InputReco
     sdl.addPauseListener([&world](bool paused) { engine::AudioDevice::setPaused(paused || world.paused()); });
     sdl.setGamepadKeys(battle::gamepadKeys());
     sdl.attach(world);
+    if (options.tellFirstFrame) tellFirstFrame(world);   // after the window's drawing: the frame is on screen
     if (recorder) recorder->attach();  // after the window's input: it records what the window read
     long long frames = 0;
     while (sdl.running()) {
@@ -214,6 +216,7 @@ int main(int argc, char** argv) {
         run.printProgress = !options->headless;
         run.input = std::move(script);
         engine::HeadlessRunner runner(world, std::move(run));
+        if (options->tellFirstFrame) tellFirstFrame(world);
         if (recorder) recorder->attach();  // after the script's hook: it records what the frame read
         runner.run();
         replayDifference = runner.firstReplayDifference();
