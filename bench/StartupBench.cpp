@@ -1,0 +1,108 @@
+// Start-up: the game's art painted on one thread against on several, and the game itself
+// started as a player starts it, from exec to its first drawn menu frame, in a window and
+// headless. The windowed measure needs a display: run it under `xvfb-run -a`.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/art/GameArt.h"
+#include "platform/core/Threads.h"
+#include "platform/render/SpriteRegistry.h"
+
+namespace {
+
+// Every sprite of the game painted afresh on `threads` threads (0: one per core).
+void BM_PaintEverySprite(benchmark::State& state) {
+    const auto threads = static_cast<unsigned>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::SpriteRegistry::clear();
+        registerGameArt();
+        state.ResumeTiming();
+        engine::SpriteRegistry::paintAll(threads);
+    }
+    const unsigned used = threads ? threads : engine::coreCount();
+    state.SetLabel(std::to_string(engine::SpriteRegistry::all().size()) + " sprites on " + std::to_string(used) +
+                   (used == 1 ? " thread" : " threads"));
+}
+BENCHMARK(BM_PaintEverySprite)->ArgName("threads")->Arg(1)->Arg(4)->Arg(8)->Arg(0)->Unit(benchmark::kMillisecond);
+
+struct StartTimes {
+    double execToFirstFrameMs = -1;   // seen from here
+    double gameSaysMs = -1;           // as the game counts it
+};
+
+// Starts the game with `args` (and --tell-first-frame), waits for its first-frame line, lets
+// it finish its few frames and end.
+StartTimes startGame(const std::vector<std::string>& args) {
+    int out[2];
+    if (pipe(out) != 0) return {};
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], 1);
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, 2);
+        close(out[0]);
+        std::vector<char*> argv{const_cast<char*>(FEATHERSTORM_BINARY), const_cast<char*>("--tell-first-frame")};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(FEATHERSTORM_BINARY, argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    StartTimes t;
+    std::string text;
+    char buf[512];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) {
+        text.append(buf, static_cast<size_t>(n));
+        const auto line = text.find("first frame after ");
+        if (t.execToFirstFrameMs < 0 && line != std::string::npos && text.find('\n', line) != std::string::npos) {
+            t.execToFirstFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            t.gameSaysMs = std::atof(text.c_str() + line + 18);
+        }
+    }
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    return t;
+}
+
+// Exec to the first menu frame on screen; `windowed` 0 runs headless.
+void BM_ExecToFirstMenuFrame(benchmark::State& state) {
+    const bool windowed = state.range(0) != 0;
+    if (windowed && !std::getenv("DISPLAY")) {
+        state.SkipWithError("no DISPLAY: run under xvfb-run -a");
+        return;
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 0);   // a machine without a sound card, unless told otherwise
+    const auto folder = std::filesystem::temp_directory_path() / ("featherstorm-start-" + std::to_string(getpid()));
+    std::vector<std::string> args = {"--frames", "2", "--data-dir", folder.string()};
+    if (!windowed) args.push_back("--headless");
+    startGame(args);   // the first launch writes the save and shows the tutorial: not what is timed
+    double said = 0;
+    for (auto _ : state) {
+        const StartTimes t = startGame(args);
+        if (t.execToFirstFrameMs < 0) {
+            state.SkipWithError("the game did not tell its first frame");
+            break;
+        }
+        state.SetIterationTime(t.execToFirstFrameMs / 1000);
+        said += t.gameSaysMs;
+    }
+    std::filesystem::remove_all(folder);
+    state.counters["gameSaysMs"] = benchmark::Counter(said / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1)));
+    state.SetLabel(windowed ? "in a window" : "headless");
+}
+BENCHMARK(BM_ExecToFirstMenuFrame)->ArgName("windowed")->Arg(1)->Arg(0)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
