@@ -1,6 +1,8 @@
 // Start-up: the game's art painted on one thread against on several, and the game itself
 // started as a player starts it, from exec to its first drawn menu frame, in a window and
-// headless. The windowed measure needs a display: run it under `xvfb-run -a`.
+// headless. The windowed measure needs a display: run it under `xvfb-run -a`. With
+// FEATHERSTORM_PEER_GAME naming another build of the game (one that knows
+// --tell-first-frame), that build is timed too, in the same run, for a side-by-side.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -42,7 +44,7 @@ struct StartTimes {
 
 // Starts the game with `args` (and --tell-first-frame), waits for its first-frame line, lets
 // it finish its few frames and end.
-StartTimes startGame(const std::vector<std::string>& args) {
+StartTimes startGame(const char* game, const std::vector<std::string>& args) {
     int out[2];
     if (pipe(out) != 0) return {};
     const auto start = std::chrono::steady_clock::now();
@@ -52,10 +54,10 @@ StartTimes startGame(const std::vector<std::string>& args) {
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, 2);
         close(out[0]);
-        std::vector<char*> argv{const_cast<char*>(FEATHERSTORM_BINARY), const_cast<char*>("--tell-first-frame")};
+        std::vector<char*> argv{const_cast<char*>(game), const_cast<char*>("--tell-first-frame")};
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        execv(FEATHERSTORM_BINARY, argv.data());
+        execv(game, argv.data());
         _exit(127);
     }
     close(out[1]);
@@ -77,8 +79,8 @@ StartTimes startGame(const std::vector<std::string>& args) {
     return t;
 }
 
-// Exec to the first menu frame on screen; `windowed` 0 runs headless.
-void BM_ExecToFirstMenuFrame(benchmark::State& state) {
+// Exec to the first menu frame on screen (`windowed` 0: headless) of the game at `game`.
+void execToFirstMenuFrame(benchmark::State& state, const char* game) {
     const bool windowed = state.range(0) != 0;
     if (windowed && !std::getenv("DISPLAY")) {
         state.SkipWithError("no DISPLAY: run under xvfb-run -a");
@@ -88,10 +90,10 @@ void BM_ExecToFirstMenuFrame(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / ("featherstorm-start-" + std::to_string(getpid()));
     std::vector<std::string> args = {"--frames", "2", "--data-dir", folder.string()};
     if (!windowed) args.push_back("--headless");
-    startGame(args);   // the first launch writes the save and shows the tutorial: not what is timed
+    startGame(game, args);   // the first launch writes the save and shows the tutorial: not what is timed
     double said = 0;
     for (auto _ : state) {
-        const StartTimes t = startGame(args);
+        const StartTimes t = startGame(game, args);
         if (t.execToFirstFrameMs < 0) {
             state.SkipWithError("the game did not tell its first frame");
             break;
@@ -100,9 +102,21 @@ void BM_ExecToFirstMenuFrame(benchmark::State& state) {
         said += t.gameSaysMs;
     }
     std::filesystem::remove_all(folder);
-    state.counters["gameSaysMs"] = benchmark::Counter(said / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1)));
+    const auto runs = std::max<benchmark::IterationCount>(state.iterations(), 1);
+    state.counters["gameSaysMs"] = benchmark::Counter(said / static_cast<double>(runs));
     state.SetLabel(windowed ? "in a window" : "headless");
 }
+
+void BM_ExecToFirstMenuFrame(benchmark::State& state) { execToFirstMenuFrame(state, FEATHERSTORM_BINARY); }
 BENCHMARK(BM_ExecToFirstMenuFrame)->ArgName("windowed")->Arg(1)->Arg(0)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+const bool kPeerRegistered = [] {
+    const char* peer = std::getenv("FEATHERSTORM_PEER_GAME");
+    if (!peer || !*peer) return false;
+    static const std::string game = peer;
+    benchmark::RegisterBenchmark("BM_ExecToFirstMenuFrame_peer", [](benchmark::State& s) { execToFirstMenuFrame(s, game.c_str()); })
+        ->ArgName("windowed")->Arg(1)->Arg(0)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 }  // namespace

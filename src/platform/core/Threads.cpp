@@ -1,6 +1,12 @@
 #include "platform/core/Threads.h"
 
+#include <cerrno>
 #include <system_error>
+
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace engine {
 
@@ -12,10 +18,26 @@ bool canStartThreads() {
 #endif
 }
 
+namespace {
+// Linux gives each thread a niceness of its own; elsewhere the thread keeps its priority.
+void yieldToTheFrameLoop() {
+#if defined(__linux__)
+    constexpr int kLessNice = 10;
+    const pid_t self = gettid();
+    errno = 0;
+    const int now = getpriority(PRIO_PROCESS, static_cast<id_t>(self));
+    if (errno == 0) setpriority(PRIO_PROCESS, static_cast<id_t>(self), now + kLessNice);
+#endif
+}
+}  // namespace
+
 bool startThread(std::thread& thread, std::function<void()> work) {
     if (!canStartThreads()) return false;
     try {
-        thread = std::thread(std::move(work));
+        thread = std::thread([work = std::move(work)] {
+            yieldToTheFrameLoop();
+            work();
+        });
         return true;
     } catch (const std::system_error&) {
         return false;

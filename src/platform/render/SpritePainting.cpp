@@ -33,6 +33,10 @@ void SpritePainting::finish() {
     for (const Sprite& s : queue_) s->bitmap();
 }
 
+bool SpritePainting::done() const {
+    return std::all_of(queue_.begin(), queue_.end(), [](const Sprite& s) { return s->painted(); });
+}
+
 void SpritePainting::paintUntilDone() {
     for (size_t i = next_++; i < queue_.size() && !stopping_; i = next_++) {
         try {

@@ -25,6 +25,8 @@ public:
 
     // Paints what is left on the calling thread too, and returns when every sprite is painted.
     void finish();
+    // True once every sprite is painted (by the painters or by anyone who drew it).
+    bool done() const;
     // The painters that were started (fewer than asked when the machine had no more threads).
     unsigned threads() const { return started_; }
 

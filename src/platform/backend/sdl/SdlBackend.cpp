@@ -21,6 +21,7 @@ namespace engine {
 namespace {
 constexpr int kMouse = -1;
 constexpr float kPadDeadZone = 0.25f;
+constexpr double kTexturesAheadSeconds = 0.004;
 
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -41,8 +42,8 @@ SdlBackend::~SdlBackend() { close(); }
 
 bool SdlBackend::open(const WindowOptions& options) {
     options_ = options;
-    // The sprites paint on every core while this thread waits for the window and renderer.
-    painting_ = std::make_unique<SpritePainting>(SpriteRegistry::all(), coreCount());
+    // The sprites paint on the other cores while this thread opens the window and renderer.
+    painting_ = std::make_unique<SpritePainting>(SpriteRegistry::all(), std::max(1u, coreCount() - 1));
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("no window: ") + SDL_GetError());
         return false;
@@ -91,12 +92,9 @@ void SdlBackend::close() {
 void SdlBackend::attach(World& world) {
     world_ = &world;
     ui_ = std::make_unique<UiInput>(world);
-    // Every sprite becomes a texture now, so that no frame stalls on first use. This thread
-    // joins the painting begun when the window opened, then paints any sprite added since.
-    if (painting_) painting_->finish();
-    painting_.reset();
-    SpriteRegistry::paintAll();
-    for (const Sprite& s : SpriteRegistry::all()) scene_->texture(s);
+    // The first frame makes the textures it draws (painting what is not painted yet); every
+    // other sprite becomes a texture in the frames after, as it comes out of the painting.
+    texturesAhead_ = SpriteRegistry::all();
     world.addInputHook([this] { readInput(); });
     world.addDrawHook([this] { draw(); });
 }
@@ -275,6 +273,23 @@ void SdlBackend::draw() {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     scene_->drawFrame(*world_, w, h);
     SDL_RenderPresent(renderer_);
+    makeTexturesAhead();
+}
+
+// A few milliseconds a frame, so that the menu stays smooth while they are made and no
+// later frame stalls on a sprite's first use. A sprite still waiting for its painter is
+// left for a later frame; with no painters (or once they are done) it is painted here.
+void SdlBackend::makeTexturesAhead() {
+    if (texturesAhead_.empty()) return;
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    const Uint64 stop = SDL_GetPerformanceCounter() + static_cast<Uint64>(freq * kTexturesAheadSeconds);
+    const bool painting = painting_ && painting_->threads() > 0 && !painting_->done();
+    std::erase_if(texturesAhead_, [&](const Sprite& sprite) {
+        if (SDL_GetPerformanceCounter() >= stop || (painting && !sprite->painted())) return false;
+        scene_->texture(sprite);
+        return true;
+    });
+    if (texturesAhead_.empty()) painting_.reset();
 }
 
 bool SdlBackend::saveScreenshot(const std::string& path) {

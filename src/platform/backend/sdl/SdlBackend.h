@@ -17,6 +17,7 @@ namespace engine {
 
 class World;
 class SceneRenderer;
+class SpriteData;
 class SpritePainting;
 class UiInput;
 
@@ -77,12 +78,14 @@ private:
     void updateStick();
     void setPaused(bool wasPaused);
     void draw();
+    void makeTexturesAhead();
 
     WindowOptions options_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<SpritePainting> painting_;
+    std::vector<std::shared_ptr<const SpriteData>> texturesAhead_;
     std::unique_ptr<UiInput> ui_;
     World* world_ = nullptr;
     std::vector<SDL_GameController*> pads_;
