@@ -76,10 +76,23 @@ TEST(BackgroundClip, AClipThatCouldNotBeMadeIsEmptyAndStopsTheStream) {
     EXPECT_FALSE(stream.playing());
 }
 
-// The game's music made on its own thread is sample for sample the music made in place, and
-// a clip let go while it is still being made waits for its maker.
-TEST(BackgroundClip, TheGamesMusicIsTheSameWhereverItIsMade) {
-    const Clip inPlace = makeMusic();
-    EXPECT_EQ(gameSounds().music->samples(), inPlace->samples());
+// The game's sounds made on their own threads are sample for sample the sounds made in
+// place, and a clip let go while it is still being made waits for its maker.
+TEST(BackgroundClip, TheGamesSoundsAreTheSameWhereverTheyAreMade) {
+    EXPECT_EQ(gameSounds().music->samples(), makeMusic()->samples());
+    GameSounds inPlace, behind;
+    makeEffects(inPlace);
+    makeEffectsInBackground(behind);
+    for (Clip GameSounds::*slot :
+         {&GameSounds::clickSound, &GameSounds::smallBlast, &GameSounds::smallBlast2, &GameSounds::bigBlast,
+          &GameSounds::fire, &GameSounds::enemyEnesialShoot, &GameSounds::whoosh, &GameSounds::playerDamage,
+          &GameSounds::electricShort, &GameSounds::bossTakeHits, &GameSounds::alert, &GameSounds::levelFinish,
+          &GameSounds::cracker, &GameSounds::counterDecrease, &GameSounds::bonusIncrese, &GameSounds::metal,
+          &GameSounds::error, &GameSounds::bloodSplash, &GameSounds::electric, &GameSounds::E567drop,
+          &GameSounds::E34BulletBlast}) {
+        ASSERT_TRUE(inPlace.*slot && behind.*slot);
+        EXPECT_EQ((behind.*slot)->name(), (inPlace.*slot)->name());
+        EXPECT_EQ((behind.*slot)->samples(), (inPlace.*slot)->samples()) << (inPlace.*slot)->name();
+    }
     { const Clip dropped = makeMusicInBackground(); }
 }

@@ -4,7 +4,7 @@ const GameSounds& gameSounds() {
     static const GameSounds sounds = [] {
         GameSounds s;
         s.music = makeMusicInBackground();
-        makeEffects(s);
+        makeEffectsInBackground(s);
         return s;
     }();
     return sounds;
