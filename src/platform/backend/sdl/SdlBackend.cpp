@@ -271,9 +271,11 @@ void SdlBackend::draw() {
     if (!renderer_ || !world_ || minimised_) return;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    // Made ahead for later frames, once one is on screen: the first one waits for nothing.
+    if (framesShown_ > 0) makeTexturesAhead();
     scene_->drawFrame(*world_, w, h);
     SDL_RenderPresent(renderer_);
-    makeTexturesAhead();
+    ++framesShown_;
 }
 
 // A few milliseconds a frame, so that the menu stays smooth while they are made and no

@@ -92,6 +92,7 @@ private:
     std::map<std::string, std::string> padKeys_;
     std::vector<std::function<void(bool)>> pauseListeners_;
     unsigned long long lastTick_ = 0;
+    long long framesShown_ = 0;
     bool closed_ = false;
     bool minimised_ = false;
     bool focused_ = true;
