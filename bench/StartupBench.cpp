@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,12 +45,18 @@ struct StartTimes {
 
 // Starts the game with `args` (and --tell-first-frame), waits for its first-frame line, lets
 // it finish its few frames and end.
-StartTimes startGame(const char* game, const std::vector<std::string>& args) {
+StartTimes startGame(const char* game, const std::vector<std::string>& args, int cores) {
     int out[2];
     if (pipe(out) != 0) return {};
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
+        if (cores > 0) {   // a smaller machine: the game may run on the first `cores` cores only
+            cpu_set_t set;
+            CPU_ZERO(&set);
+            for (int c = 0; c < cores; ++c) CPU_SET(c, &set);
+            sched_setaffinity(0, sizeof set, &set);
+        }
         dup2(out[1], 1);
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, 2);
@@ -79,9 +86,13 @@ StartTimes startGame(const char* game, const std::vector<std::string>& args) {
     return t;
 }
 
-// Exec to the first menu frame on screen (`windowed` 0: headless) of the game at `game`.
+// Exec to the first menu frame on screen of the game at `game`: in a window (on all the
+// cores, or on two as a small machine has) or headless.
+enum Start { kHeadless, kWindowed, kWindowedOnTwoCores };
 void execToFirstMenuFrame(benchmark::State& state, const char* game) {
-    const bool windowed = state.range(0) != 0;
+    const auto start = static_cast<Start>(state.range(0));
+    const bool windowed = start != kHeadless;
+    const int cores = start == kWindowedOnTwoCores ? 2 : 0;
     if (windowed && !std::getenv("DISPLAY")) {
         state.SkipWithError("no DISPLAY: run under xvfb-run -a");
         return;
@@ -90,10 +101,10 @@ void execToFirstMenuFrame(benchmark::State& state, const char* game) {
     const auto folder = std::filesystem::temp_directory_path() / ("featherstorm-start-" + std::to_string(getpid()));
     std::vector<std::string> args = {"--frames", "2", "--data-dir", folder.string()};
     if (!windowed) args.push_back("--headless");
-    startGame(game, args);   // the first launch writes the save and shows the tutorial: not what is timed
+    startGame(game, args, cores);   // the first launch writes the save and shows the tutorial: not what is timed
     double said = 0;
     for (auto _ : state) {
-        const StartTimes t = startGame(game, args);
+        const StartTimes t = startGame(game, args, cores);
         if (t.execToFirstFrameMs < 0) {
             state.SkipWithError("the game did not tell its first frame");
             break;
@@ -104,18 +115,18 @@ void execToFirstMenuFrame(benchmark::State& state, const char* game) {
     std::filesystem::remove_all(folder);
     const auto runs = std::max<benchmark::IterationCount>(state.iterations(), 1);
     state.counters["gameSaysMs"] = benchmark::Counter(said / static_cast<double>(runs));
-    state.SetLabel(windowed ? "in a window" : "headless");
+    state.SetLabel(start == kHeadless ? "headless" : cores ? "in a window, on 2 cores" : "in a window");
 }
 
 void BM_ExecToFirstMenuFrame(benchmark::State& state) { execToFirstMenuFrame(state, FEATHERSTORM_BINARY); }
-BENCHMARK(BM_ExecToFirstMenuFrame)->ArgName("windowed")->Arg(1)->Arg(0)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExecToFirstMenuFrame)->ArgName("start")->Arg(kWindowed)->Arg(kWindowedOnTwoCores)->Arg(kHeadless)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 const bool kPeerRegistered = [] {
     const char* peer = std::getenv("FEATHERSTORM_PEER_GAME");
     if (!peer || !*peer) return false;
     static const std::string game = peer;
     benchmark::RegisterBenchmark("BM_ExecToFirstMenuFrame_peer", [](benchmark::State& s) { execToFirstMenuFrame(s, game.c_str()); })
-        ->ArgName("windowed")->Arg(1)->Arg(0)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+        ->ArgName("start")->Arg(kWindowed)->Arg(kWindowedOnTwoCores)->Arg(kHeadless)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
     return true;
 }();
 

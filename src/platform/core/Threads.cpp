@@ -4,6 +4,7 @@
 #include <system_error>
 
 #if defined(__linux__)
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
@@ -44,7 +45,14 @@ bool startThread(std::thread& thread, std::function<void()> work) {
     }
 }
 
+// On Linux the cores this process may run on (a container or taskset may allow fewer than
+// the machine has).
 unsigned coreCount() {
+#if defined(__linux__)
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&allowed));
+#endif
     const unsigned n = std::thread::hardware_concurrency();
     return n > 0 ? n : 1;
 }

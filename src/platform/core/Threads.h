@@ -15,7 +15,7 @@ bool canStartThreads();
 // the frame loop (and the window system) leave free and never slows them down.
 bool startThread(std::thread& thread, std::function<void()> work);
 
-// How many threads the machine runs at once (1 when it does not say).
+// How many threads the machine runs at once for this process (1 when it does not say).
 unsigned coreCount();
 
 }  // namespace engine
