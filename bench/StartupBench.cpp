@@ -2,7 +2,7 @@
 // started as a player starts it, from exec to its first drawn menu frame, in a window and
 // headless. The windowed measure needs a display: run it under `xvfb-run -a`. With
 // FEATHERSTORM_PEER_GAME naming another build of the game (one that knows
-// --tell-first-frame), that build is timed too, in the same run, for a side-by-side.
+// --tell-first-frame), each start of that build is timed right after the same start of this one.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -89,8 +89,7 @@ StartTimes startGame(const char* game, const std::vector<std::string>& args, int
 // Exec to the first menu frame on screen of the game at `game`: in a window (on all the
 // cores, or on two as a small machine has) or headless.
 enum Start { kHeadless, kWindowed, kWindowedOnTwoCores };
-void execToFirstMenuFrame(benchmark::State& state, const char* game) {
-    const auto start = static_cast<Start>(state.range(0));
+void execToFirstMenuFrame(benchmark::State& state, const char* game, Start start) {
     const bool windowed = start != kHeadless;
     const int cores = start == kWindowedOnTwoCores ? 2 : 0;
     if (windowed && !std::getenv("DISPLAY")) {
@@ -118,15 +117,23 @@ void execToFirstMenuFrame(benchmark::State& state, const char* game) {
     state.SetLabel(start == kHeadless ? "headless" : cores ? "in a window, on 2 cores" : "in a window");
 }
 
-void BM_ExecToFirstMenuFrame(benchmark::State& state) { execToFirstMenuFrame(state, FEATHERSTORM_BINARY); }
-BENCHMARK(BM_ExecToFirstMenuFrame)->ArgName("start")->Arg(kWindowed)->Arg(kWindowedOnTwoCores)->Arg(kHeadless)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-
-const bool kPeerRegistered = [] {
+// Each start of this build, and right after it the same start of the peer build when one
+// is given, so that the two run under the same load.
+const bool kRegistered = [] {
     const char* peer = std::getenv("FEATHERSTORM_PEER_GAME");
-    if (!peer || !*peer) return false;
-    static const std::string game = peer;
-    benchmark::RegisterBenchmark("BM_ExecToFirstMenuFrame_peer", [](benchmark::State& s) { execToFirstMenuFrame(s, game.c_str()); })
-        ->ArgName("start")->Arg(kWindowed)->Arg(kWindowedOnTwoCores)->Arg(kHeadless)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+    static const std::string peerGame = peer ? peer : "";
+    const std::pair<Start, const char*> starts[] = {
+        {kWindowed, "window"}, {kWindowedOnTwoCores, "window_on_2_cores"}, {kHeadless, "headless"}};
+    for (const auto& [start, name] : starts) {
+        const std::string title = std::string("BM_ExecToFirstMenuFrame/") + name;
+        benchmark::RegisterBenchmark(title.c_str(), [start = start](benchmark::State& s) {
+            execToFirstMenuFrame(s, FEATHERSTORM_BINARY, start);
+        })->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+        if (peerGame.empty()) continue;
+        benchmark::RegisterBenchmark((title + "/peer").c_str(), [start = start](benchmark::State& s) {
+            execToFirstMenuFrame(s, peerGame.c_str(), start);
+        })->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+    }
     return true;
 }();
 
