@@ -22,6 +22,9 @@ namespace {
 constexpr int kMouse = -1;
 constexpr float kPadDeadZone = 0.25f;
 constexpr double kTexturesAheadSeconds = 0.004;
+// Measured: the first frame comes sooner with two painters than with one a core, as the
+// window system and the graphics driver open the window on the same cores.
+constexpr unsigned kPainters = 2;
 
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -42,8 +45,9 @@ SdlBackend::~SdlBackend() { close(); }
 
 bool SdlBackend::open(const WindowOptions& options) {
     options_ = options;
-    // The sprites paint on the other cores while this thread opens the window and renderer.
-    painting_ = std::make_unique<SpritePainting>(SpriteRegistry::all(), std::max(1u, coreCount() - 1));
+    // The sprites paint beside this thread while it opens the window and renderer, and go on
+    // while the first frames are up (the first one paints what it draws and is not painted yet).
+    painting_ = std::make_unique<SpritePainting>(SpriteRegistry::all(), coreCount() > 2 ? kPainters : 1u);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("no window: ") + SDL_GetError());
         return false;
