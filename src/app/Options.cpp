@@ -32,7 +32,8 @@ const char* usageText() {
            "  --input FILE        scripted input by frame number (see the README)\n"
            "  --report FILE|-     write a JSON report at exit (- for standard output)\n"
            "  --screenshot FILE   write the last frame as a PNG\n"
-           "  --record FILE       write the run as an input script that --headless --input replays\n";
+           "  --record FILE       write the run as an input script that --headless --input replays\n"
+           "  --tell-first-frame  print how long after the start the first frame was drawn\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -54,6 +55,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.help = true;
         } else if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--tell-first-frame") {
+            o.tellFirstFrame = true;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
         } else if (arg == "--autoplay-mode") {

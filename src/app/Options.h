@@ -19,6 +19,7 @@ struct Options {
     std::string reportFile;   // "-" for stdout
     std::string screenshotFile;
     std::string recordFile;   // the run as a replayable input script
+    bool tellFirstFrame = false;   // a line on stdout when the first frame is drawn
 };
 
 // Parses the arguments after the program name. On a mistake returns nothing and says why.

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/Autopilot.h"
+#include "app/FirstFrame.h"
 #include "app/GameSetup.h"
 #include "app/Options.h"
 #include "app/PlayTime.h"
@@ -77,6 +78,7 @@ bool runWindowed(engine::World& world, const Options& options, engine::InputReco
     sdl.addPauseListener([&world](bool paused) { engine::AudioDevice::setPaused(paused || world.paused()); });
     sdl.setGamepadKeys(battle::gamepadKeys());
     sdl.attach(world);
+    if (options.tellFirstFrame) tellFirstFrame(world);   // after the window's drawing: the frame is on screen
     if (recorder) recorder->attach();  // after the window's input: it records what the window read
 #ifdef __EMSCRIPTEN__
     engine::runInBrowser(std::move(window), world);  // the page's refreshes drive the frames from here on
@@ -227,6 +229,7 @@ int main(int argc, char** argv) {
         run.printProgress = !options->headless;
         run.input = std::move(script);
         engine::HeadlessRunner runner(world, std::move(run));
+        if (options->tellFirstFrame) tellFirstFrame(world);
         if (recorder) recorder->attach();  // after the script's hook: it records what the frame read
         runner.run();
         replayDifference = runner.firstReplayDifference();

@@ -223,26 +223,52 @@ Buffer bulletBlast() {
 
 }  // namespace
 
+namespace {
+
+// Each effect: its slot, its name, how it is made and how loud its peak is.
+struct Effect {
+    engine::Clip GameSounds::*slot;
+    const char* name;
+    Buffer (*make)();
+    float peak = 0.9f;
+};
+
+const Effect kEffects[] = {
+    {&GameSounds::clickSound, "clickSound", click, 0.7f},
+    {&GameSounds::smallBlast, "smallBlast", smallBlast},
+    {&GameSounds::smallBlast2, "smallBlast2", smallBlast2},
+    {&GameSounds::bigBlast, "bigBlast", bigBlast},
+    {&GameSounds::fire, "fire", fire, 0.55f},
+    {&GameSounds::enemyEnesialShoot, "enemyEnesialShoot", enemyShoot, 0.6f},
+    {&GameSounds::whoosh, "whoosh", whoosh, 0.7f},
+    {&GameSounds::playerDamage, "playerDamage", playerDamage},
+    {&GameSounds::electricShort, "electricShort", electricShort, 0.75f},
+    {&GameSounds::bossTakeHits, "bossTakeHits", bossTakeHits, 0.8f},
+    {&GameSounds::alert, "alert", alert, 0.7f},
+    {&GameSounds::levelFinish, "levelFinish", levelFinish, 0.75f},
+    {&GameSounds::cracker, "cracker", cracker, 0.8f},
+    {&GameSounds::counterDecrease, "counterDecrease", counterDecrease, 0.6f},
+    {&GameSounds::bonusIncrese, "bonusIncrese", bonusIncrease, 0.6f},
+    {&GameSounds::metal, "metal", metal, 0.75f},
+    {&GameSounds::error, "error", error, 0.7f},
+    {&GameSounds::bloodSplash, "bloodSplash", bloodSplash, 0.8f},
+    {&GameSounds::electric, "electric", electric, 0.7f},
+    {&GameSounds::E567drop, "E567drop", drop, 0.75f},
+    {&GameSounds::E34BulletBlast, "E34BulletBlast", bulletBlast, 0.75f},
+};
+
+Buffer samplesOf(const Effect& e) {
+    Buffer b = e.make();
+    normalize(b, e.peak);
+    return b;
+}
+
+}  // namespace
+
 void makeEffects(GameSounds& s) {
-    s.clickSound = toClip("clickSound", click(), 0.7f);
-    s.smallBlast = toClip("smallBlast", smallBlast());
-    s.smallBlast2 = toClip("smallBlast2", smallBlast2());
-    s.bigBlast = toClip("bigBlast", bigBlast());
-    s.fire = toClip("fire", fire(), 0.55f);
-    s.enemyEnesialShoot = toClip("enemyEnesialShoot", enemyShoot(), 0.6f);
-    s.whoosh = toClip("whoosh", whoosh(), 0.7f);
-    s.playerDamage = toClip("playerDamage", playerDamage());
-    s.electricShort = toClip("electricShort", electricShort(), 0.75f);
-    s.bossTakeHits = toClip("bossTakeHits", bossTakeHits(), 0.8f);
-    s.alert = toClip("alert", alert(), 0.7f);
-    s.levelFinish = toClip("levelFinish", levelFinish(), 0.75f);
-    s.cracker = toClip("cracker", cracker(), 0.8f);
-    s.counterDecrease = toClip("counterDecrease", counterDecrease(), 0.6f);
-    s.bonusIncrese = toClip("bonusIncrese", bonusIncrease(), 0.6f);
-    s.metal = toClip("metal", metal(), 0.75f);
-    s.error = toClip("error", error(), 0.7f);
-    s.bloodSplash = toClip("bloodSplash", bloodSplash(), 0.8f);
-    s.electric = toClip("electric", electric(), 0.7f);
-    s.E567drop = toClip("E567drop", drop(), 0.75f);
-    s.E34BulletBlast = toClip("E34BulletBlast", bulletBlast(), 0.75f);
+    for (const Effect& e : kEffects) s.*e.slot = engine::makeClip(e.name, samplesOf(e));
+}
+
+void makeEffectsInBackground(GameSounds& s) {
+    for (const Effect& e : kEffects) s.*e.slot = engine::makeClipInBackground(e.name, [&e] { return samplesOf(e); });
 }

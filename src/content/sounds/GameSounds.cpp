@@ -3,8 +3,8 @@
 const GameSounds& gameSounds() {
     static const GameSounds sounds = [] {
         GameSounds s;
-        makeEffects(s);
-        s.music = makeMusic();
+        s.music = makeMusicInBackground();
+        makeEffectsInBackground(s);
         return s;
     }();
     return sounds;

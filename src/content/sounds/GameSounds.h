@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/audio/AudioClip.h"
 
 // Every sound of the game, made at start-up.
@@ -10,9 +12,14 @@ struct GameSounds {
     engine::Clip music;
 };
 
-// Synthesises the sounds the first time it is asked; later calls share them.
+// Synthesises the sounds the first time it is asked; later calls share them. Every sound is
+// made on a thread of its own, so nobody waits for them at start-up: the music starts
+// playing when it is ready, and an effect played before it is ready waits for it.
 const GameSounds& gameSounds();
 
-// The two halves, for tools and measurements.
-void makeEffects(GameSounds& sounds);
-engine::Clip makeMusic();
+// The parts, for tools and measurements.
+void makeEffects(GameSounds& sounds);               // made here and now
+void makeEffectsInBackground(GameSounds& sounds);   // each returned at once, ready a little later
+std::vector<float> makeMusicSamples();
+engine::Clip makeMusic();              // made here and now
+engine::Clip makeMusicInBackground();  // returned at once, ready a little later

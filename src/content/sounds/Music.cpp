@@ -96,7 +96,7 @@ void arpeggio(Buffer& out) {
 
 }  // namespace
 
-engine::Clip makeMusic() {
+std::vector<float> makeMusicSamples() {
     const size_t loop = framesOf(kBar * kBars);
     Buffer b(loop, 0.0f);
     pad(b);
@@ -104,5 +104,10 @@ engine::Clip makeMusic() {
     drums(b);
     arpeggio(b);
     foldTail(b, loop);
-    return toClip("music", std::move(b), 0.8f);
+    normalize(b, 0.8f);
+    return b;
 }
+
+engine::Clip makeMusic() { return engine::makeClip("music", makeMusicSamples()); }
+
+engine::Clip makeMusicInBackground() { return engine::makeClipInBackground("music", makeMusicSamples); }

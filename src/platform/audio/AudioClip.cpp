@@ -1,13 +1,39 @@
 #include "platform/audio/AudioClip.h"
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/core/Threads.h"
 
 namespace engine {
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
-    : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(sampleRate) {}
+    : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(sampleRate), ready_(true) {}
+
+AudioClip::AudioClip(std::string name, Make make, int sampleRate)
+    : name_(std::move(name)), sampleRate_(sampleRate), ready_(false) {
+    const auto work = [this, make = std::move(make)] { makeSamples(make); };
+    if (!startThread(maker_, work)) work();
+}
 
 // The device may hold a converted copy of this clip for its channels; it must let go first.
-AudioClip::~AudioClip() { AudioDevice::forgetClip(*this); }
+// A clip let go while its samples are still being made waits for them.
+AudioClip::~AudioClip() {
+    if (maker_.joinable()) maker_.join();
+    AudioDevice::forgetClip(*this);
+}
+
+const std::vector<float>& AudioClip::samples() const {
+    ready_.wait(false, std::memory_order_acquire);
+    return samples_;
+}
+
+void AudioClip::makeSamples(const Make& make) {
+    try {
+        samples_ = make();
+    } catch (...) {
+        samples_.clear();   // silent rather than never ready
+    }
+    ready_.store(true, std::memory_order_release);
+    ready_.notify_all();
+}
 
 }  // namespace engine

@@ -18,7 +18,8 @@ void MusicStream::play(Clip clip, bool loop, std::shared_ptr<MixerGroup> group, 
     owner_ = owner;
     position_ = 0;
     played_ = 0;
-    playing_ = clip_ && clip_->frames() > 0;
+    // A clip still being made counts as playing: it is heard from its start once it is ready.
+    playing_ = clip_ && (!clip_->ready() || clip_->frames() > 0);
     filter_.reset();
     if (group_) filter_.setCutoff(group_->lowPassCutoffHz.load());
     filter_.settle();
@@ -64,7 +65,12 @@ float MusicStream::cutoff() const {
 }
 
 size_t MusicStream::renderClip(float* out, size_t frames) {
+    if (!clip_->ready()) return 0;
     const auto& samples = clip_->samples();
+    if (samples.empty()) {
+        playing_ = false;
+        return 0;
+    }
     size_t written = 0;
     while (written < frames && playing_) {
         const size_t n = std::min(frames - written, samples.size() - position_);
@@ -80,7 +86,18 @@ size_t MusicStream::renderClip(float* out, size_t frames) {
     return written;
 }
 
+// The wait is outside the lock: the game's thread may meanwhile start or stop the music.
 void MusicStream::render(float* out, size_t frames) {
+    Clip clip;
+    {
+        std::lock_guard lock(mutex_);
+        clip = clip_;
+    }
+    if (clip) clip->samples();
+    renderNow(out, frames);
+}
+
+void MusicStream::renderNow(float* out, size_t frames) {
     std::lock_guard lock(mutex_);
     std::fill_n(out, frames, 0.0f);
     if (!playing_ || paused_) return;
@@ -95,7 +112,7 @@ void MusicStream::renderStereo16(std::int16_t* out, size_t frames) {
     float mono[kChunk];
     for (size_t done = 0; done < frames; done += kChunk) {
         const size_t n = std::min(kChunk, frames - done);
-        render(mono, n);
+        renderNow(mono, n);
         for (size_t i = 0; i < n; ++i) {
             const float s = std::clamp(mono[i], -1.0f, 1.0f);
             const auto v = static_cast<std::int16_t>(std::lround(s * 32767.0f));

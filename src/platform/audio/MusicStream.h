@@ -13,6 +13,7 @@ namespace engine {
 // The one streamed voice of the game: the music. It renders its clip sample by sample through
 // the low-pass of the mixer group it is routed to, so the game can muffle the music while it
 // plays. The device's audio thread renders it; the game's thread starts, stops and turns it.
+// A clip still being made plays as silence until it is ready, then from its first sample.
 class MusicStream {
 public:
     explicit MusicStream(int sampleRate = AudioClip::kSampleRate);
@@ -29,12 +30,15 @@ public:
     std::uint64_t framesPlayed() const;
     float cutoff() const;
 
-    // Fills `out` with the next `frames` mono samples (silence when nothing plays).
+    // Fills `out` with the next `frames` mono samples (silence when nothing plays). A clip
+    // still being made is waited for first, so that whoever renders by hand hears all of it.
     void render(float* out, size_t frames);
-    // The same as interleaved signed 16-bit stereo, the device's format.
+    // The same as interleaved signed 16-bit stereo, the device's format, for the device's
+    // audio thread: it never waits, and a clip still being made is silence until it is ready.
     void renderStereo16(std::int16_t* out, size_t frames);
 
 private:
+    void renderNow(float* out, size_t frames);
     size_t renderClip(float* out, size_t frames);
 
     mutable std::mutex mutex_;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/render/Bitmap.h"
@@ -11,7 +13,8 @@ namespace engine {
 class Painter;
 
 // A picture the renderers can draw: its pixels, painted on first use, and its size in the
-// world. The pivot is the centre.
+// world. The pivot is the centre. Any thread may ask for the pixels: the first one paints
+// them, one asking meanwhile waits for that painting, and later ones read them as they are.
 class SpriteData {
 public:
     using Paint = std::function<void(Painter&)>;
@@ -27,14 +30,20 @@ public:
     float worldHeight() const { return height_ / pixelsPerUnit_; }
     // The pixels; painted the first time they are asked for.
     const Bitmap& bitmap() const;
-    bool painted() const { return !paint_; }
+    bool painted() const { return painted_.load(std::memory_order_acquire); }
+    // How much painting the picture takes, roughly: its pixel count.
+    long long paintCost() const { return static_cast<long long>(width_) * height_; }
 
 private:
+    void paintNow() const;
+
     std::string name_;
     int width_, height_;
     float pixelsPerUnit_;
     mutable Paint paint_;
     mutable Bitmap bitmap_;
+    mutable std::mutex paintMutex_;
+    mutable std::atomic<bool> painted_;
 };
 
 // Sprites are shared and never change once painted; an empty pointer is "no sprite".

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "platform/core/Log.h"
+#include "platform/core/Threads.h"
+#include "platform/render/SpritePainting.h"
 
 namespace engine {
 
@@ -48,8 +50,10 @@ bool SpriteRegistry::has(const std::string& name) {
 
 std::vector<Sprite> SpriteRegistry::all() { return registry().sprites; }
 
-void SpriteRegistry::paintAll() {
-    for (const auto& s : registry().sprites) s->bitmap();
+void SpriteRegistry::paintAll(unsigned threads) {
+    if (threads == 0) threads = coreCount();
+    SpritePainting painting(registry().sprites, threads - 1);
+    painting.finish();
 }
 
 void SpriteRegistry::clear() { registry() = Registry{}; }

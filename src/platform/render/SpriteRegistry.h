@@ -21,8 +21,9 @@ public:
     static bool has(const std::string& name);
     // Every sprite in the order it was added.
     static std::vector<Sprite> all();
-    // Paints every sprite not painted yet (start-up, so the first frame does not stall).
-    static void paintAll();
+    // Paints every sprite not painted yet on `threads` threads, this one among them (0: one
+    // a core), and returns when all are painted. The pixels are the same on any number.
+    static void paintAll(unsigned threads = 0);
     static void clear();
 };
 

@@ -10,7 +10,9 @@
 #include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/Threads.h"
 #include "platform/core/World.h"
+#include "platform/render/SpritePainting.h"
 #include "platform/render/SpriteRegistry.h"
 #include "platform/ui/UiInput.h"
 
@@ -19,6 +21,10 @@ namespace engine {
 namespace {
 constexpr int kMouse = -1;
 constexpr float kPadDeadZone = 0.25f;
+constexpr double kTexturesAheadSeconds = 0.004;
+// Measured: the first frame comes sooner with two painters than with one a core, as the
+// window system and the graphics driver open the window on the same cores.
+constexpr unsigned kPainters = 2;
 
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -39,6 +45,9 @@ SdlBackend::~SdlBackend() { close(); }
 
 bool SdlBackend::open(const WindowOptions& options) {
     options_ = options;
+    // The sprites paint beside this thread while it opens the window and renderer, and go on
+    // while the first frames are up (the first one paints what it draws and is not painted yet).
+    painting_ = std::make_unique<SpritePainting>(SpriteRegistry::all(), coreCount() > 2 ? kPainters : 1u);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("no window: ") + SDL_GetError());
         return false;
@@ -76,6 +85,7 @@ bool SdlBackend::open(const WindowOptions& options) {
 }
 
 void SdlBackend::close() {
+    painting_.reset();
     for (SDL_GameController* p : pads_) SDL_GameControllerClose(p);
     pads_.clear();
     scene_.reset();
@@ -90,8 +100,9 @@ void SdlBackend::close() {
 void SdlBackend::attach(World& world) {
     world_ = &world;
     ui_ = std::make_unique<UiInput>(world);
-    // Every sprite becomes a texture now, so that no frame stalls on first use.
-    for (const Sprite& s : SpriteRegistry::all()) scene_->texture(s);
+    // The first frame makes the textures it draws (painting what is not painted yet); every
+    // other sprite becomes a texture in the frames after, as it comes out of the painting.
+    texturesAhead_ = SpriteRegistry::all();
     world.addInputHook([this] { readInput(); });
     world.addDrawHook([this] { draw(); });
 }
@@ -300,8 +311,27 @@ void SdlBackend::draw() {
     if (!renderer_ || !world_ || minimised_) return;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    // Made ahead for later frames, once one is on screen: the first one waits for nothing.
+    if (framesShown_ > 0) makeTexturesAhead();
     scene_->drawFrame(*world_, w, h);
     SDL_RenderPresent(renderer_);
+    ++framesShown_;
+}
+
+// A few milliseconds a frame, so that the menu stays smooth while they are made and no
+// later frame stalls on a sprite's first use. A sprite still waiting for its painter is
+// left for a later frame; with no painters (or once they are done) it is painted here.
+void SdlBackend::makeTexturesAhead() {
+    if (texturesAhead_.empty()) return;
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    const Uint64 stop = SDL_GetPerformanceCounter() + static_cast<Uint64>(freq * kTexturesAheadSeconds);
+    const bool painting = painting_ && painting_->threads() > 0 && !painting_->done();
+    std::erase_if(texturesAhead_, [&](const Sprite& sprite) {
+        if (SDL_GetPerformanceCounter() >= stop || (painting && !sprite->painted())) return false;
+        scene_->texture(sprite);
+        return true;
+    });
+    if (texturesAhead_.empty()) painting_.reset();
 }
 
 bool SdlBackend::saveScreenshot(const std::string& path) {

@@ -18,6 +18,8 @@ namespace engine {
 
 class World;
 class SceneRenderer;
+class SpriteData;
+class SpritePainting;
 class UiInput;
 
 struct WindowOptions {
@@ -86,11 +88,14 @@ private:
     void updateStick();
     void setPaused(bool wasPaused);
     void draw();
+    void makeTexturesAhead();
 
     WindowOptions options_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<SpritePainting> painting_;
+    std::vector<std::shared_ptr<const SpriteData>> texturesAhead_;
     std::unique_ptr<UiInput> ui_;
     World* world_ = nullptr;
     std::vector<SDL_GameController*> pads_;
@@ -98,6 +103,7 @@ private:
     std::vector<std::function<void(bool)>> pauseListeners_;
     unsigned long long lastTick_ = 0;
     unsigned long long nextDue_ = 0;
+    long long framesShown_ = 0;
     bool closed_ = false;
     bool minimised_ = false;
     bool focused_ = true;
