@@ -34,7 +34,7 @@ TEST(QuitHandlers, SkipABehaviourWhoseObjectIsGone) {
         gone = &world.create("gone");
         auto& r = gone->addComponent<Recorder>();
         r.journal = &journal;
-        r.label = "g";
+        r.label = std::string("g");
     });
     game.stepFrames(1);
     game.world().destroy(gone);
