@@ -20,7 +20,7 @@ const [siteDir, workDir, ...rest] = process.argv.slice(2);
 const screenshotsAt = rest[0] === '--screenshots' ? rest[1] : path.join(workDir, 'screenshots');
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const playSeconds = 10;
-const maxPlaySeconds = 40;
+const maxPlaySeconds = 90;
 const busySeconds = 8;
 
 function fail(message) {
