@@ -1,6 +1,12 @@
 // Headless frame cost of the engine: objects that each carry a behaviour, a circle trigger
 // and a moving transform. Reports the cost per object per frame, with the time spent inside
 // Box2D's own step shown apart from the engine's share.
+//
+// The frames that are measured run in functions of their own, so that an instruction count
+// can be limited to them, which no other load on the machine changes:
+//   valgrind --tool=callgrind --toggle-collect='*measuredFrame*' featherstorm_bench
+//       --benchmark_filter='BM_HeadlessFrame/20000$'
+// and '*destroyingFrame*' (or '*plainFrame*') for BM_DestroyEveryCollider.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -29,18 +35,35 @@ public:
     void onTriggerBegin(engine::Collider&) override { ++touches; }
 };
 
-void buildField(engine::World& w, int count, bool colliders = true) {
+// An orbiter that also waits on things, as a blast fading out or a triangle due to leave.
+class WaitingOrbiter : public Orbiter {
+public:
+    void onStart() override {
+        startSequence(pause());
+        callRepeating(&WaitingOrbiter::tick, 1.0f, 1.0f);
+    }
+    engine::Sequence pause() { co_await engine::waitSeconds(60.0f); }
+    void tick() { ++touches; }
+};
+
+enum class Field { Plain, Colliders, CollidersAndWaits };
+
+void buildField(engine::World& w, int count, Field field = Field::Colliders) {
     const int side = static_cast<int>(std::ceil(std::sqrt(count)));
     for (int i = 0; i < count; ++i) {
         engine::GameObject& o = w.create("orbiter");
         o.setTag("enemy");
-        auto& b = o.addComponent<Orbiter>();
+        auto& b = field == Field::CollidersAndWaits ? o.addComponent<WaitingOrbiter>() : o.addComponent<Orbiter>();
         b.centre = {static_cast<float>(i % side) * 1.5f, static_cast<float>(i / side) * 1.5f};
         b.phase = engine::Random::range(0.0f, 6.28f);
         o.transform().setPosition(b.centre);
-        if (colliders) o.addComponent<engine::CircleCollider>(0.35f);
+        if (field != Field::Plain) o.addComponent<engine::CircleCollider>(0.35f);
     }
 }
+
+[[gnu::noinline]] void measuredFrame(engine::World& w, float dt) { w.step(dt); }
+[[gnu::noinline]] void plainFrame(engine::World& w, float dt) { w.step(dt); }
+[[gnu::noinline]] void destroyingFrame(engine::World& w, float dt) { w.step(dt); }
 
 void BM_HeadlessFrame(benchmark::State& state) {
     engine::Log::setEcho(false);
@@ -56,7 +79,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
     double seconds = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        world.step(1.0f / 60);
+        measuredFrame(world, 1.0f / 60);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         ++frames;
     }
@@ -71,19 +94,21 @@ void BM_HeadlessFrame(benchmark::State& state) {
 // One frame in which every object of a full field is destroyed at once, as the bomb's burst
 // and the ship's death sweep the sky, beside the plain frame just before it. Each frame is one
 // physics step. Reports both frames and what the destruction adds per destroyed object; the
-// same field without colliders (second argument 0) shows what the objects' own end costs.
+// same field without colliders (second argument 0) shows what the objects' own end costs, and
+// one whose objects each wait on a sequence and a delayed call (2) what the scheduler adds.
 void BM_DestroyEveryCollider(benchmark::State& state) {
     engine::Log::setEcho(false);
     const int count = static_cast<int>(state.range(0));
-    const bool colliders = state.range(1) != 0;
+    const Field field = state.range(1) == 0 ? Field::Plain : state.range(1) == 1 ? Field::Colliders
+                                                                                : Field::CollidersAndWaits;
     constexpr float kFrame = 0.02f;  // one physics step a frame
     engine::World world;
-    world.scenes().add(0, "field", [count, colliders](engine::World& w) { buildField(w, count, colliders); });
+    world.scenes().add(0, "field", [count, field](engine::World& w) { buildField(w, count, field); });
     double plain = 0, destroying = 0;
     long long frames = 0;
-    auto timed = [&world](double& total) {
+    auto timed = [&world](double& total, void (*frame)(engine::World&, float)) {
         auto t0 = std::chrono::steady_clock::now();
-        world.step(kFrame);
+        frame(world, kFrame);
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     };
     for (auto _ : state) {
@@ -92,9 +117,9 @@ void BM_DestroyEveryCollider(benchmark::State& state) {
         world.scenes().loadNow(0);
         for (int i = 0; i < 3; ++i) world.step(kFrame);  // the bodies are made
         state.ResumeTiming();
-        timed(plain);
+        timed(plain, plainFrame);
         for (const auto& o : world.objects()) world.destroy(o.get());
-        timed(destroying);
+        timed(destroying, destroyingFrame);
         ++frames;
     }
     const double n = static_cast<double>(frames);
@@ -107,7 +132,7 @@ void BM_DestroyEveryCollider(benchmark::State& state) {
 
 BENCHMARK(BM_HeadlessFrame)->Arg(100)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DestroyEveryCollider)
-    ->ArgsProduct({{2000, 8000, 20000}, {1, 0}})
-    ->ArgNames({"objects", "colliders"})
+    ->ArgsProduct({{2000, 8000, 20000}, {1, 0, 2}})
+    ->ArgNames({"objects", "field"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);

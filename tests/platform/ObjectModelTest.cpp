@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "Recorder.h"
@@ -123,6 +127,52 @@ TEST(Objects, ComponentsByKindChildrenAndFinds) {
     EXPECT_EQ(w.find("hidden"), nullptr);
     EXPECT_EQ(w.find("nothing"), nullptr);
     EXPECT_EQ(w.findWithTag("boss"), nullptr);
+}
+
+// A holder whose children leave many at a time, in one frame and across frames, with others
+// moved in and out between: the ones left keep their order, and places and names still match.
+TEST(Objects, ChildrenLeavingTogetherLeaveTheRestInOrder) {
+    HeadlessGame game;
+    GameObject* holder = nullptr;
+    GameObject* other = nullptr;
+    std::vector<GameObject*> kids;
+    game.loadScene([&](engine::World& w) {
+        holder = &w.create("holder");
+        other = &w.create("other");
+        for (int i = 0; i < 30; ++i) kids.push_back(&w.create("kid" + std::to_string(i), holder));
+    });
+    engine::World& w = game.world();
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (int i = 0; i < holder->childCount(); ++i) out.push_back(holder->child(i).name());
+        return out;
+    };
+    for (int i = 0; i < 30; i += 2) w.destroy(kids[static_cast<size_t>(i)]);
+    kids[1]->setParent(other);                  // leaves before the others go
+    game.stepFrames(1);
+    kids[3]->setParent(other);                  // leaves, then comes back last
+    kids[3]->setParent(holder);
+    w.destroy(kids[29]);
+    game.stepFrames(1);
+    GameObject& late = w.create("late", holder);
+
+    std::vector<std::string> expected;
+    for (int i = 5; i < 29; i += 2) expected.push_back("kid" + std::to_string(i));
+    expected.push_back("kid3");
+    expected.push_back("late");
+    EXPECT_EQ(names(), expected);
+    EXPECT_EQ(holder->transform().find("kid3"), &kids[3]->transform());
+    EXPECT_EQ(holder->transform().find("kid4"), nullptr);
+    EXPECT_EQ(late.parent(), holder);
+    ASSERT_EQ(other->childCount(), 1);
+    EXPECT_EQ(other->child(0).name(), "kid1");
+    // Leaving from the middle after the gaps were closed finds its own place.
+    kids[9]->setParent(nullptr);
+    w.destroy(kids[5]);
+    game.stepFrames(1);
+    expected.erase(std::find(expected.begin(), expected.end(), "kid9"));
+    expected.erase(expected.begin());
+    EXPECT_EQ(names(), expected);
 }
 
 TEST(Objects, TransformsComposeThroughParents) {

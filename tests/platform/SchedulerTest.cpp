@@ -213,3 +213,40 @@ TEST_F(SchedulerTest, SceneLoadEndsTheOldScenesSequencesAndCalls) {
     game.stepSeconds(3);
     EXPECT_NE(game.world().find("next"), nullptr);
 }
+
+// A sky full of behaviours that each wait on something: destroying every other one in the
+// same frame ends exactly theirs, and the rest keep theirs, counted and run as before.
+TEST_F(SchedulerTest, DestroyingHalfACrowdEndsOnlyTheDestroyedOnesSequencesAndCalls) {
+    constexpr int kCrowd = 40;
+    std::vector<GameObject*> objects;
+    std::vector<Steps*> crowd;
+    for (int i = 0; i < kCrowd; ++i) {
+        GameObject& o = game.world().create("crowd");
+        Steps& s = o.addComponent<Steps>();
+        s.startSequence(s.twoSteps());
+        s.callLater("ping", 0.5f);
+        s.callRepeating("ping", 2.0f, 10.0f);
+        objects.push_back(&o);
+        crowd.push_back(&s);
+    }
+    game.stepFrames(1);
+    for (int i = 0; i < kCrowd; i += 2) game.world().destroy(objects[static_cast<size_t>(i)]);
+    game.stepFrames(1);
+
+    for (int i = 1; i < kCrowd; i += 2) {
+        Steps& s = *crowd[static_cast<size_t>(i)];
+        EXPECT_EQ(s.runningSequences(), 1);
+        EXPECT_TRUE(s.isCalling("ping"));
+        s.cancelCall("ping");
+        EXPECT_FALSE(s.isCalling("ping"));
+        s.callLater("ping", 1.0f);
+    }
+    game.stepSeconds(2.5);
+    for (int i = 1; i < kCrowd; i += 2) {
+        Steps& s = *crowd[static_cast<size_t>(i)];
+        EXPECT_EQ(s.steps, (std::vector<std::string>{"first", "second", "ping", "third"})) << "survivor " << i;
+        EXPECT_EQ(s.runningSequences(), 0);
+        EXPECT_FALSE(s.isCalling(""));
+    }
+    EXPECT_EQ(game.world().scheduler().runningTotal(), 0);
+}

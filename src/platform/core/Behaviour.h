@@ -21,6 +21,8 @@ using OpArg = std::variant<std::monostate, int, float, bool, std::string>;
 // is the game's own operations, some of them exposed by name for buttons and delayed calls.
 class Behaviour : public Component {
 public:
+    Behaviour() { behaviour_ = this; }
+
     // Engine calls, in the order an object lives through them.
     virtual void onCreate() {}
     virtual void onEnable() {}

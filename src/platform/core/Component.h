@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 class World;
@@ -46,8 +47,13 @@ protected:
     virtual void onActivityChanged(bool /*active*/) {}
 
 private:
+    friend class Behaviour;
     friend class GameObject;
     friend class World;
+    // The world sorts behaviours from other components on every attach, wake and death; a
+    // dynamic_cast there cost more than the rest of an object's end.
+    Behaviour* asBehaviour() const { return behaviour_; }
+    Behaviour* behaviour_ = nullptr;  // this, when it is a behaviour
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool dead_ = false;  // kept beside the token: the frame loop asks every component each frame

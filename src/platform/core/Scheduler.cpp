@@ -50,6 +50,7 @@ SequenceId Scheduler::start(Behaviour& owner, Sequence sequence) {
     r->life = owner.lifeToken();
     r->handle = h;
     Running& ref = *r;
+    owned_[&owner].running.push_back(&ref);
     running_.push_back(std::move(r));
     SequenceId id = ref.id;
     resume(ref);
@@ -79,15 +80,27 @@ void Scheduler::stop(SequenceId id) {
         if (r->id == id && !r->stopped) finish(*r);
 }
 
+const Scheduler::Owned* Scheduler::ownedBy(const Behaviour& owner) const {
+    auto it = owned_.find(&owner);
+    return it == owned_.end() ? nullptr : &it->second;
+}
+
 void Scheduler::stopAll(const Behaviour& owner) {
-    for (auto& r : running_)
-        if (r->owner == &owner && !r->stopped) finish(*r);
+    const Owned* mine = ownedBy(owner);
+    if (!mine) return;
+    // By place, not by iterator: a sequence's end may start another of the same owner.
+    for (size_t i = 0; i < mine->running.size(); ++i) {
+        Running& r = *mine->running[i];
+        if (!r.stopped) finish(r);
+    }
 }
 
 int Scheduler::runningFor(const Behaviour& owner) const {
+    const Owned* mine = ownedBy(owner);
+    if (!mine) return 0;
     int n = 0;
-    for (const auto& r : running_)
-        if (r->owner == &owner && !r->stopped) ++n;
+    for (const Running* r : mine->running)
+        if (!r->stopped) ++n;
     return n;
 }
 
@@ -118,28 +131,32 @@ void Scheduler::callLater(Behaviour& owner, CallKey key, std::function<void()> r
     c->due = clock_.time + delay;
     c->rate = rate;
     c->askedInFrame = clock_.frameCount;
+    owned_[&owner].calls.push_back(c.get());
     calls_.push_back(std::move(c));
 }
 
 void Scheduler::cancelCall(const Behaviour& owner, const CallKey& key) {
-    for (auto& c : calls_)
-        if (c->owner == &owner && c->key == key) c->cancelled = true;
+    if (const Owned* mine = ownedBy(owner))
+        for (Call* c : mine->calls)
+            if (c->key == key) c->cancelled = true;
 }
 
 void Scheduler::cancelCalls(const Behaviour& owner) {
-    for (auto& c : calls_)
-        if (c->owner == &owner) c->cancelled = true;
+    if (const Owned* mine = ownedBy(owner))
+        for (Call* c : mine->calls) c->cancelled = true;
 }
 
 bool Scheduler::isCalling(const Behaviour& owner, const CallKey& key) const {
-    for (const auto& c : calls_)
-        if (c->owner == &owner && !c->cancelled && c->life->alive && c->key == key) return true;
+    if (const Owned* mine = ownedBy(owner))
+        for (const Call* c : mine->calls)
+            if (!c->cancelled && c->life->alive && c->key == key) return true;
     return false;
 }
 
 bool Scheduler::isCallingAny(const Behaviour& owner) const {
-    for (const auto& c : calls_)
-        if (c->owner == &owner && !c->cancelled && c->life->alive) return true;
+    if (const Owned* mine = ownedBy(owner))
+        for (const Call* c : mine->calls)
+            if (!c->cancelled && c->life->alive) return true;
     return false;
 }
 
@@ -183,10 +200,29 @@ void Scheduler::runDue() {
     compact();
 }
 
+bool Scheduler::ended(const Running& r) { return r.stopped && !r.busy && !r.handle; }
+bool Scheduler::ended(const Call& c) { return c.cancelled; }
+
 void Scheduler::compact() {
     if (depth_ > 0) return;
-    std::erase_if(running_, [](const auto& r) { return r->stopped && !r->busy && !r->handle; });
-    std::erase_if(calls_, [](const auto& c) { return c->cancelled; });
+    compactEntries(running_, &Owned::running);
+    compactEntries(calls_, &Owned::calls);
+}
+
+// Ended entries leave their owners' lists, then the list of all, in one pass each.
+template <class Entry>
+void Scheduler::compactEntries(std::vector<std::unique_ptr<Entry>>& all, std::vector<Entry*> Owned::*list) {
+    std::vector<const Behaviour*> owners;
+    for (const auto& e : all)
+        if (ended(*e) && (owners.empty() || owners.back() != e->owner)) owners.push_back(e->owner);
+    if (owners.empty()) return;
+    for (const Behaviour* owner : owners) {
+        auto it = owned_.find(owner);
+        if (it == owned_.end()) continue;
+        std::erase_if(it->second.*list, [](const Entry* e) { return ended(*e); });
+        if (it->second.running.empty() && it->second.calls.empty()) owned_.erase(it);
+    }
+    std::erase_if(all, [](const auto& e) { return ended(*e); });
 }
 
 void Scheduler::forget(const Behaviour& owner) {
@@ -201,6 +237,7 @@ void Scheduler::clear() {
     }
     running_.clear();
     calls_.clear();
+    owned_.clear();
 }
 
 }  // namespace engine

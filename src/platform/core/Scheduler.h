@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/CallKey.h"
@@ -62,14 +63,27 @@ private:
         bool cancelled = false;
     };
 
+    // What one behaviour has here, in the order it was asked for, so that a behaviour that
+    // goes (a bomb clears thousands at once) drops its own entries without a look at anyone else's.
+    struct Owned {
+        std::vector<Running*> running;
+        std::vector<Call*> calls;
+    };
+
     bool isDue(const SequenceWait& wait) const;
     void resume(Running& r);
     void finish(Running& r);
     void compact();
+    const Owned* ownedBy(const Behaviour& owner) const;
+    static bool ended(const Running& r);
+    static bool ended(const Call& c);
+    template <class Entry>
+    void compactEntries(std::vector<std::unique_ptr<Entry>>& all, std::vector<Entry*> Owned::*list);
 
     const Clock& clock_;
     std::vector<std::unique_ptr<Running>> running_;
     std::vector<std::unique_ptr<Call>> calls_;
+    std::unordered_map<const Behaviour*, Owned> owned_;
     SequenceId nextId_ = 1;
     int depth_ = 0;
 };

@@ -92,9 +92,18 @@ void Transform::setUp(Vec3 direction) {
 
 void Transform::detachFromParent() {
     if (!parent_) return;
-    auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_->children_[placeInParent_] = nullptr;
+    ++parent_->childHoles_;
     parent_ = nullptr;
+}
+
+const std::vector<Transform*>& Transform::children() const {
+    if (childHoles_ > 0) {
+        std::erase(children_, nullptr);
+        for (size_t i = 0; i < children_.size(); ++i) children_[i]->placeInParent_ = i;
+        childHoles_ = 0;
+    }
+    return children_;
 }
 
 void Transform::setParent(Transform* newParent, bool keepWorld) {
@@ -105,7 +114,10 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
     Vec3 worldScale = lossyScale();
     detachFromParent();
     parent_ = newParent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        placeInParent_ = parent_->children_.size();
+        parent_->children_.push_back(this);
+    }
     if (keepWorld) {
         setPosition(worldPos);
         setEulerAngles(worldEuler);
@@ -114,7 +126,7 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
 }
 
 Transform* Transform::find(const std::string& childName) const {
-    for (Transform* c : children_)
+    for (Transform* c : children())
         if (c->gameObject().name() == childName) return c;
     return nullptr;
 }

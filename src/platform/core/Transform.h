@@ -45,9 +45,9 @@ public:
     Transform* parent() const { return parent_; }
     // Re-parents this object; with keepWorld the object stays where it is on screen.
     void setParent(Transform* newParent, bool keepWorld = true);
-    int childCount() const { return static_cast<int>(children_.size()); }
-    Transform& child(int index) const { return *children_.at(static_cast<size_t>(index)); }
-    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children().size()); }
+    Transform& child(int index) const { return *children().at(static_cast<size_t>(index)); }
+    const std::vector<Transform*>& children() const;
     Transform* find(const std::string& childName) const;
     bool isChildOf(const Transform& other) const;
 
@@ -64,7 +64,11 @@ private:
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    // A child that leaves empties its place, closed at the next look at the children, so that
+    // a crowd of children leaving at once costs one pass and the rest keep their order.
+    mutable std::vector<Transform*> children_;
+    mutable size_t childHoles_ = 0;
+    size_t placeInParent_ = 0;
 };
 
 }  // namespace engine

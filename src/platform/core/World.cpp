@@ -73,13 +73,13 @@ GameObject& World::create(const std::string& name, GameObject* parent) {
 
 void World::onComponentAttached(Component& c) {
     c.onAttached();
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+    if (auto* b = c.asBehaviour()) behaviours_.push_back(b);
     if (!c.gameObject().dormant_) wakeComponent(c);
 }
 
 void World::wakeComponent(Component& c) {
     if (!c.gameObject().activeInHierarchy()) return;  // woken when it becomes active
-    auto* b = dynamic_cast<Behaviour*>(&c);
+    auto* b = c.asBehaviour();
     if (!b) {
         if (c.enabled()) c.onActivityChanged(true);
         return;
@@ -262,7 +262,7 @@ void World::disableTree(GameObject& object, bool changedItself) {
     for (size_t i = 0; i < n; ++i) {
         Component& c = *object.components_[i];
         if (c.destroyed()) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        if (auto* b = c.asBehaviour()) {
             callDisable(*b);
             scheduler_.stopAll(*b);
         } else if (c.enabled()) {
@@ -274,7 +274,7 @@ void World::disableTree(GameObject& object, bool changedItself) {
 }
 
 void World::onComponentEnabledChanged(Component& c, bool enabled) {
-    auto* b = dynamic_cast<Behaviour*>(&c);
+    auto* b = c.asBehaviour();
     if (!b) {
         c.onActivityChanged(enabled);
         return;
@@ -392,7 +392,7 @@ void World::destroyPending() {
         comps.swap(pendingComponentDestroy_);
         for (Component* c : comps) {
             if (c->destroyed()) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (auto* b = c->asBehaviour()) {
                 callDisable(*b);
                 scheduler_.forget(*b);
             }
@@ -414,13 +414,13 @@ void World::destroyNow(GameObject& object) {
     for (GameObject* o : tree) {
         if (!o->life_->alive) continue;
         for (auto& c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->destroyed()) callDisable(*b);
+            if (auto* b = c->asBehaviour(); b && !b->destroyed()) callDisable(*b);
     }
     object.transform_.detachFromParent();
     for (GameObject* o : tree) {
         for (auto& c : o->components_) {
             if (c->destroyed()) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) scheduler_.forget(*b);
+            if (auto* b = c->asBehaviour()) scheduler_.forget(*b);
             c->onDetached();
             c->markDead();
         }
