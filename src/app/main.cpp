@@ -196,6 +196,7 @@ int main(int argc, char** argv) {
     engine::Random::seed(seed);
     std::optional<engine::InputRecorder> recorder;
     if (!options->recordFile.empty()) recorder.emplace(world, options->recordFile, seed, world.scenes().nameOf(scene));
+    if (!headless) engine::SdlBackend::startSystemsBeforeThreads();  // the start scene makes the sounds on threads
     loadStartScene(world, scene);
     world.addInputHook([&world] {
         if (g_stopAsked) world.requestQuit();

@@ -43,16 +43,22 @@ SdlBackend::SdlBackend() = default;
 
 SdlBackend::~SdlBackend() { close(); }
 
+void SdlBackend::startSystemsBeforeThreads() {
+    // Kept until the program ends; a failure here shows again, with its reason, when the
+    // window or the sound opens.
+    SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS | SDL_INIT_AUDIO);
+}
+
 bool SdlBackend::open(const WindowOptions& options) {
     options_ = options;
-    // The sprites paint beside this thread while it opens the window and renderer, and go on
-    // while the first frames are up (the first one paints what it draws and is not painted yet).
-    painting_ = std::make_unique<SpritePainting>(SpriteRegistry::all(), coreCount() > 2 ? kPainters : 1u);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("no window: ") + SDL_GetError());
         return false;
     }
     videoInit_ = true;
+    // The sprites paint beside this thread while it opens the window and renderer, and go on
+    // while the first frames are up (the first one paints what it draws and is not painted yet).
+    painting_ = std::make_unique<SpritePainting>(SpriteRegistry::all(), coreCount() > 2 ? kPainters : 1u);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -43,6 +43,10 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     // Opens the window; false (with a log line) when there is no display.
+    // Starts SDL's video, input and sound for good. Called before the game starts any thread
+    // of its own: starting them may fork a helper (the session bus, the sound server), and a
+    // child forked while another thread holds a lock of the memory checker's waits forever.
+    static void startSystemsBeforeThreads();
     bool open(const WindowOptions& options);
     // Reads input at the start of each of the world's frames and draws at their end.
     void attach(World& world);
