@@ -44,24 +44,9 @@ add_link_options(-mtail-call)
 include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/web/compat)
 add_link_options(-fexceptions)
 
-featherstorm_sources(FEATHERSTORM_ENGINE_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/*.cpp)
-set(FEATHERSTORM_ENGINE_INCLUDE ${CMAKE_BINARY_DIR}/engine-include)
-file(MAKE_DIRECTORY ${FEATHERSTORM_ENGINE_INCLUDE})
-file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/platform ${FEATHERSTORM_ENGINE_INCLUDE}/platform SYMBOLIC)
-add_library(featherstorm_engine STATIC ${FEATHERSTORM_ENGINE_SOURCES})
-target_include_directories(featherstorm_engine PUBLIC ${FEATHERSTORM_ENGINE_INCLUDE})
-target_link_libraries(featherstorm_engine PUBLIC
+featherstorm_libraries(
   box2d::box2d SDL2_mixer::SDL2_mixer-static SDL2_ttf::SDL2_ttf-static SDL2_image::SDL2_image-static
   SDL2::SDL2-static Freetype::Freetype)
-target_compile_definitions(featherstorm_engine PRIVATE FEATHERSTORM_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-
-featherstorm_sources(FEATHERSTORM_SOURCES ${CMAKE_SOURCE_DIR}/src/*.cpp)
-list(FILTER FEATHERSTORM_SOURCES EXCLUDE REGEX "/src/app/main\\.cpp$")
-list(FILTER FEATHERSTORM_SOURCES EXCLUDE REGEX "/src/platform/")
-add_library(featherstorm_lib STATIC ${FEATHERSTORM_SOURCES})
-target_include_directories(featherstorm_lib PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(featherstorm_lib PUBLIC featherstorm_engine)
-target_compile_definitions(featherstorm_lib PUBLIC FEATHERSTORM_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
 # One page, its JavaScript and its WebAssembly: site/index.html, index.js, index.wasm.
 set(FEATHERSTORM_WEB_PAGE ${CMAKE_SOURCE_DIR}/web)

@@ -9,13 +9,10 @@
 using engine::NrbfBinaryType;
 using engine::NrbfPrimitive;
 using engine::NrbfRecord;
+using engine::code;
 using namespace SaveGraph;
 
 namespace {
-
-constexpr std::uint8_t code(NrbfRecord r) { return static_cast<std::uint8_t>(r); }
-constexpr std::uint8_t code(NrbfBinaryType t) { return static_cast<std::uint8_t>(t); }
-constexpr std::uint8_t code(NrbfPrimitive p) { return static_cast<std::uint8_t>(p); }
 
 // The fewest bytes a pair takes: its reference in the array (5), a ClassWithId record (9)
 // and two empty strings (6 each). Nothing is reserved for more pairs than the file can hold.

@@ -11,13 +11,10 @@
 using engine::NrbfBinaryType;
 using engine::NrbfPrimitive;
 using engine::NrbfRecord;
+using engine::code;
 using namespace SaveGraph;
 
 namespace {
-
-constexpr std::uint8_t code(NrbfRecord r) { return static_cast<std::uint8_t>(r); }
-constexpr std::uint8_t code(NrbfBinaryType t) { return static_cast<std::uint8_t>(t); }
-constexpr std::uint8_t code(NrbfPrimitive p) { return static_cast<std::uint8_t>(p); }
 
 // A text's length prefix: seven bits per byte, low bits first.
 std::size_t lengthPrefixSize(std::size_t length) {

@@ -79,4 +79,9 @@ struct NrbfMemberType {
     }
 };
 
+// The byte a record kind, a member type or a primitive is spelled with in the stream.
+constexpr std::uint8_t code(NrbfRecord r) { return static_cast<std::uint8_t>(r); }
+constexpr std::uint8_t code(NrbfBinaryType t) { return static_cast<std::uint8_t>(t); }
+constexpr std::uint8_t code(NrbfPrimitive p) { return static_cast<std::uint8_t>(p); }
+
 }  // namespace engine
