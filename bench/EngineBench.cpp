@@ -1,12 +1,16 @@
 // Headless frame cost of the engine: objects that each carry a behaviour, a circle trigger
 // and a moving transform. Reports the cost per object per frame, with the time spent inside
-// Box2D's own step shown apart from the engine's share.
+// Box2D's own step shown apart from the engine's share. The same field runs three ways: as the
+// game runs it (the colliders on the grid), with Box2D holding the colliders on bodies put in
+// place before each step (the peer), and without colliders (what the objects cost without
+// physics, which shows how much of the growth with the field's size is memory alone).
 //
 // The frames that are measured run in functions of their own, so that an instruction count
 // can be limited to them, which no other load on the machine changes:
 //   valgrind --tool=callgrind --toggle-collect='*measuredFrame*' featherstorm_bench
-//       --benchmark_filter='BM_HeadlessFrame/20000$'
-// and '*destroyingFrame*' (or '*plainFrame*') for BM_DestroyEveryCollider.
+//       --benchmark_filter='BM_HeadlessFrame/objects:20000/way:1'
+// ('*box2dFrame*' for way:2), and '*destroyingFrame*' (or '*plainFrame*') for
+// BM_DestroyEveryCollider.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -62,15 +66,22 @@ void buildField(engine::World& w, int count, Field field = Field::Colliders) {
 }
 
 [[gnu::noinline]] void measuredFrame(engine::World& w, float dt) { w.step(dt); }
+[[gnu::noinline]] void box2dFrame(engine::World& w, float dt) { w.step(dt); }
 [[gnu::noinline]] void plainFrame(engine::World& w, float dt) { w.step(dt); }
 [[gnu::noinline]] void destroyingFrame(engine::World& w, float dt) { w.step(dt); }
+
+enum class Way { Plain, Grid, Box2D };
 
 void BM_HeadlessFrame(benchmark::State& state) {
     engine::Log::setEcho(false);
     engine::Random::seed(1);
     const int count = static_cast<int>(state.range(0));
+    const Way way = static_cast<Way>(state.range(1));
     engine::World world;
-    world.scenes().add(0, "field", [count](engine::World& w) { buildField(w, count); });
+    world.physics().setPlacedCollidersInBox2D(way == Way::Box2D);
+    world.scenes().add(0, "field", [count, way](engine::World& w) {
+        buildField(w, count, way == Way::Plain ? Field::Plain : Field::Colliders);
+    });
     world.scenes().loadNow(0);
     for (int i = 0; i < 10; ++i) world.step(1.0f / 60);  // warm up: bodies made, starts run
     world.physics().resetTiming();
@@ -79,7 +90,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
     double seconds = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        measuredFrame(world, 1.0f / 60);
+        (way == Way::Box2D ? box2dFrame : measuredFrame)(world, 1.0f / 60);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         ++frames;
     }
@@ -130,7 +141,11 @@ void BM_DestroyEveryCollider(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_HeadlessFrame)->Arg(100)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeadlessFrame)
+    ->ArgsProduct({{100, 1000, 5000, 20000}, {static_cast<int>(Way::Grid), static_cast<int>(Way::Box2D),
+                                              static_cast<int>(Way::Plain)}})
+    ->ArgNames({"objects", "way"})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DestroyEveryCollider)
     ->ArgsProduct({{2000, 8000, 20000}, {1, 0, 2}})
     ->ArgNames({"objects", "field"})

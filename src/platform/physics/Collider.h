@@ -61,6 +61,7 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class CrowdTree;
+    friend class TouchGrid;
     Vec3 offset_{};
     std::uint16_t category_ = 0x0001;
     std::uint16_t mask_ = 0xFFFF;
@@ -69,6 +70,7 @@ private:
     // Kept by the physics world.
     b2Fixture* fixture_ = nullptr;
     int crowdSlot_ = -1;  // its place in the crowd's tree while it is there
+    int gridSlot_ = -1;   // its place on the grid while it is there
     unsigned builtRevision_ = 0;
     Vec3 builtScale_{};
 };

@@ -5,31 +5,11 @@
 #include <algorithm>
 
 #include "platform/physics/Collider.h"
+#include "platform/physics/ContactRules.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace engine {
 
-namespace {
-
-bool isLine(b2Shape::Type t) { return t == b2Shape::e_edge || t == b2Shape::e_chain; }
-
-// Box2D has no contact between two lines.
-bool canTouch(b2Shape::Type a, b2Shape::Type b) { return !(isLine(a) && isLine(b)); }
-
-// Box2D hands a contact's two fixtures to the listener in the order its contact kinds are
-// made for: a box or a line before a circle, a line before a box. Where both shapes are of one
-// kind its order is arbitrary; the outsider goes first.
-bool comesBefore(b2Shape::Type a, b2Shape::Type b) {
-    if (b == b2Shape::e_circle) return a != b2Shape::e_circle;
-    if (b == b2Shape::e_polygon) return isLine(a);
-    return false;
-}
-
-bool filtersMeet(const b2Filter& f, std::uint16_t category, std::uint16_t mask) {
-    return (f.maskBits & category) != 0 && (f.categoryBits & mask) != 0;
-}
-
-}  // namespace
 
 size_t CrowdTree::KeyHash::operator()(const Key& k) const {
     size_t h = std::hash<const void*>()(k.outsider);
@@ -117,19 +97,22 @@ void CrowdTree::addMassOf(const Collider& c, b2MassData& total) const {
 }
 
 bool CrowdTree::mayTouch(const b2Fixture& f) const {
-    return filtersMeet(f.GetFilterData(), categories_, masks_);
+    return mayTouch(f.GetFilterData().categoryBits, f.GetFilterData().maskBits);
 }
 
-void CrowdTree::search(const std::vector<b2Fixture*>& outsiders) {
+bool CrowdTree::mayTouch(std::uint16_t category, std::uint16_t mask) const {
+    return filtersMeet(category, mask, categories_, masks_);
+}
+
+void CrowdTree::search() {
     found_.clear();
     foundSet_.clear();
-    for (b2Fixture* f : outsiders) {
-        searcher_ = f;
-        searcherObject_ = &reinterpret_cast<const Collider*>(f->GetUserData().pointer)->gameObject();
-        const b2Transform& at = f->GetBody()->GetTransform();
-        for (searcherChild_ = 0; searcherChild_ < f->GetShape()->GetChildCount(); ++searcherChild_) {
+    for (const Searcher& s : searchers_) {
+        searcher_ = &s;
+        searcherObject_ = &s.collider->gameObject();
+        for (searcherChild_ = 0; searcherChild_ < s.shape->GetChildCount(); ++searcherChild_) {
             b2AABB box;
-            f->GetShape()->ComputeAABB(&box, at, searcherChild_);
+            s.shape->ComputeAABB(&box, s.at, searcherChild_);
             tree_.Query(this, box);
         }
     }
@@ -148,11 +131,12 @@ void CrowdTree::search(const std::vector<b2Fixture*>& outsiders) {
 bool CrowdTree::QueryCallback(int32 proxyId) {
     const int slot = static_cast<int>(reinterpret_cast<intptr_t>(tree_.GetUserData(proxyId)));
     const Member& m = members_[static_cast<size_t>(slot)];
-    if (m.object == searcherObject_ || !filtersMeet(searcher_->GetFilterData(), m.category, m.mask)) return true;
-    const b2Shape* outsiderShape = searcher_->GetShape();
+    if (m.object == searcherObject_ || !filtersMeet(searcher_->category, searcher_->mask, m.category, m.mask))
+        return true;
+    const b2Shape* outsiderShape = searcher_->shape;
     if (!canTouch(m.shape->GetType(), outsiderShape->GetType())) return true;
-    const b2Transform& outsiderAt = searcher_->GetBody()->GetTransform();
-    const Collider* outsider = reinterpret_cast<const Collider*>(searcher_->GetUserData().pointer);
+    const b2Transform& outsiderAt = searcher_->at;
+    const Collider* outsider = searcher_->collider;
     const bool memberFirst = comesBefore(m.shape->GetType(), outsiderShape->GetType());
     for (int32 child = 0; child < m.shape->GetChildCount(); ++child) {
         // In Box2D's own order: at the very edge of touching, the test's rounding depends on it.

@@ -28,6 +28,14 @@ class PhysicsWorld;
 // crowd collider begins and ends its contacts exactly when a Box2D sensor would.
 class CrowdTree {
 public:
+    // A collider outside the crowd that looks it up: one Box2D holds, or one on the grid.
+    struct Searcher {
+        const Collider* collider;
+        const b2Shape* shape;
+        b2Transform at;
+        std::uint16_t category, mask;
+    };
+
     explicit CrowdTree(PhysicsWorld& physics) : physics_(physics) {}
     ~CrowdTree();
     CrowdTree(const CrowdTree&) = delete;
@@ -44,9 +52,12 @@ public:
 
     // Whether a Box2D fixture's filter lets it touch anything in the crowd.
     bool mayTouch(const b2Fixture& f) const;
-    // Finds what the fixtures touch of the crowd now, and tells the physics world of the
+    bool mayTouch(std::uint16_t category, std::uint16_t mask) const;
+    // The colliders to look the crowd up with at the next search, filled afresh for each.
+    std::vector<Searcher>& searchers() { return searchers_; }
+    // Finds what the searchers touch of the crowd now, and tells the physics world of the
     // contacts that began, in the order they were found, and then of those that ended.
-    void search(const std::vector<b2Fixture*>& outsiders);
+    void search();
 
     // What a collider of the crowd weighs, as its fixture would.
     void addMassOf(const Collider& c, b2MassData& total) const;
@@ -101,8 +112,9 @@ private:
     std::vector<Key> found_;
     std::unordered_set<Key, KeyHash> foundSet_;
 
+    std::vector<Searcher> searchers_;
     // The outsider being looked up.
-    b2Fixture* searcher_ = nullptr;
+    const Searcher* searcher_ = nullptr;
     const GameObject* searcherObject_ = nullptr;
     int searcherChild_ = 0;
 };

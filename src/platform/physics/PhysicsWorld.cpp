@@ -14,6 +14,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/CrowdTree.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/TouchGrid.h"
 
 namespace engine {
 
@@ -51,7 +52,8 @@ PhysicsWorld::PhysicsWorld(World& world)
     : world_(world),
       b2world_(std::make_unique<b2World>(b2Vec2{0.0f, -9.81f})),
       relay_(std::make_unique<ContactRelay>(*this)),
-      crowd_(std::make_unique<CrowdTree>(*this)) {
+      crowd_(std::make_unique<CrowdTree>(*this)),
+      grid_(std::make_unique<TouchGrid>(*this)) {
     b2world_->SetContactListener(relay_.get());
     b2world_->SetAllowSleeping(false);
 }
@@ -69,10 +71,24 @@ void PhysicsWorld::setGravity(Vec3 g) {
     b2world_->SetGravity({g.x, g.y});
 }
 
-int PhysicsWorld::bodyCount() const { return b2world_->GetBodyCount(); }
+int PhysicsWorld::bodyCount() const { return b2world_->GetBodyCount() + grid_->objectCount(); }
 int PhysicsWorld::crowdCount() const { return crowd_->size(); }
 
-bool PhysicsWorld::built(const Collider& c) { return c.fixture_ || c.crowdSlot_ >= 0; }
+bool PhysicsWorld::built(const Collider& c) { return c.fixture_ || c.crowdSlot_ >= 0 || c.gridSlot_ >= 0; }
+
+PhysicsWorld::Home PhysicsWorld::builtIn(const Collider& c) {
+    if (c.crowdSlot_ >= 0) return Home::Crowd;
+    if (c.gridSlot_ >= 0) return Home::Grid;
+    return Home::Box2D;
+}
+
+// A rigid body's colliders stay on its Box2D body, which moves them; an object moved only by
+// its transform keeps them on the grid.
+PhysicsWorld::Home PhysicsWorld::homeFor(const BodyRecord& r, const Collider& c) const {
+    if (c.crowd_) return Home::Crowd;
+    if (r.rigidBody || placedInBox2D_) return Home::Box2D;
+    return Home::Grid;
+}
 
 size_t PhysicsWorld::PairHash::operator()(const Pair& p) const {
     const size_t a = std::hash<const void*>()(p.first);
@@ -144,7 +160,12 @@ void PhysicsWorld::unbuild(Collider& c, bool keepTouching) {
         return;
     }
     rebuilding_ = keepTouching;
-    crowd_->remove(c);
+    if (c.crowdSlot_ >= 0) {
+        crowd_->remove(c);
+    } else {
+        grid_->remove(c);
+        crowd_->endContactsOf(c);
+    }
     rebuilding_ = false;
 }
 
@@ -152,8 +173,20 @@ void PhysicsWorld::destroyFixture(Collider& c, bool keepTouching) {
     rebuilding_ = keepTouching;
     c.fixture_->GetBody()->DestroyFixture(c.fixture_);
     crowd_->endContactsOf(c);
+    grid_->endContactsOf(c);
     rebuilding_ = false;
     c.fixture_ = nullptr;
+}
+
+// An object that no longer needs its Box2D body (its rigid body went) gives it up; its
+// colliders move to the grid keeping the contacts they have.
+void PhysicsWorld::releaseBody(BodyRecord& r) {
+    for (Collider* c : r.colliders)
+        if (c->fixture_) unbuild(*c, true);
+    b2world_->DestroyBody(r.body);
+    r.body = nullptr;
+    r.placed = false;
+    r.weighedByCrowd = false;
 }
 
 void PhysicsWorld::syncBody(BodyRecord& r) {
@@ -162,10 +195,11 @@ void PhysicsWorld::syncBody(BodyRecord& r) {
     const Vec3 pos = t.position();
     const float angle = t.eulerAngles().z;
     RigidBody* rb = r.rigidBody;
-    const bool active = o.activeInHierarchy();
-    const bool simulating = rb && rb->simulated_ && active;
-    // Colliders of a crowd need no body; an object moved by its transform with nothing else has none.
-    const bool needsBody = rb || std::any_of(r.colliders.begin(), r.colliders.end(), [](Collider* c) { return !c->crowd_; });
+    const bool simulating = rb && rb->simulated_ && o.activeInHierarchy();
+    // Colliders of a crowd or on the grid need no body.
+    const bool needsBody =
+        rb || std::any_of(r.colliders.begin(), r.colliders.end(), [&](Collider* c) { return homeFor(r, *c) == Home::Box2D; });
+    if (r.body && !needsBody) releaseBody(r);
 
     if (!r.body && needsBody) {
         b2BodyDef def;
@@ -222,13 +256,18 @@ void PhysicsWorld::syncFixtures(BodyRecord& r, bool bodyTakesPart) {
             continue;
         }
         const Vec3 scale = c->transform().lossyScale();
-        if (built(*c) && (c->builtRevision_ != c->revision_ || !sameScale(scale, c->builtScale_))) {
+        if (built(*c) && (c->builtRevision_ != c->revision_ || !sameScale(scale, c->builtScale_) ||
+                          builtIn(*c) != homeFor(r, *c))) {
             unbuild(*c, true);  // a resized collider keeps the contacts it still has
             r.reweigh = true;
         }
         if (!built(*c)) {
             build(r, *c, scale);
             r.reweigh = true;
+        } else if (c->gridSlot_ >= 0) {
+            const Transform& t = r.object->transform();
+            const Vec3 pos = t.position();
+            grid_->move(*c, {pos.x, pos.y}, t.eulerAngles().z);
         } else if (c->crowdSlot_ >= 0) {
             const Transform& t = r.object->transform();
             crowd_->move(*c, r.body ? r.body->GetTransform() : placeOf(t.position(), t.eulerAngles().z));
@@ -239,13 +278,19 @@ void PhysicsWorld::syncFixtures(BodyRecord& r, bool bodyTakesPart) {
 void PhysicsWorld::build(BodyRecord& r, Collider& c, Vec3 scale) {
     c.builtRevision_ = c.revision_;
     c.builtScale_ = scale;
-    if (!c.crowd_) {
+    const Home home = homeFor(r, c);
+    if (home == Home::Box2D) {
         c.fixture_ = c.createFixture(*r.body, scale);
         return;
     }
     std::unique_ptr<b2Shape> shape = c.makeShape(scale);
     if (!shape) return;
     const Transform& t = r.object->transform();
+    if (home == Home::Grid) {
+        const Vec3 pos = t.position();
+        grid_->add(c, std::move(shape), {pos.x, pos.y}, t.eulerAngles().z, c.category(), c.mask());
+        return;
+    }
     crowd_->add(c, std::move(shape), r.body ? r.body->GetTransform() : placeOf(t.position(), t.eulerAngles().z),
                 c.category(), c.mask());
     r.weighedByCrowd = r.weighedByCrowd || r.body;
@@ -299,32 +344,60 @@ void PhysicsWorld::writeBack(BodyRecord& r) {
 void PhysicsWorld::step(float dt) {
     compactOrder();
     const size_t n = order_.size();
-    for (size_t i = 0; i < n; ++i)
-        if (order_[i]) syncBody(*order_[i]);
+    fixtures_.clear();
+    simulated_.clear();
+    grid_->beginStep();
+    for (size_t i = 0; i < n; ++i) {
+        BodyRecord* r = order_[i];
+        if (!r) continue;
+        syncBody(*r);
+        // Noted while the record is at hand: in a big sky most objects have neither.
+        if (!r->body) continue;
+        if (r->rigidBody) simulated_.push_back(r);
+        for (Collider* c : r->colliders)
+            if (c->fixture_) fixtures_.push_back(c->fixture_);
+    }
     // Where everything stands now is where Box2D tests its contacts too, before it moves anything.
     searchCrowd();
+    searchGrid();
 
     auto t0 = std::chrono::steady_clock::now();
     b2world_->Step(dt, kVelocityIterations, kPositionIterations);
     box2dSeconds_ += secondsSince(t0);
     if (!lingering_.empty()) lingering_.clear();  // rebuilt colliders that did not touch again have left
 
-    for (BodyRecord* r : order_)
-        if (r) writeBack(*r);
+    for (BodyRecord* r : simulated_) writeBack(*r);
     dispatchContacts();
 }
 
 void PhysicsWorld::searchCrowd() {
     if (crowd_->size() == 0) return;
     auto t0 = std::chrono::steady_clock::now();
-    searchers_.clear();
+    std::vector<CrowdTree::Searcher>& searchers = crowd_->searchers();
+    searchers.clear();
     for (BodyRecord* r : order_) {
         if (!r) continue;
-        for (Collider* c : r->colliders)
-            if (c->fixture_ && crowd_->mayTouch(*c->fixture_)) searchers_.push_back(c->fixture_);
+        for (Collider* c : r->colliders) {
+            if (c->fixture_ && crowd_->mayTouch(*c->fixture_)) {
+                const b2Filter& f = c->fixture_->GetFilterData();
+                searchers.push_back(
+                    {c, c->fixture_->GetShape(), c->fixture_->GetBody()->GetTransform(), f.categoryBits, f.maskBits});
+            } else if (c->gridSlot_ >= 0 && crowd_->mayTouch(c->category_, c->mask_)) {
+                searchers.push_back({c, &grid_->shapeOf(*c), grid_->placeOf(*c), c->category_, c->mask_});
+            }
+        }
     }
-    crowd_->search(searchers_);
+    crowd_->search();
     crowdSeconds_ += secondsSince(t0);
+}
+
+void PhysicsWorld::searchGrid() {
+    auto t0 = std::chrono::steady_clock::now();
+    gridSearchers_.clear();
+    for (b2Fixture* f : fixtures_)
+        if (grid_->mayTouch(*f)) gridSearchers_.push_back(f);
+    grid_->search(gridSearchers_);
+    gridSeconds_ += secondsSince(t0);
 }
 
 void PhysicsWorld::contactBegan(b2Fixture* fa, b2Fixture* fb) { contactBegan(colliderOf(fa), colliderOf(fb)); }

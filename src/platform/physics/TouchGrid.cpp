@@ -1,0 +1,413 @@
+#include "platform/physics/TouchGrid.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Math.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ContactRules.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace engine {
+
+namespace {
+
+// Box2D's test says two shapes touch a hair before their boxes do; every box is a little
+// bigger than its shape so that no such pair is missed.
+constexpr float kSlack = 0.001f;
+// A part more than this many times the middle-sized one is too big for the grid.
+constexpr float kBigPart = 4.0f;
+constexpr float kSmallestCell = 0.01f;
+// The ground laid out cell by cell may have this many cells for each part.
+constexpr long long kGroundPerPart = 16;
+// A box that would look into more cells than this is tested against every part.
+constexpr long long kMostCells = 64;
+
+const Collider* colliderOf(b2Fixture& f) { return reinterpret_cast<const Collider*>(f.GetUserData().pointer); }
+
+}  // namespace
+
+size_t TouchGrid::KeyHash::operator()(const Key& k) const {
+    size_t h = std::hash<std::uint64_t>()(k.member);
+    h ^= std::hash<std::uint64_t>()(k.other) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    h ^= std::hash<const void*>()(k.outsider) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h ^ (static_cast<size_t>(k.memberChild) << 20) ^ static_cast<size_t>(k.otherChild);
+}
+
+TouchGrid::~TouchGrid() {
+    for (Member& m : members_)
+        if (m.collider) m.collider->gridSlot_ = -1;
+}
+
+TouchGrid::Member& TouchGrid::memberOf(const Collider& c) { return members_[static_cast<size_t>(c.gridSlot_)]; }
+const TouchGrid::Member& TouchGrid::memberOf(const Collider& c) const {
+    return members_[static_cast<size_t>(c.gridSlot_)];
+}
+
+void TouchGrid::add(Collider& c, std::unique_ptr<b2Shape> shape, b2Vec2 position, float angleDegrees,
+                    std::uint16_t category, std::uint16_t mask) {
+    int slot;
+    if (freeSlots_.empty()) {
+        slot = static_cast<int>(members_.size());
+        members_.emplace_back();
+    } else {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    Member& m = members_[static_cast<size_t>(slot)];
+    m.collider = &c;
+    m.object = &c.gameObject();
+    m.shape = std::move(shape);
+    m.at = {position, b2Rot(angleDegrees * kDegToRad)};
+    m.angle = angleDegrees;
+    m.id = nextId_++;
+    m.category = category;
+    m.mask = mask;
+    ++objects_[m.object];
+    categories_ |= category;
+    masks_ |= mask;
+    c.gridSlot_ = slot;
+    addItems(slot);
+}
+
+void TouchGrid::beginStep() {
+    items_.clear();
+    removedWhilePlacing_.clear();
+    placing_ = true;
+}
+
+void TouchGrid::addItems(int slot) {
+    const Member& m = members_[static_cast<size_t>(slot)];
+    for (int32 child = 0; child < m.shape->GetChildCount(); ++child) {
+        Item item;
+        m.shape->ComputeAABB(&item.box, m.at, child);
+        item.box.lowerBound -= b2Vec2(kSlack, kSlack);
+        item.box.upperBound += b2Vec2(kSlack, kSlack);
+        item.at = m.at;
+        item.shape = m.shape.get();
+        item.object = m.object;
+        item.id = m.id;
+        item.slot = slot;
+        item.child = child;
+        item.category = m.category;
+        item.mask = m.mask;
+        items_.push_back(item);
+    }
+}
+
+void TouchGrid::move(Collider& c, b2Vec2 position, float angleDegrees) {
+    Member& m = memberOf(c);
+    m.at.p = position;
+    if (angleDegrees != m.angle) {
+        m.at.q = b2Rot(angleDegrees * kDegToRad);
+        m.angle = angleDegrees;
+    }
+    addItems(c.gridSlot_);
+}
+
+void TouchGrid::remove(Collider& c) {
+    Member& m = memberOf(c);
+    if (placing_) removedWhilePlacing_.push_back(m.id);
+    endAll(m.contacts);
+    if (auto it = objects_.find(m.object); it != objects_.end() && --it->second == 0) objects_.erase(it);
+    freeSlots_.push_back(c.gridSlot_);
+    m = Member{};
+    c.gridSlot_ = -1;
+}
+
+void TouchGrid::endContactsOf(const Collider& outsider) {
+    if (!outsiderContacts_.count(&outsider)) return;
+    std::vector<Key> ending;
+    for (const Key& k : lastFound_)
+        if (k.outsider == &outsider) ending.push_back(k);
+    endAll(std::move(ending));
+}
+
+void TouchGrid::endAll(std::vector<Key> keys) {
+    for (const Key& k : keys)
+        if (touching_.count(k)) end(k);
+}
+
+bool TouchGrid::mayTouch(const b2Fixture& f) const {
+    return filtersMeet(f.GetFilterData().categoryBits, f.GetFilterData().maskBits, categories_, masks_);
+}
+
+void TouchGrid::search(const std::vector<b2Fixture*>& outsiders) {
+    ++searchNumber_;
+    found_.clear();
+    placing_ = false;
+    layOut();
+    pairMembers();
+    for (b2Fixture* f : outsiders) lookUp(*f);
+
+    // As Box2D does: what begins is told before what ends (see the crowd).
+    for (const Key& k : found_) {
+        auto [it, fresh] = touching_.try_emplace(k, searchNumber_);
+        if (fresh)
+            begin(k);
+        else
+            it->second = searchNumber_;
+    }
+    for (const Key& k : lastFound_)
+        if (auto it = touching_.find(k); it != touching_.end() && it->second != searchNumber_) end(k);
+    lastFound_.swap(found_);
+}
+
+std::int32_t TouchGrid::cellOf(float v) const {
+    const float c = std::floor(v / cell_);
+    if (!(c > -1e9f)) return -1000000000;  // also where a broken number lands
+    if (c > 1e9f) return 1000000000;
+    return static_cast<std::int32_t>(c);
+}
+
+std::int64_t TouchGrid::bucketOf(std::int32_t cx, std::int32_t cy) const {
+    if (!dense_)
+        return (static_cast<std::uint32_t>(cx) * 73856093u ^ static_cast<std::uint32_t>(cy) * 19349663u) & bucketMask_;
+    const std::int64_t x = static_cast<std::int64_t>(cx) - left_, y = static_cast<std::int64_t>(cy) - bottom_;
+    if (x < 0 || y < 0 || x >= columns_ || y >= rows_) return -1;
+    return y * columns_ + x;
+}
+
+// Each part goes into the cell of its low corner, and the parts are sorted by bucket in one
+// counting pass, so laying the grid out costs the same per part however many there are.
+void TouchGrid::layOut() {
+    bigItems_.clear();
+    sorted_.clear();
+    if (!removedWhilePlacing_.empty()) {
+        std::sort(removedWhilePlacing_.begin(), removedWhilePlacing_.end());
+        std::erase_if(items_, [&](const Item& item) {
+            return std::binary_search(removedWhilePlacing_.begin(), removedWhilePlacing_.end(), item.id);
+        });
+        removedWhilePlacing_.clear();
+    }
+    if (items_.empty()) return;
+
+    // The cells are as big as the biggest part that is not many times the middle-sized one.
+    std::vector<float>& sizes = scratchSizes_;
+    sizes.clear();
+    for (const Item& item : items_) {
+        const b2Vec2 extent = item.box.upperBound - item.box.lowerBound;
+        sizes.push_back(std::max(extent.x, extent.y));
+    }
+    auto middle = sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2);
+    std::nth_element(sizes.begin(), middle, sizes.end());
+    const float most = std::max(*middle * kBigPart, kSmallestCell);
+    cell_ = kSmallestCell;
+    for (Item& item : items_) {
+        const b2Vec2 extent = item.box.upperBound - item.box.lowerBound;
+        const float size = std::max(extent.x, extent.y);
+        if (!(size <= most)) {
+            item.big = true;
+            continue;
+        }
+        cell_ = std::max(cell_, size);
+    }
+    for (size_t i = 0; i < items_.size(); ++i) {
+        Item& item = items_[i];
+        if (item.big) {
+            bigItems_.push_back(static_cast<int>(i));
+            continue;
+        }
+        item.cx = cellOf(item.box.lowerBound.x);
+        item.cy = cellOf(item.box.lowerBound.y);
+    }
+    chooseBuckets();
+
+    const size_t buckets = bucketStart_.size() - 1;
+    for (const Item& item : items_)
+        if (!item.big) ++bucketStart_[static_cast<size_t>(bucketOf(item.cx, item.cy)) + 1];
+    for (size_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
+    cursor_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+    sorted_.resize(bucketStart_[buckets]);
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (const Item& item = items_[i]; !item.big)
+            sorted_[cursor_[static_cast<size_t>(bucketOf(item.cx, item.cy))]++] = {item.box, item.cx, item.cy,
+                                                                                    static_cast<int>(i)};
+}
+
+// The ground the parts cover, cell by cell, if it is not much bigger than their number;
+// otherwise a hash of twice as many buckets as parts.
+void TouchGrid::chooseBuckets() {
+    std::int32_t left = 0, right = 0, bottom = 0, top = 0;
+    bool any = false;
+    for (const Item& item : items_) {
+        if (item.big) continue;
+        if (!any) {
+            left = right = item.cx;
+            bottom = top = item.cy;
+            any = true;
+        }
+        left = std::min(left, item.cx);
+        right = std::max(right, item.cx);
+        bottom = std::min(bottom, item.cy);
+        top = std::max(top, item.cy);
+    }
+    const long long parts = static_cast<long long>(items_.size());
+    const long long columns = static_cast<long long>(right) - left + 1, rows = static_cast<long long>(top) - bottom + 1;
+    dense_ = columns * rows <= kGroundPerPart * parts + 64;
+    if (dense_) {
+        left_ = left;
+        bottom_ = bottom;
+        columns_ = static_cast<std::int32_t>(columns);
+        rows_ = static_cast<std::int32_t>(rows);
+        bucketStart_.assign(static_cast<size_t>(columns * rows) + 1, 0);
+        return;
+    }
+    std::uint32_t buckets = 16;
+    while (buckets < items_.size() * 2) buckets *= 2;
+    bucketMask_ = buckets - 1;
+    bucketStart_.assign(buckets + 1, 0);
+}
+
+// Each pair is tested once: a part meets the later parts of its own cell and the parts of the
+// four cells after it (to its right, and the row above).
+void TouchGrid::pairMembers() {
+    for (size_t n = 0; n < sorted_.size(); ++n) {
+        const Placed& p = sorted_[n];
+        pairWithCell(p, p.cx, p.cy, static_cast<std::uint32_t>(n + 1));
+        pairWithCell(p, p.cx + 1, p.cy, 0);
+        pairWithCell(p, p.cx - 1, p.cy + 1, 0);
+        pairWithCell(p, p.cx, p.cy + 1, 0);
+        pairWithCell(p, p.cx + 1, p.cy + 1, 0);
+    }
+    for (int index : bigItems_) {
+        const Item& big = items_[static_cast<size_t>(index)];
+        for (size_t i = 0; i < items_.size(); ++i) {
+            const Item& other = items_[i];
+            // Two big ones meet once, from the earlier of them.
+            if (other.big && static_cast<int>(i) <= index) continue;
+            if (b2TestOverlap(big.box, other.box)) testMembers(big, other);
+        }
+    }
+}
+
+// Meets the parts of one cell; in the part's own cell, only those sorted after it (from).
+void TouchGrid::pairWithCell(const Placed& p, std::int32_t cx, std::int32_t cy, std::uint32_t from) {
+    const std::int64_t b = bucketOf(cx, cy);
+    if (b < 0) return;
+    const std::uint32_t end = bucketStart_[static_cast<size_t>(b) + 1];
+    for (std::uint32_t n = std::max(from, bucketStart_[static_cast<size_t>(b)]); n < end; ++n) {
+        const Placed& other = sorted_[n];
+        if (other.cx != cx || other.cy != cy || !b2TestOverlap(p.box, other.box)) continue;
+        testMembers(items_[static_cast<size_t>(p.item)], items_[static_cast<size_t>(other.item)]);
+    }
+}
+
+void TouchGrid::testMembers(const Item& p, const Item& q) {
+    if (p.object == q.object || !filtersMeet(p.category, p.mask, q.category, q.mask)) return;
+    const Item* x = &p;
+    const Item* y = &q;
+    if (x->id > y->id) std::swap(x, y);
+    const b2Shape::Type tx = x->shape->GetType(), ty = y->shape->GetType();
+    if (!canTouch(tx, ty)) return;
+    // The older collider goes first where Box2D's order of kinds does not decide.
+    const bool xFirst = !comesBefore(ty, tx);
+    const bool touching = xFirst ? b2TestOverlap(x->shape, x->child, y->shape, y->child, x->at, y->at)
+                                 : b2TestOverlap(y->shape, y->child, x->shape, x->child, y->at, x->at);
+    if (!touching) return;
+    const Item* a = x;
+    const Item* b = y;
+    Key k;
+    k.member = x->id;
+    k.other = y->id;
+    k.slot = a->slot;
+    k.otherSlot = b->slot;
+    k.memberChild = a->child;
+    k.otherChild = b->child;
+    k.memberFirst = xFirst;
+    found_.push_back(k);
+}
+
+void TouchGrid::lookUp(b2Fixture& outsider) {
+    if (items_.empty()) return;
+    const b2Shape* shape = outsider.GetShape();
+    const b2Transform& at = outsider.GetBody()->GetTransform();
+    for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+        b2AABB box;
+        shape->ComputeAABB(&box, at, child);
+        auto meet = [&](const Item& item) {
+            if (b2TestOverlap(item.box, box)) testOutsider(item, outsider, child, at);
+        };
+        // A part that reaches into the box lies in a cell of the box or just below or left of it.
+        const std::int32_t x0 = cellOf(box.lowerBound.x), x1 = cellOf(box.upperBound.x);
+        const std::int32_t y0 = cellOf(box.lowerBound.y), y1 = cellOf(box.upperBound.y);
+        const long long cells = (static_cast<long long>(x1) - x0 + 2) * (static_cast<long long>(y1) - y0 + 2);
+        if (cells > kMostCells) {
+            for (const Item& item : items_) meet(item);
+            continue;
+        }
+        for (std::int32_t y = y0 - 1; y <= y1; ++y)
+            for (std::int32_t x = x0 - 1; x <= x1; ++x) {
+                const std::int64_t b = bucketOf(x, y);
+                if (b < 0) continue;
+                for (std::uint32_t n = bucketStart_[static_cast<size_t>(b)]; n < bucketStart_[static_cast<size_t>(b) + 1]; ++n) {
+                    const Placed& p = sorted_[n];
+                    if (p.cx == x && p.cy == y && b2TestOverlap(p.box, box)) meet(items_[static_cast<size_t>(p.item)]);
+                }
+            }
+        for (int index : bigItems_) meet(items_[static_cast<size_t>(index)]);
+    }
+}
+
+void TouchGrid::testOutsider(const Item& item, b2Fixture& outsider, int outsiderChild, const b2Transform& outsiderAt) {
+    const Collider* other = colliderOf(outsider);
+    const b2Filter& filter = outsider.GetFilterData();
+    if (item.object == &other->gameObject() ||
+        !filtersMeet(item.category, item.mask, filter.categoryBits, filter.maskBits))
+        return;
+    const b2Shape* shape = outsider.GetShape();
+    if (!canTouch(item.shape->GetType(), shape->GetType())) return;
+    // Where Box2D's order of kinds does not decide, the outsider goes first.
+    const bool memberFirst = comesBefore(item.shape->GetType(), shape->GetType());
+    const bool touching = memberFirst
+                              ? b2TestOverlap(item.shape, item.child, shape, outsiderChild, item.at, outsiderAt)
+                              : b2TestOverlap(shape, outsiderChild, item.shape, item.child, outsiderAt, item.at);
+    if (!touching) return;
+    Key k;
+    k.member = item.id;
+    k.outsider = other;
+    k.slot = item.slot;
+    k.memberChild = item.child;
+    k.otherChild = outsiderChild;
+    k.memberFirst = memberFirst;
+    found_.push_back(k);
+}
+
+void TouchGrid::begin(const Key& k) {
+    Member& m = members_[static_cast<size_t>(k.slot)];
+    m.contacts.push_back(k);
+    Collider* other;
+    if (k.otherSlot >= 0) {
+        Member& o = members_[static_cast<size_t>(k.otherSlot)];
+        o.contacts.push_back(k);
+        other = o.collider;
+    } else {
+        ++outsiderContacts_[k.outsider];
+        other = const_cast<Collider*>(k.outsider);
+    }
+    if (k.memberFirst)
+        physics_.contactBegan(m.collider, other);
+    else
+        physics_.contactBegan(other, m.collider);
+}
+
+void TouchGrid::end(const Key& k) {
+    Member& m = members_[static_cast<size_t>(k.slot)];
+    std::erase(m.contacts, k);
+    Collider* other;
+    if (k.otherSlot >= 0) {
+        Member& o = members_[static_cast<size_t>(k.otherSlot)];
+        std::erase(o.contacts, k);
+        other = o.collider;
+    } else {
+        if (auto it = outsiderContacts_.find(k.outsider); it != outsiderContacts_.end() && --it->second == 0)
+            outsiderContacts_.erase(it);
+        other = const_cast<Collider*>(k.outsider);
+    }
+    touching_.erase(k);
+    physics_.contactEnded(m.collider, other);
+}
+
+}  // namespace engine
