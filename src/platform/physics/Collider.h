@@ -26,9 +26,10 @@ public:
     void setOffset(Vec3 o) { offset_ = o; markChanged(); }
 
     // Which colliders may touch at all: two touch only when each one's mask holds the other's
-    // category. The filter only turns a pair down once Box2D's broad phase has found it, so
-    // kinds kept apart this way still cost Box2D their pairing; a crowd (below) does not. By
-    // default everything touches everything.
+    // category. The filter only turns a pair down once the pair has been found near each other
+    // (by Box2D's broad phase for a rigid body's colliders, by the grid for those moved by their
+    // transform), so kinds kept apart this way still cost that search; a crowd (below) does
+    // not. By default everything touches everything.
     std::uint16_t category() const { return category_; }
     std::uint16_t mask() const { return mask_; }
     void setFilter(std::uint16_t category, std::uint16_t mask) {

@@ -62,7 +62,7 @@ public:
     int bodyCount() const;
     int crowdCount() const;
 
-    // Box2D and the crowd's tree call these as contacts begin and end.
+    // Box2D, the crowd's tree and the grid call these as contacts begin and end.
     void contactBegan(b2Fixture* a, b2Fixture* b);
     void contactEnded(b2Fixture* a, b2Fixture* b);
     void contactBegan(Collider* a, Collider* b);
