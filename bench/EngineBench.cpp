@@ -100,6 +100,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
     state.counters["total_ns_per_obj_frame"] = totalNs;
     state.counters["box2d_step_ns_per_obj_frame"] = box2dNs;
     state.counters["engine_ns_per_obj_frame"] = totalNs - box2dNs;
+    state.counters["grid_search_ns_per_obj_frame"] = world.physics().gridSeconds() * nsPerObjectFrame;
 }
 
 // One frame in which every object of a full field is destroyed at once, as the bomb's burst
@@ -142,7 +143,7 @@ void BM_DestroyEveryCollider(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_HeadlessFrame)
-    ->ArgsProduct({{100, 1000, 5000, 20000}, {static_cast<int>(Way::Grid), static_cast<int>(Way::Box2D),
+    ->ArgsProduct({{100, 1000, 5000, 20000, 80000}, {static_cast<int>(Way::Grid), static_cast<int>(Way::Box2D),
                                               static_cast<int>(Way::Plain)}})
     ->ArgNames({"objects", "way"})
     ->Unit(benchmark::kMicrosecond);

@@ -73,7 +73,10 @@ GameObject& World::create(const std::string& name, GameObject* parent) {
 
 void World::onComponentAttached(Component& c) {
     c.onAttached();
-    if (auto* b = c.asBehaviour()) behaviours_.push_back(b);
+    if (auto* b = c.asBehaviour()) {
+        behaviours_.push_back(b);
+        physicsStepBehaviours_.push_back(b);
+    }
     if (!c.gameObject().dormant_) wakeComponent(c);
 }
 
@@ -351,9 +354,9 @@ void World::physicsSteps() {
         ++steps;
         clock_.inPhysicsStep = true;
         clock_.deltaTime = dt;
-        const size_t n = behaviours_.size();
+        const size_t n = physicsStepBehaviours_.size();
         for (size_t i = 0; i < n; ++i) {
-            Behaviour* b = behaviours_[i];
+            Behaviour* b = physicsStepBehaviours_[i];
             if (b->wantsPhysicsStep_ && b->started_ && b->isActiveAndEnabled())
                 guarded("physics step", [&] { b->onPhysicsStep(); });
         }
@@ -362,6 +365,7 @@ void World::physicsSteps() {
         clock_.deltaTime = frameDelta;
     }
     if (steps == maxSteps) physicsAccumulator_ = 0;
+    if (steps > 0) std::erase_if(physicsStepBehaviours_, [](Behaviour* b) { return !b->wantsPhysicsStep_; });
 }
 
 void World::perFrameCalls() {
@@ -433,6 +437,7 @@ void World::removeDead() {
     if (!deadBehaviours_) return;
     deadBehaviours_ = false;
     std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed(); });
+    std::erase_if(physicsStepBehaviours_, [](Behaviour* b) { return b->destroyed(); });
     std::erase_if(pendingStart_, [](Behaviour* b) { return b->destroyed(); });
     std::erase_if(pendingDestroy_, [](GameObject* o) { return !o->life_->alive; });
     // Objects die whole; only a component destroyed on its own leaves a live object to tidy.

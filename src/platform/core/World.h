@@ -141,6 +141,9 @@ private:
     std::unique_ptr<WiringLog> wiring_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;   // in creation order
+    // Those that may still have a physics step handler, in creation order: a behaviour without
+    // one leaves after its first step, so that a big sky's steps do not visit every behaviour.
+    std::vector<Behaviour*> physicsStepBehaviours_;
     std::vector<Behaviour*> pendingStart_;
     std::vector<GameObject*> pendingDestroy_;
     struct DelayedDestroy {

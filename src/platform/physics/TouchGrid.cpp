@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "platform/core/Math.h"
@@ -24,6 +25,7 @@ constexpr float kSmallestCell = 0.01f;
 constexpr long long kGroundPerPart = 16;
 // A box that would look into more cells than this is tested against every part.
 constexpr long long kMostCells = 64;
+constexpr std::int32_t kBigCell = INT32_MIN;
 
 const Collider* colliderOf(b2Fixture& f) { return reinterpret_cast<const Collider*>(f.GetUserData().pointer); }
 
@@ -52,6 +54,7 @@ void TouchGrid::add(Collider& c, std::unique_ptr<b2Shape> shape, b2Vec2 position
     if (freeSlots_.empty()) {
         slot = static_cast<int>(members_.size());
         members_.emplace_back();
+        contacts_.emplace_back();
     } else {
         slot = freeSlots_.back();
         freeSlots_.pop_back();
@@ -74,6 +77,8 @@ void TouchGrid::add(Collider& c, std::unique_ptr<b2Shape> shape, b2Vec2 position
 
 void TouchGrid::beginStep() {
     items_.clear();
+    boxes_.clear();
+    sizes_.clear();
     removedWhilePlacing_.clear();
     placing_ = true;
 }
@@ -81,10 +86,14 @@ void TouchGrid::beginStep() {
 void TouchGrid::addItems(int slot) {
     const Member& m = members_[static_cast<size_t>(slot)];
     for (int32 child = 0; child < m.shape->GetChildCount(); ++child) {
+        b2AABB box;
+        m.shape->ComputeAABB(&box, m.at, child);
+        box.lowerBound -= b2Vec2(kSlack, kSlack);
+        box.upperBound += b2Vec2(kSlack, kSlack);
+        boxes_.push_back(box);
+        const b2Vec2 extent = box.upperBound - box.lowerBound;
+        sizes_.push_back(std::max(extent.x, extent.y));
         Item item;
-        m.shape->ComputeAABB(&item.box, m.at, child);
-        item.box.lowerBound -= b2Vec2(kSlack, kSlack);
-        item.box.upperBound += b2Vec2(kSlack, kSlack);
         item.at = m.at;
         item.shape = m.shape.get();
         item.object = m.object;
@@ -110,7 +119,7 @@ void TouchGrid::move(Collider& c, b2Vec2 position, float angleDegrees) {
 void TouchGrid::remove(Collider& c) {
     Member& m = memberOf(c);
     if (placing_) removedWhilePlacing_.push_back(m.id);
-    endAll(m.contacts);
+    endAll(contacts_[static_cast<size_t>(c.gridSlot_)]);
     if (auto it = objects_.find(m.object); it != objects_.end() && --it->second == 0) objects_.erase(it);
     freeSlots_.push_back(c.gridSlot_);
     m = Member{};
@@ -175,81 +184,82 @@ std::int64_t TouchGrid::bucketOf(std::int32_t cx, std::int32_t cy) const {
 void TouchGrid::layOut() {
     bigItems_.clear();
     sorted_.clear();
-    if (!removedWhilePlacing_.empty()) {
-        std::sort(removedWhilePlacing_.begin(), removedWhilePlacing_.end());
-        std::erase_if(items_, [&](const Item& item) {
-            return std::binary_search(removedWhilePlacing_.begin(), removedWhilePlacing_.end(), item.id);
-        });
-        removedWhilePlacing_.clear();
-    }
-    if (items_.empty()) return;
+    if (!removedWhilePlacing_.empty()) dropRemovedItems();
+    const size_t n = items_.size();
+    if (n == 0) return;
 
     // The cells are as big as the biggest part that is not many times the middle-sized one.
-    std::vector<float>& sizes = scratchSizes_;
-    sizes.clear();
-    for (const Item& item : items_) {
-        const b2Vec2 extent = item.box.upperBound - item.box.lowerBound;
-        sizes.push_back(std::max(extent.x, extent.y));
-    }
-    auto middle = sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2);
-    std::nth_element(sizes.begin(), middle, sizes.end());
+    scratchSizes_.assign(sizes_.begin(), sizes_.end());
+    auto middle = scratchSizes_.begin() + static_cast<std::ptrdiff_t>(n / 2);
+    std::nth_element(scratchSizes_.begin(), middle, scratchSizes_.end());
     const float most = std::max(*middle * kBigPart, kSmallestCell);
     cell_ = kSmallestCell;
-    for (Item& item : items_) {
-        const b2Vec2 extent = item.box.upperBound - item.box.lowerBound;
-        const float size = std::max(extent.x, extent.y);
-        if (!(size <= most)) {
-            item.big = true;
-            continue;
-        }
-        cell_ = std::max(cell_, size);
-    }
-    for (size_t i = 0; i < items_.size(); ++i) {
-        Item& item = items_[i];
-        if (item.big) {
+    for (float size : sizes_)
+        if (size <= most) cell_ = std::max(cell_, size);
+
+    cells_.resize(n);
+    Cell low{INT32_MAX, INT32_MAX}, high{INT32_MIN + 1, INT32_MIN + 1};
+    for (size_t i = 0; i < n; ++i) {
+        if (!(sizes_[i] <= most)) {  // a broken number too
+            cells_[i] = {kBigCell, 0};
             bigItems_.push_back(static_cast<int>(i));
             continue;
         }
-        item.cx = cellOf(item.box.lowerBound.x);
-        item.cy = cellOf(item.box.lowerBound.y);
+        const Cell c{cellOf(boxes_[i].lowerBound.x), cellOf(boxes_[i].lowerBound.y)};
+        cells_[i] = c;
+        low = {std::min(low.cx, c.cx), std::min(low.cy, c.cy)};
+        high = {std::max(high.cx, c.cx), std::max(high.cy, c.cy)};
     }
-    chooseBuckets();
+    if (bigItems_.size() == n) {  // no cells at all
+        dense_ = true;
+        columns_ = rows_ = 0;
+        bucketStart_.assign(1, 0);
+        return;
+    }
+    chooseBuckets(low, high);
 
+    itemBuckets_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (cells_[i].cx == kBigCell) continue;
+        const auto b = static_cast<std::uint32_t>(bucketOf(cells_[i].cx, cells_[i].cy));
+        itemBuckets_[i] = b;
+        ++bucketStart_[b + 1];
+    }
     const size_t buckets = bucketStart_.size() - 1;
-    for (const Item& item : items_)
-        if (!item.big) ++bucketStart_[static_cast<size_t>(bucketOf(item.cx, item.cy)) + 1];
     for (size_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
     cursor_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
     sorted_.resize(bucketStart_[buckets]);
-    for (size_t i = 0; i < items_.size(); ++i)
-        if (const Item& item = items_[i]; !item.big)
-            sorted_[cursor_[static_cast<size_t>(bucketOf(item.cx, item.cy))]++] = {item.box, item.cx, item.cy,
-                                                                                    static_cast<int>(i)};
+    for (size_t i = 0; i < n; ++i)
+        if (cells_[i].cx != kBigCell)
+            sorted_[cursor_[itemBuckets_[i]]++] = {boxes_[i], cells_[i].cx, cells_[i].cy, static_cast<int>(i)};
+}
+
+void TouchGrid::dropRemovedItems() {
+    std::sort(removedWhilePlacing_.begin(), removedWhilePlacing_.end());
+    size_t kept = 0;
+    for (size_t i = 0; i < items_.size(); ++i) {
+        if (std::binary_search(removedWhilePlacing_.begin(), removedWhilePlacing_.end(), items_[i].id)) continue;
+        items_[kept] = items_[i];
+        boxes_[kept] = boxes_[i];
+        sizes_[kept] = sizes_[i];
+        ++kept;
+    }
+    items_.resize(kept);
+    boxes_.resize(kept);
+    sizes_.resize(kept);
+    removedWhilePlacing_.clear();
 }
 
 // The ground the parts cover, cell by cell, if it is not much bigger than their number;
 // otherwise a hash of twice as many buckets as parts.
-void TouchGrid::chooseBuckets() {
-    std::int32_t left = 0, right = 0, bottom = 0, top = 0;
-    bool any = false;
-    for (const Item& item : items_) {
-        if (item.big) continue;
-        if (!any) {
-            left = right = item.cx;
-            bottom = top = item.cy;
-            any = true;
-        }
-        left = std::min(left, item.cx);
-        right = std::max(right, item.cx);
-        bottom = std::min(bottom, item.cy);
-        top = std::max(top, item.cy);
-    }
+void TouchGrid::chooseBuckets(Cell low, Cell high) {
     const long long parts = static_cast<long long>(items_.size());
-    const long long columns = static_cast<long long>(right) - left + 1, rows = static_cast<long long>(top) - bottom + 1;
+    const long long columns = static_cast<long long>(high.cx) - low.cx + 1;
+    const long long rows = static_cast<long long>(high.cy) - low.cy + 1;
     dense_ = columns * rows <= kGroundPerPart * parts + 64;
     if (dense_) {
-        left_ = left;
-        bottom_ = bottom;
+        left_ = low.cx;
+        bottom_ = low.cy;
         columns_ = static_cast<std::int32_t>(columns);
         rows_ = static_cast<std::int32_t>(rows);
         bucketStart_.assign(static_cast<size_t>(columns * rows) + 1, 0);
@@ -273,12 +283,11 @@ void TouchGrid::pairMembers() {
         pairWithCell(p, p.cx + 1, p.cy + 1, 0);
     }
     for (int index : bigItems_) {
-        const Item& big = items_[static_cast<size_t>(index)];
+        const b2AABB& big = boxes_[static_cast<size_t>(index)];
         for (size_t i = 0; i < items_.size(); ++i) {
-            const Item& other = items_[i];
             // Two big ones meet once, from the earlier of them.
-            if (other.big && static_cast<int>(i) <= index) continue;
-            if (b2TestOverlap(big.box, other.box)) testMembers(big, other);
+            if (cells_[i].cx == kBigCell && static_cast<int>(i) <= index) continue;
+            if (b2TestOverlap(big, boxes_[i])) testMembers(items_[static_cast<size_t>(index)], items_[i]);
         }
     }
 }
@@ -327,15 +336,15 @@ void TouchGrid::lookUp(b2Fixture& outsider) {
     for (int32 child = 0; child < shape->GetChildCount(); ++child) {
         b2AABB box;
         shape->ComputeAABB(&box, at, child);
-        auto meet = [&](const Item& item) {
-            if (b2TestOverlap(item.box, box)) testOutsider(item, outsider, child, at);
+        auto meet = [&](size_t index) {
+            if (b2TestOverlap(boxes_[index], box)) testOutsider(items_[index], outsider, child, at);
         };
         // A part that reaches into the box lies in a cell of the box or just below or left of it.
         const std::int32_t x0 = cellOf(box.lowerBound.x), x1 = cellOf(box.upperBound.x);
         const std::int32_t y0 = cellOf(box.lowerBound.y), y1 = cellOf(box.upperBound.y);
         const long long cells = (static_cast<long long>(x1) - x0 + 2) * (static_cast<long long>(y1) - y0 + 2);
         if (cells > kMostCells) {
-            for (const Item& item : items_) meet(item);
+            for (size_t i = 0; i < items_.size(); ++i) meet(i);
             continue;
         }
         for (std::int32_t y = y0 - 1; y <= y1; ++y)
@@ -344,10 +353,10 @@ void TouchGrid::lookUp(b2Fixture& outsider) {
                 if (b < 0) continue;
                 for (std::uint32_t n = bucketStart_[static_cast<size_t>(b)]; n < bucketStart_[static_cast<size_t>(b) + 1]; ++n) {
                     const Placed& p = sorted_[n];
-                    if (p.cx == x && p.cy == y && b2TestOverlap(p.box, box)) meet(items_[static_cast<size_t>(p.item)]);
+                    if (p.cx == x && p.cy == y) meet(static_cast<size_t>(p.item));
                 }
             }
-        for (int index : bigItems_) meet(items_[static_cast<size_t>(index)]);
+        for (int index : bigItems_) meet(static_cast<size_t>(index));
     }
 }
 
@@ -377,11 +386,11 @@ void TouchGrid::testOutsider(const Item& item, b2Fixture& outsider, int outsider
 
 void TouchGrid::begin(const Key& k) {
     Member& m = members_[static_cast<size_t>(k.slot)];
-    m.contacts.push_back(k);
+    contacts_[static_cast<size_t>(k.slot)].push_back(k);
     Collider* other;
     if (k.otherSlot >= 0) {
         Member& o = members_[static_cast<size_t>(k.otherSlot)];
-        o.contacts.push_back(k);
+        contacts_[static_cast<size_t>(k.otherSlot)].push_back(k);
         other = o.collider;
     } else {
         ++outsiderContacts_[k.outsider];
@@ -395,11 +404,11 @@ void TouchGrid::begin(const Key& k) {
 
 void TouchGrid::end(const Key& k) {
     Member& m = members_[static_cast<size_t>(k.slot)];
-    std::erase(m.contacts, k);
+    std::erase(contacts_[static_cast<size_t>(k.slot)], k);
     Collider* other;
     if (k.otherSlot >= 0) {
         Member& o = members_[static_cast<size_t>(k.otherSlot)];
-        std::erase(o.contacts, k);
+        std::erase(contacts_[static_cast<size_t>(k.otherSlot)], k);
         other = o.collider;
     } else {
         if (auto it = outsiderContacts_.find(k.outsider); it != outsiderContacts_.end() && --it->second == 0)

@@ -77,30 +77,32 @@ private:
         size_t operator()(const Key& k) const;
     };
 
-    struct Member {
-        Collider* collider = nullptr;
-        const GameObject* object = nullptr;
-        std::unique_ptr<b2Shape> shape;
+    // What each step reads of a collider, in one cache line; its contacts are kept apart.
+    struct alignas(64) Member {
         b2Transform at;
-        float angle = 0;  // in degrees, as at was turned
+        std::unique_ptr<b2Shape> shape;
+        const GameObject* object = nullptr;
+        Collider* collider = nullptr;
         std::uint64_t id = 0;
+        float angle = 0;  // in degrees, as at was turned
         std::uint16_t category = 0, mask = 0;
-        std::vector<Key> contacts;
     };
     // A part of a member's shape where it stands now.
     // Made as its member is put in place, while the member is at hand, with all the pair tests
-    // ask of the member, so that the grid's pass goes through the parts alone.
+    // ask of the member, so that the grid's pass goes through the parts alone. Its box, size
+    // and cell are kept beside it in arrays of their own (boxes_, sizes_, cells_): laying the
+    // grid out reads nothing else.
     struct Item {
-        b2AABB box;
         b2Transform at;
         const b2Shape* shape = nullptr;
         const GameObject* object = nullptr;
         std::uint64_t id = 0;
         int slot = -1;
         int child = 0;
-        std::int32_t cx = 0, cy = 0;  // its cell
         std::uint16_t category = 0, mask = 0;
-        bool big = false;  // too big for the grid
+    };
+    struct Cell {
+        std::int32_t cx, cy;
     };
 
     // A part's box and cell, sorted by bucket: what the grid's pass reads for every pair it
@@ -114,8 +116,9 @@ private:
     Member& memberOf(const Collider& c);
     const Member& memberOf(const Collider& c) const;
     void addItems(int slot);
+    void dropRemovedItems();
     void layOut();
-    void chooseBuckets();
+    void chooseBuckets(Cell low, Cell high);
     void pairMembers();
     void pairWithCell(const Placed& p, std::int32_t cx, std::int32_t cy, std::uint32_t from);
     void testMembers(const Item& a, const Item& b);
@@ -130,6 +133,7 @@ private:
 
     PhysicsWorld& physics_;
     std::vector<Member> members_;
+    std::vector<std::vector<Key>> contacts_;  // each member's, by slot
     std::vector<int> freeSlots_;
     std::unordered_map<const GameObject*, int> objects_;  // how many colliders each object has here
     std::uint64_t nextId_ = 1;
@@ -142,12 +146,16 @@ private:
     // where a few lie far apart the buckets are a hash of the cells. Parts much bigger than
     // most are kept apart and tested against everything.
     std::vector<Item> items_;
+    std::vector<b2AABB> boxes_;
+    std::vector<float> sizes_;
+    std::vector<Cell> cells_;  // the big parts' is kBigCell
     bool placing_ = false;          // between the step's beginning and its search
     std::vector<std::uint64_t> removedWhilePlacing_;  // members whose parts are to leave items_
     std::vector<Placed> sorted_;
     std::vector<std::uint32_t> bucketStart_, cursor_;
     std::vector<int> bigItems_;
     std::vector<float> scratchSizes_;
+    std::vector<std::uint32_t> itemBuckets_;
     float cell_ = 1.0f;
     bool dense_ = true;
     std::int32_t left_ = 0, bottom_ = 0, columns_ = 0, rows_ = 0;  // the ground, when dense
