@@ -15,6 +15,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Log.h"
@@ -103,6 +105,33 @@ void BM_HeadlessFrame(benchmark::State& state) {
     state.counters["grid_search_ns_per_obj_frame"] = world.physics().gridSeconds() * nsPerObjectFrame;
 }
 
+// The field of 1,000 objects in each of several worlds stepped one after another: the engine's
+// work per object is that of a small field, but its memory is that of all of them together.
+// Beside BM_HeadlessFrame at the same total count it shows how much of the cost per object of a
+// big field is its size in memory rather than the work done.
+void BM_HeadlessFrameInWorlds(benchmark::State& state) {
+    engine::Log::setEcho(false);
+    engine::Random::seed(1);
+    constexpr int kPerWorld = 1000;
+    const int worlds = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<engine::World>> field;
+    for (int i = 0; i < worlds; ++i) {
+        auto& w = *field.emplace_back(std::make_unique<engine::World>());
+        w.scenes().add(0, "field", [](engine::World& world) { buildField(world, kPerWorld); });
+        w.scenes().loadNow(0);
+        for (int f = 0; f < 10; ++f) w.step(1.0f / 60);
+    }
+    long long frames = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (auto& w : field) measuredFrame(*w, 1.0f / 60);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ++frames;
+    }
+    state.counters["total_ns_per_obj_frame"] = seconds * 1e9 / (static_cast<double>(frames) * worlds * kPerWorld);
+}
+
 // One frame in which every object of a full field is destroyed at once, as the bomb's burst
 // and the ship's death sweep the sky, beside the plain frame just before it. Each frame is one
 // physics step. Reports both frames and what the destruction adds per destroyed object; the
@@ -147,6 +176,7 @@ BENCHMARK(BM_HeadlessFrame)
                                               static_cast<int>(Way::Plain)}})
     ->ArgNames({"objects", "way"})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeadlessFrameInWorlds)->Arg(1)->Arg(20)->ArgName("worlds")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DestroyEveryCollider)
     ->ArgsProduct({{2000, 8000, 20000}, {1, 0, 2}})
     ->ArgNames({"objects", "field"})

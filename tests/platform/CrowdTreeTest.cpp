@@ -14,64 +14,19 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
+#include "support/ContactWitness.h"
 #include "support/HeadlessGame.h"
 
 using engine::GameObject;
 using engine::Vec3;
 using testing_support::HeadlessGame;
+using testing_support::numbered;
+using testing_support::randomPoint;
 
 namespace {
 
 using Frames = std::vector<std::vector<std::string>>;
 
-// Writes "self>other" for each contact its object is told of.
-struct Witness : engine::Behaviour {
-    std::vector<std::string>* events = nullptr;
-    void onTriggerBegin(engine::Collider& other) override {
-        std::string e = gameObject().name();
-        e.append(">").append(other.gameObject().name());
-        events->push_back(std::move(e));
-    }
-};
-
-// Wanders at its own speed, wrapping round a 6 x 6 field; now and then its collider goes off
-// and on, or it swells and shrinks.
-struct Wanderer : engine::Behaviour {
-    Vec3 speed;
-    bool flicker = false;
-    void onFrame() override {
-        Vec3 p = transform().position() + speed * engine::Time::deltaTime();
-        if (p.x > 3) p.x -= 6;
-        if (p.x < -3) p.x += 6;
-        if (p.y > 3) p.y -= 6;
-        if (p.y < -3) p.y += 6;
-        transform().setPosition(p);
-        if (!flicker) return;
-        const int roll = engine::Random::range(0, 40);
-        auto* c = gameObject().getComponent<engine::Collider>();
-        if (roll == 0) c->setEnabled(!c->enabled());
-        if (roll == 1) transform().setLocalScale(transform().localScale() * 1.1f);
-        if (roll == 2) transform().setLocalScale(transform().localScale() * (1 / 1.1f));
-    }
-};
-
-// Rides a rigid body at its own speed, sent back across the field as it leaves.
-struct Rider : engine::Behaviour {
-    void onFrame() override {
-        Vec3 p = transform().position();
-        if (std::fabs(p.x) > 3.2f || std::fabs(p.y) > 3.2f) transform().setPosition({-p.x * 0.9f, -p.y * 0.9f, 0});
-    }
-};
-
-std::string numbered(const char* prefix, int i) { return std::string(prefix).append(std::to_string(i)); }
-
-GameObject& thing(engine::World& w, const std::string& name, std::vector<std::string>& events) {
-    GameObject& o = w.create(name);
-    o.addComponent<Witness>().events = &events;
-    return o;
-}
-
-Vec3 randomPoint(float half) { return {engine::Random::range(-half, half), engine::Random::range(-half, half), 0}; }
 Vec3 randomSpeed(float most) { return randomPoint(most); }
 
 constexpr std::uint16_t kSwarm = 0x0004;
@@ -80,33 +35,34 @@ constexpr std::uint16_t kSwarm = 0x0004;
 // of circles and boxes among them, some of them riding rigid bodies.
 Frames play(bool crowd, unsigned seed) {
     HeadlessGame game(seed);
+    game.world().physics().setPlacedCollidersInBox2D(true);  // what the crowd is held to is Box2D itself
     std::vector<std::string> events;
     game.loadScene([&](engine::World& w) {
-        GameObject& border = thing(w, "border", events);
+        GameObject& border = testing_support::witnessed(w, "border", events);
         border.addComponent<engine::EdgeCollider>(std::vector<Vec3>{{-2.5f, -2.5f}, {2.5f, -2.5f}, {2.5f, 2.5f}, {-2.5f, 2.5f}},
                                                   true);
-        GameObject& line = thing(w, "line", events);
+        GameObject& line = testing_support::witnessed(w, "line", events);
         line.addComponent<engine::EdgeCollider>(std::vector<Vec3>{{-2, 0.5f}, {0, 1.0f}, {2, 0.5f}}, false);
-        GameObject& ship = thing(w, "ship", events);
+        GameObject& ship = testing_support::witnessed(w, "ship", events);
         ship.addComponent<engine::BoxCollider>(Vec3{0.6f, 0.5f, 0});
-        ship.addComponent<Wanderer>().speed = {1.3f, 0.4f, 0};
-        GameObject& turned = thing(w, "turned", events);
+        ship.addComponent<testing_support::FieldWanderer>().speed = {1.3f, 0.4f, 0};
+        GameObject& turned = testing_support::witnessed(w, "turned", events);
         turned.transform().setEulerAngles({0, 0, 30});
         turned.addComponent<engine::BoxCollider>(Vec3{1.2f, 0.3f, 0});
-        turned.addComponent<Wanderer>().speed = {-0.7f, 0.9f, 0};
-        GameObject& bubble = thing(w, "bubble", events);
+        turned.addComponent<testing_support::FieldWanderer>().speed = {-0.7f, 0.9f, 0};
+        GameObject& bubble = testing_support::witnessed(w, "bubble", events);
         bubble.transform().setLocalScale({0.9f, 0.9f, 1});
         bubble.addComponent<engine::CircleCollider>(0.8f);
-        bubble.addComponent<Wanderer>().speed = {0.5f, -1.1f, 0};
-        GameObject& rock = thing(w, "rock", events);
+        bubble.addComponent<testing_support::FieldWanderer>().speed = {0.5f, -1.1f, 0};
+        GameObject& rock = testing_support::witnessed(w, "rock", events);
         rock.addComponent<engine::CircleCollider>(0.4f);
         auto& rb = rock.addComponent<engine::RigidBody>();
         rb.setGravityScale(0.3f);
         rb.setVelocity({0.8f, 0.2f, 0});
-        rock.addComponent<Rider>();
+        rock.addComponent<testing_support::FieldRider>();
 
         for (int i = 0; i < 60; ++i) {
-            GameObject& s = thing(w, numbered("s", i), events);
+            GameObject& s = testing_support::witnessed(w, numbered("s", i), events);
             s.transform().setPosition(randomPoint(3));
             engine::Collider& c = i % 5 == 0 ? static_cast<engine::Collider&>(s.addComponent<engine::BoxCollider>(Vec3{0.2f, 0.3f, 0}))
                                              : s.addComponent<engine::CircleCollider>(engine::Random::range(0.05f, 0.3f));
@@ -116,9 +72,9 @@ Frames play(bool crowd, unsigned seed) {
                 auto& r = s.addComponent<engine::RigidBody>();
                 r.setGravityScale(0);
                 r.setVelocity(randomSpeed(2));
-                s.addComponent<Rider>();
+                s.addComponent<testing_support::FieldRider>();
             } else {
-                auto& wander = s.addComponent<Wanderer>();
+                auto& wander = s.addComponent<testing_support::FieldWanderer>();
                 wander.speed = randomSpeed(2.5f);
                 wander.flicker = i % 3 == 0;
             }
@@ -157,12 +113,12 @@ TEST(CrowdTree, ABoxOrALineIsToldBeforeTheCrowdCircleItTouches) {
         HeadlessGame game;
         std::vector<std::string> events;
         game.loadScene([&](engine::World& w) {
-            GameObject& big = thing(w, "big", events);
+            GameObject& big = testing_support::witnessed(w, "big", events);
             if (line)
                 big.addComponent<engine::EdgeCollider>(std::vector<Vec3>{{-1, 0}, {1, 0}}, false);
             else
                 big.addComponent<engine::BoxCollider>(Vec3{1, 1, 0});
-            GameObject& shot = thing(w, "shot", events);
+            GameObject& shot = testing_support::witnessed(w, "shot", events);
             shot.addComponent<engine::CircleCollider>(0.2f).setCrowd(true);
         });
         game.stepFrames(3);
@@ -174,7 +130,7 @@ TEST(CrowdTree, CrowdCollidersNeverTouchEachOtherAndNeedNoBodies) {
     HeadlessGame game;
     std::vector<std::string> events;
     game.loadScene([&](engine::World& w) {
-        for (int i = 0; i < 3; ++i) thing(w, numbered("s", i), events).addComponent<engine::CircleCollider>(0.5f).setCrowd(true);
+        for (int i = 0; i < 3; ++i) testing_support::witnessed(w, numbered("s", i), events).addComponent<engine::CircleCollider>(0.5f).setCrowd(true);
     });
     game.stepFrames(3);
     EXPECT_TRUE(events.empty());
@@ -194,8 +150,8 @@ TEST(CrowdTree, TheFilterStillDecides) {
     std::vector<std::string> events;
     engine::CircleCollider* ship = nullptr;
     game.loadScene([&](engine::World& w) {
-        ship = &thing(w, "ship", events).addComponent<engine::CircleCollider>(0.5f);
-        auto& shot = thing(w, "shot", events).addComponent<engine::CircleCollider>(0.5f);
+        ship = &testing_support::witnessed(w, "ship", events).addComponent<engine::CircleCollider>(0.5f);
+        auto& shot = testing_support::witnessed(w, "shot", events).addComponent<engine::CircleCollider>(0.5f);
         shot.setFilter(0x0004, static_cast<std::uint16_t>(~0x0002));
         shot.setCrowd(true);
     });

@@ -14,66 +14,19 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
+#include "support/ContactWitness.h"
 #include "support/HeadlessGame.h"
 
 using engine::GameObject;
 using engine::Vec3;
 using testing_support::HeadlessGame;
+using testing_support::numbered;
+using testing_support::randomPoint;
 
 namespace {
 
 using Frames = std::vector<std::vector<std::string>>;
 
-// Writes "self>other" for each contact its object is told of.
-struct Witness : engine::Behaviour {
-    std::vector<std::string>* events = nullptr;
-    void onTriggerBegin(engine::Collider& other) override {
-        std::string e = gameObject().name();
-        e.append(">").append(other.gameObject().name());
-        events->push_back(std::move(e));
-    }
-};
-
-// Wanders at its own speed round a 6 x 6 field, maybe turning; now and then, if asked, its
-// collider goes off and on, or it swells or shrinks.
-struct Wanderer : engine::Behaviour {
-    Vec3 speed;
-    float spin = 0;
-    bool flicker = false;
-    void onFrame() override {
-        Vec3 p = transform().position() + speed * engine::Time::deltaTime();
-        if (p.x > 3) p.x -= 6;
-        if (p.x < -3) p.x += 6;
-        if (p.y > 3) p.y -= 6;
-        if (p.y < -3) p.y += 6;
-        transform().setPosition(p);
-        if (spin != 0) transform().setEulerAngles({0, 0, transform().eulerAngles().z + spin});
-        if (!flicker) return;
-        const int roll = engine::Random::range(0, 40);
-        auto* c = gameObject().getComponent<engine::Collider>();
-        if (roll == 0) c->setEnabled(!c->enabled());
-        if (roll == 1) transform().setLocalScale(transform().localScale() * 1.1f);
-        if (roll == 2) transform().setLocalScale(transform().localScale() * (1 / 1.1f));
-    }
-};
-
-// Rides a rigid body, sent back across the field as it leaves.
-struct Rider : engine::Behaviour {
-    void onFrame() override {
-        Vec3 p = transform().position();
-        if (std::fabs(p.x) > 3.2f || std::fabs(p.y) > 3.2f) transform().setPosition({-p.x * 0.9f, -p.y * 0.9f, 0});
-    }
-};
-
-std::string numbered(const char* prefix, int i) { return std::string(prefix).append(std::to_string(i)); }
-
-GameObject& thing(engine::World& w, const std::string& name, std::vector<std::string>& events) {
-    GameObject& o = w.create(name);
-    o.addComponent<Witness>().events = &events;
-    return o;
-}
-
-Vec3 randomPoint(float half) { return {engine::Random::range(-half, half), engine::Random::range(-half, half), 0}; }
 
 constexpr std::uint16_t kBirds = 0x0002, kShots = 0x0004;
 
@@ -84,51 +37,51 @@ Frames play(bool inBox2D, unsigned seed) {
     game.world().physics().setPlacedCollidersInBox2D(inBox2D);
     std::vector<std::string> events;
     game.loadScene([&](engine::World& w) {
-        thing(w, "border", events)
+        testing_support::witnessed(w, "border", events)
             .addComponent<engine::EdgeCollider>(std::vector<Vec3>{{-2.5f, -2.5f}, {2.5f, -2.5f}, {2.5f, 2.5f}, {-2.5f, 2.5f}},
                                                 true);
-        thing(w, "line", events).addComponent<engine::EdgeCollider>(std::vector<Vec3>{{-2, 0.5f}, {0, 1.0f}, {2, 0.5f}}, false);
-        GameObject& giant = thing(w, "giant", events);
+        testing_support::witnessed(w, "line", events).addComponent<engine::EdgeCollider>(std::vector<Vec3>{{-2, 0.5f}, {0, 1.0f}, {2, 0.5f}}, false);
+        GameObject& giant = testing_support::witnessed(w, "giant", events);
         giant.addComponent<engine::CircleCollider>(1.6f);
-        giant.addComponent<Wanderer>().speed = {0.4f, 0.3f, 0};
+        giant.addComponent<testing_support::FieldWanderer>().speed = {0.4f, 0.3f, 0};
 
         // A ship with a shield on a child object, turning as it goes.
-        GameObject& ship = thing(w, "ship", events);
+        GameObject& ship = testing_support::witnessed(w, "ship", events);
         ship.addComponent<engine::BoxCollider>(Vec3{0.6f, 0.5f, 0});
-        auto& shipMoves = ship.addComponent<Wanderer>();
+        auto& shipMoves = ship.addComponent<testing_support::FieldWanderer>();
         shipMoves.speed = {1.3f, 0.4f, 0};
         shipMoves.spin = 1.5f;
-        GameObject& shield = thing(w, "shield", events);
+        GameObject& shield = testing_support::witnessed(w, "shield", events);
         shield.setParent(&ship);
         shield.transform().setLocalPosition({0.5f, 0, 0});
         shield.addComponent<engine::CircleCollider>(0.3f).setOffset({0, 0.2f, 0});
 
         for (int i = 0; i < 3; ++i) {
-            GameObject& rock = thing(w, numbered("rock", i), events);
+            GameObject& rock = testing_support::witnessed(w, numbered("rock", i), events);
             rock.transform().setPosition(randomPoint(2));
             rock.addComponent<engine::CircleCollider>(0.35f);
             auto& rb = rock.addComponent<engine::RigidBody>();
             rb.setGravityScale(0.3f);
             rb.setVelocity(randomPoint(1.5f));
-            rock.addComponent<Rider>();
+            rock.addComponent<testing_support::FieldRider>();
         }
         for (int i = 0; i < 20; ++i) {
-            GameObject& shot = thing(w, numbered("shot", i), events);
+            GameObject& shot = testing_support::witnessed(w, numbered("shot", i), events);
             shot.transform().setPosition(randomPoint(3));
             auto& c = shot.addComponent<engine::CircleCollider>(0.08f);
             c.setFilter(kShots, static_cast<std::uint16_t>(~(kShots | kBirds)));
             c.setCrowd(true);
-            shot.addComponent<Wanderer>().speed = randomPoint(2.5f);
+            shot.addComponent<testing_support::FieldWanderer>().speed = randomPoint(2.5f);
         }
         for (int i = 0; i < 60; ++i) {
-            GameObject& b = thing(w, numbered("b", i), events);
+            GameObject& b = testing_support::witnessed(w, numbered("b", i), events);
             b.transform().setPosition(randomPoint(3));
             b.transform().setEulerAngles({0, 0, engine::Random::range(0.0f, 90.0f)});
             engine::Collider& c = i % 4 == 0 ? static_cast<engine::Collider&>(b.addComponent<engine::BoxCollider>(
                                                    Vec3{engine::Random::range(0.1f, 0.5f), 0.25f, 0}))
                                              : b.addComponent<engine::CircleCollider>(engine::Random::range(0.05f, 0.3f));
             if (i % 3 == 0) c.setFilter(kBirds, static_cast<std::uint16_t>(~kBirds));  // these never meet each other
-            auto& wander = b.addComponent<Wanderer>();
+            auto& wander = b.addComponent<testing_support::FieldWanderer>();
             wander.speed = randomPoint(2.5f);
             wander.spin = i % 5 == 0 ? 3.0f : 0.0f;
             wander.flicker = i % 3 == 1;
@@ -168,13 +121,13 @@ TEST(TouchGrid, ABoxOrALineIsToldBeforeTheCircleItTouches) {
             HeadlessGame game;
             std::vector<std::string> events;
             game.loadScene([&](engine::World& w) {
-                if (circleFirst) thing(w, "ball", events).addComponent<engine::CircleCollider>(0.2f);
-                GameObject& big = thing(w, "big", events);
+                if (circleFirst) testing_support::witnessed(w, "ball", events).addComponent<engine::CircleCollider>(0.2f);
+                GameObject& big = testing_support::witnessed(w, "big", events);
                 if (line)
                     big.addComponent<engine::EdgeCollider>(std::vector<Vec3>{{-1, 0}, {1, 0}}, false);
                 else
                     big.addComponent<engine::BoxCollider>(Vec3{1, 1, 0});
-                if (!circleFirst) thing(w, "ball", events).addComponent<engine::CircleCollider>(0.2f);
+                if (!circleFirst) testing_support::witnessed(w, "ball", events).addComponent<engine::CircleCollider>(0.2f);
             });
             game.stepFrames(3);
             EXPECT_EQ(events, (std::vector<std::string>{"big>ball", "ball>big"}));
@@ -193,15 +146,15 @@ TEST(TouchGrid, FarApartAndOutsizedCollidersMeetTheirNeighboursAsInBox2D) {
         game.loadScene([&](engine::World& w) {
             for (Vec3 at : {Vec3{0, 0, 0}, Vec3{5000, 0, 0}, Vec3{0, -8000, 0}}) {
                 const std::string place = std::to_string(static_cast<int>(at.x + at.y));
-                GameObject& a = thing(w, "a" + place, events);
+                GameObject& a = testing_support::witnessed(w, "a" + place, events);
                 a.transform().setPosition(at);
                 a.addComponent<engine::CircleCollider>(0.2f);
                 a.addComponent<engine::BoxCollider>(Vec3{0.3f, 0.3f, 0});  // its own two parts overlap
-                GameObject& b = thing(w, "b" + place, events);
+                GameObject& b = testing_support::witnessed(w, "b" + place, events);
                 b.transform().setPosition(at + Vec3{0.3f, 0, 0});
                 b.addComponent<engine::CircleCollider>(0.2f);
             }
-            GameObject& sky = thing(w, "sky", events);
+            GameObject& sky = testing_support::witnessed(w, "sky", events);
             sky.transform().setPosition({2500, -4000, 0});
             sky.addComponent<engine::CircleCollider>(6000.0f);  // covers all of them
         });
@@ -227,8 +180,8 @@ TEST(TouchGrid, TakingUpOrDroppingARigidBodyKeepsTheContactsItHas) {
         std::vector<std::string> events;
         GameObject* rock = nullptr;
         game.loadScene([&](engine::World& w) {
-            thing(w, "wall", events).addComponent<engine::BoxCollider>(Vec3{1, 1, 0});
-            rock = &thing(w, "rock", events);
+            testing_support::witnessed(w, "wall", events).addComponent<engine::BoxCollider>(Vec3{1, 1, 0});
+            rock = &testing_support::witnessed(w, "rock", events);
             rock->addComponent<engine::CircleCollider>(0.3f);
         });
         game.stepFrames(3);
