@@ -202,3 +202,34 @@ TEST(TouchGrid, TakingUpOrDroppingARigidBodyKeepsTheContactsItHas) {
         EXPECT_EQ(events, (std::vector<std::string>{"wall>rock", "rock>wall"}));
     }
 }
+
+// A rigid body that goes and another made in its place before the next step: the new one's
+// contacts begin, even where it takes the old one's memory.
+TEST(TouchGrid, ARigidBodyMadeWhereAnotherWentTouchesAfresh) {
+    for (bool inBox2D : {false, true}) {
+        SCOPED_TRACE(inBox2D ? "box2d" : "grid");
+        HeadlessGame game;
+        game.world().physics().setPlacedCollidersInBox2D(inBox2D);
+        std::vector<std::string> events;
+        auto rock = [&](engine::World& w) {
+            GameObject& o = w.create("rock");  // with nothing else, so that the next takes its memory
+            o.addComponent<engine::CircleCollider>(0.3f);
+            o.addComponent<engine::RigidBody>().setGravityScale(0);
+            return &o;
+        };
+        GameObject* first = nullptr;
+        game.loadScene([&](engine::World& w) {
+            testing_support::witnessed(w, "wall", events).addComponent<engine::BoxCollider>(Vec3{1, 1, 0});
+            first = rock(w);
+        });
+        game.stepFrames(3);
+        for (int round = 0; round < 4; ++round) {
+            events.clear();
+            game.world().destroy(first);
+            game.stepFrames(1);  // gone at the frame's end
+            first = rock(game.world());
+            game.stepFrames(3);
+            EXPECT_EQ(events, (std::vector<std::string>{"wall>rock"})) << "round " << round;
+        }
+    }
+}

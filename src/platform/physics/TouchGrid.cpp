@@ -26,6 +26,8 @@ constexpr long long kGroundPerPart = 16;
 // A box that would look into more cells than this is tested against every part.
 constexpr long long kMostCells = 64;
 constexpr std::int32_t kBigCell = INT32_MIN;
+// How far ahead in the last search's finds a find is looked for.
+constexpr size_t kLookAhead = 8;
 
 const Collider* colliderOf(b2Fixture& f) { return reinterpret_cast<const Collider*>(f.GetUserData().pointer); }
 
@@ -129,8 +131,11 @@ void TouchGrid::remove(Collider& c) {
 void TouchGrid::endContactsOf(const Collider& outsider) {
     if (!outsiderContacts_.count(&outsider)) return;
     std::vector<Key> ending;
-    for (const Key& k : lastFound_)
-        if (k.outsider == &outsider) ending.push_back(k);
+    for (Key& k : lastFound_)
+        if (k.outsider == &outsider) {
+            ending.push_back(k);
+            k.gone = true;  // a collider made later in its place touches afresh
+        }
     endAll(std::move(ending));
 }
 
@@ -144,24 +149,44 @@ bool TouchGrid::mayTouch(const b2Fixture& f) const {
 }
 
 void TouchGrid::search(const std::vector<b2Fixture*>& outsiders) {
-    ++searchNumber_;
     found_.clear();
     placing_ = false;
     layOut();
     pairMembers();
     for (b2Fixture* f : outsiders) lookUp(*f);
-
-    // As Box2D does: what begins is told before what ends (see the crowd).
-    for (const Key& k : found_) {
-        auto [it, fresh] = touching_.try_emplace(k, searchNumber_);
-        if (fresh)
-            begin(k);
-        else
-            it->second = searchNumber_;
-    }
-    for (const Key& k : lastFound_)
-        if (auto it = touching_.find(k); it != touching_.end() && it->second != searchNumber_) end(k);
+    tellChanges();
     lastFound_.swap(found_);
+}
+
+// The finds are walked beside the last search's: one met a few places ahead there still
+// touches. The rest, out of step, are looked up: the new ones begin. As Box2D does, what
+// begins is told before what ends (see the crowd).
+void TouchGrid::tellChanges() {
+    lastMatched_.assign(lastFound_.size(), 0);
+    outOfStep_.clear();
+    size_t next = 0;
+    for (const Key& k : found_) {
+        const size_t stop = std::min(lastFound_.size(), next + kLookAhead);
+        size_t at = next;
+        while (at < stop && !(lastFound_[at] == k)) ++at;
+        if (at < stop && !lastFound_[at].gone) {
+            lastMatched_[at] = 1;
+            next = at + 1;
+        } else {
+            outOfStep_.push_back(k);
+        }
+    }
+    for (const Key& k : outOfStep_)
+        if (touching_.insert(k).second) begin(k);
+    bool unmatched = false;
+    for (char m : lastMatched_) unmatched = unmatched || !m;
+    if (!unmatched) return;
+    outOfStepSet_.clear();
+    outOfStepSet_.insert(outOfStep_.begin(), outOfStep_.end());
+    for (size_t i = 0; i < lastFound_.size(); ++i) {
+        const Key& k = lastFound_[i];
+        if (!lastMatched_[i] && !outOfStepSet_.count(k) && touching_.count(k)) end(k);
+    }
 }
 
 std::int32_t TouchGrid::cellOf(float v) const {
@@ -229,9 +254,13 @@ void TouchGrid::layOut() {
     for (size_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
     cursor_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
     sorted_.resize(bucketStart_[buckets]);
-    for (size_t i = 0; i < n; ++i)
-        if (cells_[i].cx != kBigCell)
-            sorted_[cursor_[itemBuckets_[i]]++] = {boxes_[i], cells_[i].cx, cells_[i].cy, static_cast<int>(i)};
+    sortedItems_.resize(bucketStart_[buckets]);
+    for (size_t i = 0; i < n; ++i) {
+        if (cells_[i].cx == kBigCell) continue;
+        const std::uint32_t at = cursor_[itemBuckets_[i]]++;
+        sorted_[at] = {boxes_[i], cells_[i].cx, cells_[i].cy, static_cast<int>(i)};
+        sortedItems_[at] = items_[i];
+    }
 }
 
 void TouchGrid::dropRemovedItems() {
@@ -274,13 +303,13 @@ void TouchGrid::chooseBuckets(Cell low, Cell high) {
 // Each pair is tested once: a part meets the later parts of its own cell and the parts of the
 // four cells after it (to its right, and the row above).
 void TouchGrid::pairMembers() {
-    for (size_t n = 0; n < sorted_.size(); ++n) {
+    for (std::uint32_t n = 0; n < sorted_.size(); ++n) {
         const Placed& p = sorted_[n];
-        pairWithCell(p, p.cx, p.cy, static_cast<std::uint32_t>(n + 1));
-        pairWithCell(p, p.cx + 1, p.cy, 0);
-        pairWithCell(p, p.cx - 1, p.cy + 1, 0);
-        pairWithCell(p, p.cx, p.cy + 1, 0);
-        pairWithCell(p, p.cx + 1, p.cy + 1, 0);
+        pairWithCell(n, p.cx, p.cy, n + 1);
+        pairWithCell(n, p.cx + 1, p.cy, 0);
+        pairWithCell(n, p.cx - 1, p.cy + 1, 0);
+        pairWithCell(n, p.cx, p.cy + 1, 0);
+        pairWithCell(n, p.cx + 1, p.cy + 1, 0);
     }
     for (int index : bigItems_) {
         const b2AABB& big = boxes_[static_cast<size_t>(index)];
@@ -293,14 +322,15 @@ void TouchGrid::pairMembers() {
 }
 
 // Meets the parts of one cell; in the part's own cell, only those sorted after it (from).
-void TouchGrid::pairWithCell(const Placed& p, std::int32_t cx, std::int32_t cy, std::uint32_t from) {
+void TouchGrid::pairWithCell(std::uint32_t sortedIndex, std::int32_t cx, std::int32_t cy, std::uint32_t from) {
     const std::int64_t b = bucketOf(cx, cy);
     if (b < 0) return;
+    const Placed& p = sorted_[sortedIndex];
     const std::uint32_t end = bucketStart_[static_cast<size_t>(b) + 1];
     for (std::uint32_t n = std::max(from, bucketStart_[static_cast<size_t>(b)]); n < end; ++n) {
         const Placed& other = sorted_[n];
         if (other.cx != cx || other.cy != cy || !b2TestOverlap(p.box, other.box)) continue;
-        testMembers(items_[static_cast<size_t>(p.item)], items_[static_cast<size_t>(other.item)]);
+        testMembers(sortedItems_[sortedIndex], sortedItems_[n]);
     }
 }
 
@@ -336,15 +366,15 @@ void TouchGrid::lookUp(b2Fixture& outsider) {
     for (int32 child = 0; child < shape->GetChildCount(); ++child) {
         b2AABB box;
         shape->ComputeAABB(&box, at, child);
-        auto meet = [&](size_t index) {
-            if (b2TestOverlap(boxes_[index], box)) testOutsider(items_[index], outsider, child, at);
+        auto meet = [&](const b2AABB& partBox, const Item& item) {
+            if (b2TestOverlap(partBox, box)) testOutsider(item, outsider, child, at);
         };
         // A part that reaches into the box lies in a cell of the box or just below or left of it.
         const std::int32_t x0 = cellOf(box.lowerBound.x), x1 = cellOf(box.upperBound.x);
         const std::int32_t y0 = cellOf(box.lowerBound.y), y1 = cellOf(box.upperBound.y);
         const long long cells = (static_cast<long long>(x1) - x0 + 2) * (static_cast<long long>(y1) - y0 + 2);
         if (cells > kMostCells) {
-            for (size_t i = 0; i < items_.size(); ++i) meet(i);
+            for (size_t i = 0; i < items_.size(); ++i) meet(boxes_[i], items_[i]);
             continue;
         }
         for (std::int32_t y = y0 - 1; y <= y1; ++y)
@@ -353,10 +383,10 @@ void TouchGrid::lookUp(b2Fixture& outsider) {
                 if (b < 0) continue;
                 for (std::uint32_t n = bucketStart_[static_cast<size_t>(b)]; n < bucketStart_[static_cast<size_t>(b) + 1]; ++n) {
                     const Placed& p = sorted_[n];
-                    if (p.cx == x && p.cy == y) meet(static_cast<size_t>(p.item));
+                    if (p.cx == x && p.cy == y) meet(p.box, sortedItems_[n]);
                 }
             }
-        for (int index : bigItems_) meet(static_cast<size_t>(index));
+        for (int index : bigItems_) meet(boxes_[static_cast<size_t>(index)], items_[static_cast<size_t>(index)]);
     }
 }
 

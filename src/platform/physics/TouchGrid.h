@@ -68,6 +68,7 @@ private:
         int slot = -1, otherSlot = -1;
         int memberChild = 0, otherChild = 0;
         bool memberFirst = true;  // which of the two is told first
+        bool gone = false;        // ended since it was found, as its outsider went
         bool operator==(const Key& o) const {
             return member == o.member && other == o.other && outsider == o.outsider && memberChild == o.memberChild &&
                    otherChild == o.otherChild;
@@ -120,10 +121,11 @@ private:
     void layOut();
     void chooseBuckets(Cell low, Cell high);
     void pairMembers();
-    void pairWithCell(const Placed& p, std::int32_t cx, std::int32_t cy, std::uint32_t from);
+    void pairWithCell(std::uint32_t sortedIndex, std::int32_t cx, std::int32_t cy, std::uint32_t from);
     void testMembers(const Item& a, const Item& b);
     void lookUp(b2Fixture& outsider);
     void testOutsider(const Item& item, b2Fixture& outsider, int outsiderChild, const b2Transform& outsiderAt);
+    void tellChanges();
     void begin(const Key& k);
     void end(const Key& k);
     void endAll(std::vector<Key> keys);
@@ -152,6 +154,7 @@ private:
     bool placing_ = false;          // between the step's beginning and its search
     std::vector<std::uint64_t> removedWhilePlacing_;  // members whose parts are to leave items_
     std::vector<Placed> sorted_;
+    std::vector<Item> sortedItems_;  // the items in the same order, so that neighbours' lie side by side
     std::vector<std::uint32_t> bucketStart_, cursor_;
     std::vector<int> bigItems_;
     std::vector<float> scratchSizes_;
@@ -161,10 +164,13 @@ private:
     std::int32_t left_ = 0, bottom_ = 0, columns_ = 0, rows_ = 0;  // the ground, when dense
     std::uint32_t bucketMask_ = 0;                                 // the hash, when not
 
-    // Every contact that touches, with the number of the last search that found it.
-    std::unordered_map<Key, std::uint32_t, KeyHash> touching_;
+    // Every contact that touches. A search finds them in nearly the order the last one did, so
+    // it walks its finds beside the last search's and looks up only those out of step.
+    std::unordered_set<Key, KeyHash> touching_;
     std::vector<Key> lastFound_, found_;  // in the order found; every contact in touching_ is in lastFound_
-    std::uint32_t searchNumber_ = 0;
+    std::vector<Key> outOfStep_;
+    std::unordered_set<Key, KeyHash> outOfStepSet_;
+    std::vector<char> lastMatched_;
     std::unordered_map<const Collider*, int> outsiderContacts_;  // so that most outsiders end nothing at no cost
 };
 
