@@ -25,7 +25,7 @@ using testing_support::randomPoint;
 
 namespace {
 
-using Frames = std::vector<std::vector<std::string>>;
+using Frames = testing_support::ContactFrames;
 
 Vec3 randomSpeed(float most) { return randomPoint(most); }
 
@@ -80,14 +80,7 @@ Frames play(bool crowd, unsigned seed) {
             }
         }
     });
-    Frames frames;
-    for (int f = 0; f < 600; ++f) {
-        events.clear();
-        game.stepFrames(1);
-        std::sort(events.begin(), events.end());
-        frames.push_back(events);
-    }
-    return frames;
+    return testing_support::recordContacts(game, events, 600);
 }
 
 }  // namespace

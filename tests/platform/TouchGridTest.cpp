@@ -25,7 +25,7 @@ using testing_support::randomPoint;
 
 namespace {
 
-using Frames = std::vector<std::vector<std::string>>;
+using Frames = testing_support::ContactFrames;
 
 
 constexpr std::uint16_t kBirds = 0x0002, kShots = 0x0004;
@@ -87,14 +87,7 @@ Frames play(bool inBox2D, unsigned seed) {
             wander.flicker = i % 3 == 1;
         }
     });
-    Frames frames;
-    for (int f = 0; f < 600; ++f) {
-        events.clear();
-        game.stepFrames(1);
-        std::sort(events.begin(), events.end());
-        frames.push_back(events);
-    }
-    return frames;
+    return testing_support::recordContacts(game, events, 600);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
+#include "support/HeadlessGame.h"
 
 namespace testing_support {
 
@@ -65,6 +67,20 @@ inline std::string numbered(const char* prefix, int i) { return std::string(pref
 
 inline engine::Vec3 randomPoint(float half) {
     return {engine::Random::range(-half, half), engine::Random::range(-half, half), 0};
+}
+
+using ContactFrames = std::vector<std::vector<std::string>>;
+
+// Steps the game a frame at a time, keeping each frame's contacts in sorted order.
+inline ContactFrames recordContacts(HeadlessGame& game, std::vector<std::string>& events, int frameCount) {
+    ContactFrames frames;
+    for (int f = 0; f < frameCount; ++f) {
+        events.clear();
+        game.stepFrames(1);
+        std::sort(events.begin(), events.end());
+        frames.push_back(events);
+    }
+    return frames;
 }
 
 }  // namespace testing_support
