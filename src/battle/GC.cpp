@@ -149,7 +149,18 @@ void GC::ZoomInCamera(engine::GameObject* target) {
     engine::Transform& ct = cam->transform();
     const engine::Vec3 p = ct.position();
     const engine::Vec3 goal = target->transform().position();
-    ct.setPosition({p.x + (goal.x - p.x) * t, p.y + (goal.y - p.y) * t, p.z});
+    ct.setPosition(insideBackground({p.x + (goal.x - p.x) * t, p.y + (goal.y - p.y) * t, p.z}, cam->orthographicSize()));
+}
+
+// A boss beaten high up or far aside would pull the close-up past the backgrounds' edge and
+// show the bare sky colour: the centre is held in far enough that the whole view stays on them.
+engine::Vec3 GC::insideBackground(engine::Vec3 centre, float size) const {
+    if (!(backgroundMax.x > backgroundMin.x && backgroundMax.y > backgroundMin.y)) return centre;
+    auto hold = [](float v, float low, float high) { return low <= high ? engine::clampf(v, low, high) : (low + high) / 2; };
+    const float halfWidth = size * cam->aspect();
+    centre.x = hold(centre.x, backgroundMin.x + halfWidth, backgroundMax.x - halfWidth);
+    centre.y = hold(centre.y, backgroundMin.y + size, backgroundMax.y - size);
+    return centre;
 }
 
 void GC::ZoomOutCamera() {
@@ -160,7 +171,8 @@ void GC::ZoomOutCamera() {
     if (initalZoom - size >= endOfZoomOutCursor) {
         const float t = engine::clamp01(engine::Time::deltaTime() * zoomOutSpeed);
         cam->setOrthographicSize(size + (initalZoom - size) * t);
-        ct.setPosition({p.x + (initialPosX - p.x) * t, p.y + (initialPosY - p.y) * t, p.z});
+        ct.setPosition(insideBackground({p.x + (initialPosX - p.x) * t, p.y + (initialPosY - p.y) * t, p.z},
+                                        cam->orthographicSize()));
         return;
     }
     if (_camerShakerScript) _camerShakerScript->setEnabled(true);

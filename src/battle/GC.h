@@ -8,6 +8,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
+#include "platform/render/Vec2.h"
 
 class positons;
 namespace engine {
@@ -79,6 +80,9 @@ public:
     float initialPosX = 0, initialPosY = 0;
     engine::Ref<engine::CameraShake> _camerShakerScript;
     engine::Ref<engine::Camera> cam;
+    // The corners of the world the backgrounds cover: a close-up never shows past them. Equal
+    // corners set no bound.
+    engine::Vec2 backgroundMin, backgroundMax;
 
     void onCreate() override;
     void onStart() override;
@@ -105,6 +109,7 @@ private:
     void trangleAttack();
     engine::Sequence waitForSecOnly();
     void shake(float magnitude, float roughness, float fadeIn, float fadeOut);
+    engine::Vec3 insideBackground(engine::Vec3 centre, float size) const;
 
     std::vector<engine::GameObject*> enemy;
     std::vector<engine::GameObject*> bullet;

@@ -32,11 +32,17 @@ void Boss1::onStart() {
     drawTarget();
 }
 
+std::pair<engine::Vec3, engine::Vec3> Boss1::wanderArea() const {
+    if (!leftPosition || !rightPosition) return {};
+    const engine::Vec3 l = leftPosition->transform().position(), r = rightPosition->transform().position();
+    return {{l.x + 1.4f, r.y - 2.5f, 0}, {r.x - 1.4f, r.y + 1.4f, 0}};
+}
+
 // Anywhere over the upper field, kept clear of the side borders.
 void Boss1::drawTarget() {
     if (!leftPosition || !rightPosition) return;
-    const engine::Vec3 l = leftPosition->transform().position(), r = rightPosition->transform().position();
-    newPositionLoad = {engine::Random::range(l.x + 1.4f, r.x - 1.4f), engine::Random::range(r.y - 2.5f, r.y + 1.4f), 0};
+    const auto [low, high] = wanderArea();
+    newPositionLoad = {engine::Random::range(low.x, high.x), engine::Random::range(low.y, high.y), 0};
 }
 
 void Boss1::aliveFrame() {

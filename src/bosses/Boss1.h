@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "bosses/bossBase.h"
@@ -33,6 +34,8 @@ public:
     engine::Sequence nowShoot();
     // Whether the boss stands in the same unit cell as its target.
     bool arrived() const;
+    // The lowest-left and highest-right wander targets: the upper field, clear of the sides.
+    std::pair<engine::Vec3, engine::Vec3> wanderArea() const;
 
 protected:
     void aliveFrame() override;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include "BossFixture.h"
+#include "modes/CampaignFixture.h"
+#include "platform/core/World.h"
 #include "battle/UIcontroler.h"
 #include "state/SaveSystem.h"
 
@@ -165,3 +170,94 @@ TEST(BossDeathTime, EnemyShotsInTheFieldAndFiredDuringTheDeathAreRemoved) {
         EXPECT_EQ(f.count("bullet"), 0) << at;
     }
 }
+
+// However high or far aside a boss is beaten, its close-up shows nothing but the background:
+// each boss is put at the outermost places it can reach in its fight (boss 1 at the top
+// corners of its wander area, bosses 2 and 3 at their height above the far ends of the ship's
+// drive, which they follow) and beaten there, and every frame of its death is looked at.
+namespace {
+
+struct CloseUpCase {
+    const char* name;
+    int level;
+    int corner;  // -1 the left end, +1 the right end
+};
+
+// The four corners of what the camera shows, in the world.
+std::array<engine::Vec2, 4> viewCorners(const engine::Camera& cam) {
+    const engine::Vec3 c = cam.transform().position();
+    const float a = cam.transform().eulerAngles().z * engine::kDegToRad;
+    const float hw = cam.viewWidth() / 2, hh = cam.viewHeight() / 2;
+    std::array<engine::Vec2, 4> out;
+    int k = 0;
+    for (float sx : {-1.0f, 1.0f})
+        for (float sy : {-1.0f, 1.0f}) {
+            const float x = sx * hw, y = sy * hh;
+            out[static_cast<size_t>(k++)] = {c.x + x * std::cos(a) - y * std::sin(a), c.y + x * std::sin(a) + y * std::cos(a)};
+        }
+    return out;
+}
+
+// What the active background covers, from its own picture, place and scale.
+struct WorldBox {
+    float left, bottom, right, top;
+    bool holds(engine::Vec2 p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
+};
+WorldBox activeBackground(engine::World& w) {
+    for (const char* name : {"snowBG", "fireBG", "magicBG"}) {
+        engine::GameObject* bg = w.find(name);
+        if (!bg || !bg->activeInHierarchy()) continue;
+        const auto* sr = bg->getComponent<engine::SpriteRenderer>();
+        const engine::Vec3 at = bg->transform().position(), s = bg->transform().lossyScale();
+        const float hw = sr->sprite()->worldWidth() * std::fabs(s.x) / 2, hh = sr->sprite()->worldHeight() * std::fabs(s.y) / 2;
+        return {at.x - hw, at.y - hh, at.x + hw, at.y + hh};
+    }
+    ADD_FAILURE() << "no background shown";
+    return {};
+}
+
+class CloseUp : public ::testing::TestWithParam<CloseUpCase> {};
+
+}  // namespace
+
+TEST_P(CloseUp, StaysInsideTheBackgroundWhereverTheBossIsBeaten) {
+    const CloseUpCase& c = GetParam();
+    for (Mode mode : {Mode::easy, Mode::god}) {
+        CampaignFixture f(mode, c.level);
+        f.start();
+        engine::GameObject* boss = f.world().findWithTag("boss");
+        ASSERT_NE(boss, nullptr);
+        engine::Ref<engine::GameObject> alive = boss;
+        engine::Vec3 place = boss->transform().position();
+        if (auto* b1 = boss->getComponent<Boss1>()) {
+            const auto [low, high] = b1->wanderArea();
+            place = {c.corner < 0 ? low.x : high.x, high.y, 0};
+            b1->newPositionLoad = place;
+        } else {
+            place.x = c.corner < 0 ? f.ship().minX : f.ship().maxX;
+        }
+        boss->transform().setPosition(place);
+        auto* b = boss->getComponent<bossBase>();
+        b->currentBulletHit = b->DieLimit;
+        const WorldBox bg = activeBackground(f.world());
+        const engine::Camera& cam = *engine::Camera::main();
+        float closest = cam.orthographicSize();
+        for (int frame = 0; alive && frame < 1200; ++frame) {
+            f.game.stepFrames(1);
+            closest = std::min(closest, cam.orthographicSize());
+            for (engine::Vec2 corner : viewCorners(cam))
+                ASSERT_TRUE(bg.holds(corner)) << "frame " << frame << ": the view's corner (" << corner.x << ", " << corner.y
+                                              << ") lies past the background [" << bg.left << ", " << bg.right << "] x ["
+                                              << bg.bottom << ", " << bg.top << "], boss at (" << place.x << ", "
+                                              << place.y << ")";
+        }
+        EXPECT_FALSE(alive) << "the boss is gone";
+        EXPECT_LT(closest, 4.1f) << "the camera did close in";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, CloseUp,
+                         ::testing::Values(CloseUpCase{"boss1TopLeft", 3, -1}, CloseUpCase{"boss1TopRight", 3, 1},
+                                           CloseUpCase{"boss2Left", 7, -1}, CloseUpCase{"boss2Right", 7, 1},
+                                           CloseUpCase{"boss3Left", 11, -1}, CloseUpCase{"boss3Right", 11, 1}),
+                         [](const ::testing::TestParamInfo<CloseUpCase>& i) { return std::string(i.param.name); });

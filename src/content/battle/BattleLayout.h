@@ -17,9 +17,9 @@ inline constexpr engine::Color kSkyColor{0.07f, 0.09f, 0.16f, 1};
 // The strongest camera shake, however many shakes add up: world units on each axis, degrees.
 inline constexpr float kShakeMaxOffset = 0.35f;
 inline constexpr float kShakeMaxTurn = 3.0f;
-// Backgrounds reach past the view so that neither the strongest shake (the view's half width
-// turned by the largest turn and moved by the largest offset) nor a boss's close-up (the
-// camera at the boss, up to 2 units aside and 2.6 up, half as wide again) shows their edge.
+// Backgrounds reach past the view so that the strongest shake (the view's half width turned
+// by the largest turn and moved by the largest offset) never shows their edge, and a boss's
+// close-up, which the controller holds inside them, still centres close to the boss.
 inline constexpr float kBackgroundOverscan = 1.55f;
 
 // Sorting layers of the world.

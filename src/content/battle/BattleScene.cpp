@@ -1,5 +1,8 @@
 #include "content/battle/BattleScene.h"
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "battle/GC.h"
@@ -93,6 +96,21 @@ GameObject& background(World& w, const char* name, const char* sprite) {
     }
     bg.setActive(false);
     return bg;
+}
+
+// Where every background reaches, so that a close-up shows only what all of them cover.
+void backgroundBounds(GC& gc, std::initializer_list<const GameObject*> backgrounds) {
+    bool first = true;
+    for (const GameObject* bg : backgrounds) {
+        const auto* sr = bg->getComponent<engine::SpriteRenderer>();
+        if (!sr || !sr->sprite()) continue;
+        const engine::Vec3 at = bg->transform().position(), s = bg->transform().localScale();
+        const Vec2 half{sr->sprite()->worldWidth() * std::fabs(s.x) / 2, sr->sprite()->worldHeight() * std::fabs(s.y) / 2};
+        const Vec2 low{at.x - half.x, at.y - half.y}, high{at.x + half.x, at.y + half.y};
+        gc.backgroundMin = first ? low : Vec2{std::max(gc.backgroundMin.x, low.x), std::max(gc.backgroundMin.y, low.y)};
+        gc.backgroundMax = first ? high : Vec2{std::min(gc.backgroundMax.x, high.x), std::min(gc.backgroundMax.y, high.y)};
+        first = false;
+    }
 }
 
 positons& spawnPoints(World& w) {
@@ -233,7 +251,7 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
     return h;
 }
 
-void controller(World& w, const Hud& h, GameObject& cam, Mode mode) {
+GC& controller(World& w, const Hud& h, GameObject& cam, Mode mode) {
     GameObject& o = w.create(names::gameController);
     auto& gc = o.addComponent<GC>();
     gc.globleEnemyBulletSpeed = kEnemyBulletSpeed;
@@ -263,6 +281,7 @@ void controller(World& w, const Hud& h, GameObject& cam, Mode mode) {
     gc.birds = {engine::Template{}};
     if (mode == Mode::Field) gc.birds = birdTemplates();
     gc._camerShakerScript = cam.getComponent<engine::CameraShake>();
+    return gc;
 }
 
 void buildBattle(World& w, Mode mode) {
@@ -295,7 +314,7 @@ void buildBattle(World& w, Mode mode) {
     ui.meteorGameObject = meteorTemplates();
     ui.bomb = &buildBomb(w);
     Hud h = hud(w, ui, canvas, mode);
-    controller(w, h, cam, mode);
+    backgroundBounds(controller(w, h, cam, mode), {&snow, &fire, &magic});
     if (mode == Mode::KillMode) buildKillModDirector(w, canvas, *h.gameOver, *h.health);
     if (mode == Mode::Campaign) buildCampaignDirector(w, canvas, ui, *h.slow);
     // Last, so that the pause and its question lie over every other part of the HUD.
