@@ -74,6 +74,13 @@ bool hidden(const Piece& p, const std::vector<Piece>& drawOrder) {
     return false;
 }
 
+// A panel: a picture with labels on it.
+bool holdsLabel(const Piece& picture, const std::vector<Piece>& pieces) {
+    for (const Piece& p : pieces)
+        if (p.label && p.object != picture.object && within(*p.object, *picture.object)) return true;
+    return false;
+}
+
 std::string describe(const Rect& r) {
     std::ostringstream out;  // not a chain of string sums: GCC 12's optimiser warns falsely on those
     out << '[' << int(r.x) << ',' << int(r.y) << ' ' << int(r.w) << 'x' << int(r.h) << ']';
@@ -113,8 +120,13 @@ std::vector<std::string> layoutFaults(engine::World& w, int windowWidth, int win
     for (size_t i = 0; i < pieces.size(); ++i)
         for (size_t j = i + 1; j < pieces.size(); ++j) {
             const Piece &a = pieces[i], &b = pieces[j];
-            if ((!a.label && !b.label) || a.backdrop || b.backdrop) continue;
+            if (a.backdrop || b.backdrop) continue;
             if (within(*a.object, *b.object) || within(*b.object, *a.object)) continue;
+            // Two pictures meet only as panels: one whole over the other, or a panel half over
+            // another one, which reads as both at once.
+            if (!a.label && !b.label && (!holdsLabel(a, pieces) || !holdsLabel(b, pieces) || inside(a.box, b.box) ||
+                                         inside(b.box, a.box)))
+                continue;
             if (overlap(a.box, b.box))
                 faults.push_back(a.name + " " + describe(a.box) + " overlaps " + b.name + " " + describe(b.box));
         }
@@ -170,8 +182,9 @@ void freeBattleLongest(bool gameOver) {
 
 // Before the first wave (the start panel) and after the last (the game-over panel), with a
 // wallet of ten digits and a three-digit death bonus.
-void killModePanels(bool gameOver) {
+void killModePanels(bool gameOver, int batteries = 1) {
     BattleFixture b("killMod");
+    gameManager::currentNoOfBattery = batteries;
     killMod& k = *b.world().findComponent<killMod>();
     b.gc().killPoint = kTenDigitWallet;
     b.game.stepFrames(2);
@@ -186,6 +199,10 @@ void killModePanels(bool gameOver) {
         k.afterDiekillShow->setText(killMod::walletText(kTenDigitWallet));
     }
     expectNoFaults(b.world());
+    // The question before leaving, over the start panel or the game-over panel.
+    ASSERT_TRUE(b.game.press("askLeave"));
+    b.game.stepFrames(1);
+    expectNoFaults(b.world());
 }
 
 void campaignLongest(bool levelPanel) {
@@ -198,6 +215,83 @@ void campaignLongest(bool levelPanel) {
     first->setText("99/99");
     first->setFontSize(70);  // a no-escape level's count
     d.two_leftEnemyNumber->getComponent<engine::Text>()->setText("TIME: 999");
+    expectNoFaults(f.world());
+}
+
+// Steps frame by frame while `going` holds (at most `frames` frames), the layout checked on
+// every one: a panel's pop and shrink pass through every size in between.
+template <class Going>
+void expectNoFaultsEachFrame(testing_support::HeadlessGame& game, int frames, Going going) {
+    for (int k = 0; k < frames && going(); ++k) {
+        game.stepFrames(1);
+        SCOPED_TRACE("frame " + std::to_string(k + 1));
+        expectNoFaults(game.world());
+    }
+}
+
+// The campaign's game-over panel, with the longest wallet, and then the question before
+// leaving over it.
+void campaignGameOver(int batteries) {
+    CampaignFixture f(Mode::god, 1);
+    f.start();
+    gameManager::currentNoOfBattery = batteries;
+    f.gc().killPoint = kTenDigitWallet;
+    f.ship().playerTheEnd();
+    ASSERT_TRUE(f.game.stepUntil([&] { return CampaignFixture::shown(f.gc().gameOverPannel); }, 300));
+    expectNoFaultsEachFrame(f.game, 10, [] { return true; });
+    ASSERT_TRUE(f.game.press("askLeave"));
+    f.game.stepFrames(1);
+    expectNoFaults(f.world());
+}
+
+// A level won: its panel pops in with the longest title and bank, then shrinks away when the
+// next level starts; every frame of both.
+void levelPanelFrames() {
+    CampaignFixture f(Mode::god, 1);
+    f.start();
+    levels& d = f.director();
+    f.gc().killPoint = kTenDigitWallet;
+    f.gc().E2V1Ball = d.counter;
+    f.gc().E1V1Ball = d.two_Counter;
+    ASSERT_TRUE(f.game.stepUntil([&] { return CampaignFixture::shown(d.levelCompaletPanel); }, 60));
+    d.currentLevelNo->setText("LEVEL: 11-11");
+    expectNoFaults(f.world());
+    expectNoFaultsEachFrame(f.game, 40, [] { return true; });
+    ASSERT_TRUE(f.game.press("clickStartLevel"));
+    expectNoFaultsEachFrame(f.game, 120, [&] { return CampaignFixture::shown(d.levelCompaletPanel); });
+    EXPECT_FALSE(CampaignFixture::shown(d.levelCompaletPanel));
+}
+
+// The pause and the question before leaving over the level panel, and over the battle.
+void pauseOverLevelPanel(bool levelPanel) {
+    CampaignFixture f(Mode::god, 1);
+    if (!levelPanel) f.start();
+    f.game.stepSeconds(0.5);
+    ASSERT_EQ(CampaignFixture::shown(f.director().levelCompaletPanel), levelPanel);
+    ASSERT_TRUE(f.game.press("askLeave"));
+    f.game.stepFrames(1);
+    expectNoFaults(f.world());
+    ASSERT_TRUE(f.game.press("leaveNo"));
+    ASSERT_TRUE(f.game.press("pauseGame"));
+    f.game.stepFrames(1);
+    expectNoFaults(f.world());
+    ASSERT_TRUE(f.game.press("askLeave"));
+    f.game.stepFrames(1);
+    expectNoFaults(f.world());
+}
+
+// The panel after the last boss: the easy campaign's (what comes next) and god's.
+void endPanel(Mode mode) {
+    CampaignFixture f(mode, 11);
+    f.start();
+    f.gc().killPoint = kTenDigitWallet;
+    f.gc().boss3Ball = 1;
+    f.game.stepFrames(3);
+    levels& d = f.director();
+    ASSERT_TRUE(CampaignFixture::shown(mode == Mode::god ? d.finalTheEndPanel : d.theEndPanel));
+    expectNoFaultsEachFrame(f.game, 5, [] { return true; });
+    ASSERT_TRUE(f.game.press("askLeave"));
+    f.game.stepFrames(1);
     expectNoFaults(f.world());
 }
 
@@ -227,6 +321,14 @@ INSTANTIATE_TEST_SUITE_P(EveryHud, HudLayout,
                                          HudState{"KillModeTenBarsTenDigitWallet", killModeLongest},
                                          HudState{"KillModeStartPanel", [] { killModePanels(false); }},
                                          HudState{"KillModeGameOver", [] { killModePanels(true); }},
+                                         HudState{"KillModeGameOverNoBattery", [] { killModePanels(true, 0); }},
+                                         HudState{"CampaignGameOver", [] { campaignGameOver(1); }},
+                                         HudState{"CampaignGameOverNoBattery", [] { campaignGameOver(0); }},
+                                         HudState{"CampaignLevelPanelEveryFrame", levelPanelFrames},
+                                         HudState{"PauseAndLeaveOverTheLevelPanel", [] { pauseOverLevelPanel(true); }},
+                                         HudState{"PauseAndLeaveInBattle", [] { pauseOverLevelPanel(false); }},
+                                         HudState{"CampaignEndPanel", [] { endPanel(Mode::easy); }},
+                                         HudState{"GodEndPanel", [] { endPanel(Mode::god); }},
                                          HudState{"CampaignCounters", [] { campaignLongest(false); }},
                                          HudState{"CampaignLevelPanel", [] { campaignLongest(true); }},
                                          HudState{"UpgradePage1", [] { upgradePage(1); }},
