@@ -70,9 +70,12 @@ inline constexpr engine::Vec2 kMenuCentre{870, 1840};
 inline constexpr engine::Vec2 kRestartCentre{740, 1840};
 inline constexpr float kCornerButton = 110;
 inline constexpr engine::Color kOverlayColor{0.02f, 0.02f, 0.1f, 0};
-inline constexpr engine::Color kPanelColor{0.05f, 0.07f, 0.15f, 0.92f};
+// Panels are opaque: nothing of the battle shows through them, neither a boss nor the ship.
+inline constexpr engine::Color kPanelColor{0.05f, 0.07f, 0.15f, 1};
 inline constexpr engine::Color kLabelColor{1, 0.93f, 0.7f, 1};
-inline constexpr engine::Vec2 kPanelSize{820, 760};
+// The game-over panel: tall enough that kill mode's bonus and wallet rows stand clear of the
+// no-battery hint above the choices.
+inline constexpr engine::Vec2 kPanelSize{820, 860};
 inline constexpr float kPanelButton = 170;
 inline constexpr float kTitleSize = 84, kLabelSize = 64, kHintSize = 34;
 
@@ -114,7 +117,12 @@ inline constexpr const char* kPauseKeys[] = {"escape", "p"};
 // the pause and leave panels.
 inline constexpr engine::Vec2 kPauseCentre{625, 1840};
 inline constexpr engine::Vec2 kKillModPauseCentre{870, 1850};
-inline constexpr engine::Vec2 kPausePanelSize{760, 560};
+// Every panel of the battle (game over, a level's, the end, kill mode's start, even the level
+// panel at the top of its pop) lies inside this sheet, and the pause and the question before
+// leaving fill it whole: one of them is never seen stacked half over another.
+inline constexpr engine::Vec2 kSheetCentre{540, 1015};
+inline constexpr engine::Vec2 kSheetSize{880, 990};
+inline constexpr engine::Vec2 kPausePanelSize = kSheetSize;
 inline constexpr engine::Color kPauseShade{0, 0, 0, 0.55f};
 
 // Keys that press a panel's main button: the level's and kill mode's start, the end panel's

@@ -33,15 +33,17 @@ GameObject& panel(World& w, const char* name, GameObject& canvas, PauseMenu& men
                   const char* secondSprite, const char* secondOp) {
     GameObject& shade = ui_kit::stretched(w, name, canvas);
     shade.addComponent<engine::Image>(nullptr, kPauseShade);
-    GameObject& box = ui_kit::element(w, "panel", shade, {kCanvasWidth / 2, kCanvasHeight / 2}, kPausePanelSize);
+    GameObject& box = ui_kit::element(w, "panel", shade, kSheetCentre, kPausePanelSize);
     box.addComponent<engine::Image>(nullptr, kPanelColor);
+    // The title and the choices gather round the sheet's middle.
     const Vec2 s = kPausePanelSize;
-    ui_kit::text(w, "title", box, {s.x / 2, s.y - 100}, {s.x, 120}, title, titleSize, kLabelColor).setBold(true);
-    const float gap = 170, row = 230;
+    const float middle = s.y / 2;
+    ui_kit::text(w, "title", box, {s.x / 2, middle + 190}, {s.x, 120}, title, titleSize, kLabelColor).setBold(true);
+    const float gap = 170, row = middle - 20, hints = middle - 160;
     panelButton(w, first, box, {s.x / 2 - gap, row}, kPanelButton, firstSprite, menu, firstOp);
     panelButton(w, second, box, {s.x / 2 + gap, row}, kPanelButton, secondSprite, menu, secondOp);
-    ui_kit::text(w, "firstHint", box, {s.x / 2 - gap, 90}, {300, 60}, first, kHintSize, kLabelColor);
-    ui_kit::text(w, "secondHint", box, {s.x / 2 + gap, 90}, {300, 60}, second, kHintSize, kLabelColor);
+    ui_kit::text(w, "firstHint", box, {s.x / 2 - gap, hints}, {300, 60}, first, kHintSize, kLabelColor);
+    ui_kit::text(w, "secondHint", box, {s.x / 2 + gap, hints}, {300, 60}, second, kHintSize, kLabelColor);
     return shade;
 }
 

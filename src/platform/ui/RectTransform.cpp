@@ -61,4 +61,13 @@ Rect RectTransform::rect() const {
     return {at.x - size.x * pivot.x, at.y - size.y * pivot.y, size.x, size.y};
 }
 
+Vec2 RectTransform::scale() const {
+    Vec2 s{1, 1};
+    for (const GameObject* o = &gameObject(); o && !o->getComponent<Canvas>(); o = o->parent()) {
+        const Vec3 own = o->transform().localScale();
+        s = {s.x * own.x, s.y * own.y};
+    }
+    return s;
+}
+
 }  // namespace engine

@@ -32,6 +32,9 @@ public:
 
     // The element's rectangle on the canvas, with the scale of its object and its parents.
     Rect rect() const;
+    // The scale of its object and its parents up to the canvas: what a label's letters grow
+    // and shrink by with its rectangle, so that a panel that pops in keeps its lines as they are.
+    Vec2 scale() const;
 };
 
 }  // namespace engine

@@ -249,8 +249,9 @@ void SceneRenderer::drawCanvases(World& world, const SDL_Rect& view) {
                 auto* button = n.object->getComponent<Button>();
                 drawImage(*img, box, button ? button->tint() : Color::white());
             } else if (auto* text = dynamic_cast<const Text*>(c.get())) {
-                drawText(text->text(), textPixelSize(text->fontSize(), ky), text->bold(), text->color(), box,
-                         static_cast<int>(text->alignment()));
+                const int size = textPixelSize(shownFontSize(*text), ky);
+                if (size > 0)
+                    drawText(text->text(), size, text->bold(), text->color(), box, static_cast<int>(text->alignment()));
             }
         }
     }

@@ -6,11 +6,17 @@
 #include <cmath>
 
 #include "platform/backend/sdl/FontCache.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace engine {
 
 int textPixelSize(float fontSize, float pixelsPerUnitY) { return static_cast<int>(std::lround(fontSize * pixelsPerUnitY)); }
+
+float shownFontSize(const Text& text) {
+    const auto* rt = text.gameObject().getComponent<RectTransform>();
+    return rt ? text.fontSize() * std::fabs(rt->scale().y) : text.fontSize();
+}
 
 int textWrapWidth(float boxWidthPixels) { return std::max(1, static_cast<int>(boxWidthPixels)); }
 
@@ -19,7 +25,7 @@ TextExtent measureText(const Text& text, const Rect& box, float pixelsPerUnitX, 
     out.box = {box.x + box.w / 2, box.y + box.h / 2, 0, 0};
     if (text.text().empty() || pixelsPerUnitX <= 0 || pixelsPerUnitY <= 0) return out;
     static FontCache fonts;
-    TTF_Font* font = fonts.font(textPixelSize(text.fontSize(), pixelsPerUnitY), text.bold());
+    TTF_Font* font = fonts.font(textPixelSize(shownFontSize(text), pixelsPerUnitY), text.bold());
     if (!font) return out;
     SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.text().c_str(), SDL_Color{255, 255, 255, 255},
                                                     static_cast<Uint32>(textWrapWidth(box.w * pixelsPerUnitX)));

@@ -15,6 +15,9 @@ struct TextExtent {
 
 // The pixel size of a label's font and the width its lines wrap at, as the screen draws it.
 int textPixelSize(float fontSize, float pixelsPerUnitY);
+// The label's font size in canvas units as it shows: its own size times its element's height
+// scale, so that its letters shrink and grow with its rectangle.
+float shownFontSize(const Text& text);
 int textWrapWidth(float boxWidthPixels);
 
 // `box` is the label's rectangle on its canvas; `pixelsPerUnitX/Y` are how many screen
