@@ -40,7 +40,8 @@ constexpr float kDifficultyFont = 40;
 
 constexpr Vec2 kBossBarCentre{540, 1660};
 constexpr Vec2 kBossBarSize{800, 54};
-constexpr engine::Color kBossBarBack{0, 0, 0, 0.55f};
+// Opaque: a boss that wanders up under its own bar does not show through what is left of it.
+constexpr engine::Color kBossBarBack{0.04f, 0.04f, 0.08f, 1};
 constexpr engine::Color kBossBarFill{0.9f, 0.18f, 0.2f, 1};
 
 constexpr Vec2 kLevelPanelCentre{540, 1050};
