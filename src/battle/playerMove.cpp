@@ -82,8 +82,8 @@ void playerMove::functionForStart() {
     if (!_gameController || !_gameController->_positions) return;
     const auto& points = _gameController->_positions->sponPosition;
     if (points.size() < 4 || !points[2] || !points[3]) return;
-    minX = points[2]->transform().position().x + 0.6f;
-    maxX = points[3]->transform().position().x - 0.6f;
+    minX = points[2]->transform().position().x + edgeInset;
+    maxX = points[3]->transform().position().x - edgeInset;
 }
 
 void playerMove::onFrame() {

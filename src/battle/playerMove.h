@@ -47,6 +47,8 @@ public:
     engine::Ref<engine::GameObject> firePoint;
     engine::Template bullet;
     float minX = 0, maxX = 0;
+    // How far inside the field's side borders the ship's centre stops.
+    float edgeInset = 0.6f;
     engine::Ref<health> _health;
     std::int32_t fireRate = 2;
     engine::Ref<engine::GameObject> powerShildGameObject;

@@ -27,12 +27,13 @@ TEST(BattleField, SpawnPointsAndShipLimitsOnAPortraitView) {
         EXPECT_NEAR(points[i]->transform().position().x, xs[i], 1e-4) << i;
         EXPECT_NEAR(points[i]->transform().position().y, 2.5f, 1e-4) << i;
     }
+    // The ship stops half its width (1.25) inside the border.
     b.game.setStick(1, 0);
     b.game.stepSeconds(1);
-    EXPECT_NEAR(b.shipX(), 2.2125f, 1e-4);
+    EXPECT_NEAR(b.shipX(), 2.1875f, 1e-4);
     b.game.setStick(-1, 0);
     b.game.stepSeconds(1);
-    EXPECT_NEAR(b.shipX(), -2.2125f, 1e-4);
+    EXPECT_NEAR(b.shipX(), -2.1875f, 1e-4);
 }
 
 TEST(BattleField, ShotsLeavingTheViewGoAndFreeTheirPlace) {

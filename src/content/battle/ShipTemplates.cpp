@@ -62,7 +62,8 @@ GameObject& buildShip(engine::World& w, const BodysRef& bodys, const std::string
     GameObject& ship = w.create("player");
     ship.setTag(tags::player);
     ship.transform().setPosition(kShipStart);
-    ship.addComponent<engine::SpriteRenderer>(SpriteRegistry::get(colour + "Body3")).setSorting(kShipLayer);
+    auto& body = ship.addComponent<engine::SpriteRenderer>(SpriteRegistry::get(colour + "Body3"));
+    body.setSorting(kShipLayer);
     ship.addComponent<engine::BoxCollider>(kShipBoxSize);
 
     // Children by index: nozzle, death blast, revive effect, shield, power gain; then the laser.
@@ -97,6 +98,8 @@ GameObject& buildShip(engine::World& w, const BodysRef& bodys, const std::string
     move.nosalBlast = flash.getComponent<engine::ParticleEffect>();
     move.bodyDamageEffect = damage.getComponent<engine::ParticleEffect>();
     move.lazerGameObject = &laser;
+    // The whole ship stays in sight at the field's sides.
+    if (body.sprite()) move.edgeInset = body.sprite()->worldWidth() / 2;
     return ship;
 }
 
