@@ -312,6 +312,10 @@ TEST(Exits, EachWritesTheFileAndWhatItMust) {
             // The HUD's menu button asks first; yes leaves the way the button always did.
             ASSERT_TRUE(b.game.press("askLeave"));
             ASSERT_TRUE(b.game.press("leaveYes"));
+        } else if (op == "startAgain") {
+            // So does its restart.
+            ASSERT_TRUE(b.game.press("askRestart"));
+            ASSERT_TRUE(b.game.press("restartYes"));
         } else {
             ASSERT_TRUE(b.game.press(op));
         }

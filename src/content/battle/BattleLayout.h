@@ -115,6 +115,13 @@ inline constexpr const char* kPauseKeys[] = {"escape", "p"};
 inline constexpr engine::Vec2 kPauseCentre{625, 1840};
 inline constexpr engine::Vec2 kKillModPauseCentre{870, 1850};
 inline constexpr engine::Vec2 kPausePanelSize{760, 560};
+// A question's panel is taller: under its title a line says what yes loses.
+inline constexpr engine::Vec2 kQuestionPanelSize{760, 660};
+inline constexpr float kQuestionLineY = 400;
+inline constexpr const char* kLeaveQuestion = "leave the battle?";
+inline constexpr const char* kRestartQuestion = "start again?";
+inline constexpr const char* kCampaignLoss = "you go back to level 0; the save button keeps your level";
+inline constexpr const char* kKillModeLeaveLoss = "this run's waves end here";
 inline constexpr engine::Color kPauseShade{0, 0, 0, 0.55f};
 
 // Keys that press a panel's main button: the level's and kill mode's start, the end panel's
