@@ -83,8 +83,8 @@ void GC::enemySpon() {
     if (!_positions || _positions->sponPosition.size() < 2) return;
     const auto& point = _positions->sponPosition[engine::Random::range(0, 2)];
     if (!point) return;
-    world().instantiate(pick, point->transform().position());
-    ++circle;
+    // An empty place in the list brings no bird, so it takes no place on screen either.
+    if (world().instantiate(pick, point->transform().position())) ++circle;
 }
 
 void GC::trangleAttack() {

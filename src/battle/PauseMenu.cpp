@@ -18,17 +18,21 @@ PauseMenu::PauseMenu() {
     expose("askLeave", [this] { askLeave(); });
     expose("leaveYes", [this] { leaveYes(); });
     expose("leaveNo", [this] { leaveNo(); });
+    expose("askRestart", [this] { askRestart(); });
+    expose("restartYes", [this] { restartYes(); });
+    expose("restartNo", [this] { restartNo(); });
 }
 
 void PauseMenu::onStart() {
     show(pausePannel.get(), false);
     show(leavePannel.get(), false);
+    show(restartPannel.get(), false);
 }
 
 void PauseMenu::onFrame() {
     if (!pauseKeyPressed()) return;
-    if (leavePannel && leavePannel->activeSelf())
-        leaveNo();
+    if (asking())
+        answerNo();
     else if (isPaused())
         resumeGame();
     else
@@ -49,34 +53,48 @@ void PauseMenu::holdTime(bool on) {
     show(pauseButton.get(), !on);
 }
 
+bool PauseMenu::asking() const {
+    return (leavePannel && leavePannel->activeSelf()) || (restartPannel && restartPannel->activeSelf());
+}
+
 void PauseMenu::pauseGame() {
     holdTime(true);
     show(leavePannel.get(), false);
+    show(restartPannel.get(), false);
     show(pausePannel.get(), true);
 }
 
 void PauseMenu::resumeGame() {
     show(pausePannel.get(), false);
     show(leavePannel.get(), false);
+    show(restartPannel.get(), false);
     holdTime(false);
 }
 
-void PauseMenu::askLeave() {
-    pausedBeforeAsking_ = pausePannel && pausePannel->activeSelf();
+void PauseMenu::ask(engine::GameObject* question) {
+    if (!asking()) pausedBeforeAsking_ = pausePannel && pausePannel->activeSelf();
     holdTime(true);
     show(pausePannel.get(), false);
-    show(leavePannel.get(), true);
+    show(leavePannel.get(), question == leavePannel.get());
+    show(restartPannel.get(), question == restartPannel.get());
 }
 
-void PauseMenu::leaveNo() {
+void PauseMenu::answerNo() {
     if (pausedBeforeAsking_)
         pauseGame();
     else
         resumeGame();
 }
 
-void PauseMenu::leaveYes() {
-    // The way out loads the menu through the running game, so time runs again first.
+void PauseMenu::answerYes(const std::string& operation) {
+    // The way out loads its scene through the running game, so time runs again first.
     resumeGame();
-    if (hud) hud->callOperation(leaveOperation);
+    if (hud) hud->callOperation(operation);
 }
+
+void PauseMenu::askLeave() { ask(leavePannel.get()); }
+void PauseMenu::leaveNo() { answerNo(); }
+void PauseMenu::leaveYes() { answerYes(leaveOperation); }
+void PauseMenu::askRestart() { ask(restartPannel.get()); }
+void PauseMenu::restartNo() { answerNo(); }
+void PauseMenu::restartYes() { answerYes(restartOperation); }

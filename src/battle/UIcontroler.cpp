@@ -194,7 +194,10 @@ void UIcontroler::restoreTime() {
     engine::Time::setFixedDeltaTime(startFixedDeltaTime);
 }
 
+// The power goes on the button with its own number: a drop caught after a boss put its power
+// there (or the other way round) releases what the button shows.
 void UIcontroler::holdPower(int power) {
+    whatPowerUse = power;
     anyPowerDrop = true;
     if (powerButtonImage) powerButtonImage->setSprite(powerSpriteForButton[static_cast<size_t>(power)]);
     setActive(slomoButton, false);
@@ -207,6 +210,8 @@ void UIcontroler::bombEnable() { holdPower(2); }
 void UIcontroler::lazerEnable() { holdPower(3); }
 
 void UIcontroler::powerUse() {
+    // The bomb would be taken away at once (a boss's death, a level's end): it stays held.
+    if (whatPowerUse == 2 && gameControler && gameControler->bombDisable) return;
     anyPowerDrop = false;
     setActive(slomoButton, true);
     setActive(powerButton, false);

@@ -274,6 +274,18 @@ TEST(Spawning, KeepsTheLimitReplacesTheDeadAndRepairsANegativeCount) {
     EXPECT_EQ(gc.circle, 0);
 }
 
+// A list with an empty place after a real bird: only birds that came take a place on screen,
+// so the limit is always reached with birds.
+TEST(Spawning, AnEmptyPlaceInTheListTakesNoPlaceOnScreen) {
+    BattleFixture b;
+    GC& gc = b.gc();
+    gc.birds = {BattleFixture::dummyBird(), engine::Template{}, engine::Template{}};
+    gc.noOfCircleOnScreen = 2;
+    b.game.stepFrames(200);
+    EXPECT_EQ(gc.circle, countTagged(b.world(), "enemy"));
+    EXPECT_EQ(countTagged(b.world(), "enemy"), 2);
+}
+
 TEST(KillPoints, MirroredIntoTheStateAndTheStoreButNotTheFile) {
     BattleFixture b;
     b.gc().killPoint += 5;
@@ -313,6 +325,10 @@ TEST(Exits, EachWritesTheFileAndWhatItMust) {
             // The HUD's menu button asks first; yes leaves the way the button always did.
             ASSERT_TRUE(b.game.press("askLeave"));
             ASSERT_TRUE(b.game.press("leaveYes"));
+        } else if (op == "startAgain") {
+            // So does its restart.
+            ASSERT_TRUE(b.game.press("askRestart"));
+            ASSERT_TRUE(b.game.press("restartYes"));
         } else {
             ASSERT_TRUE(b.game.press(op));
         }

@@ -16,6 +16,7 @@
 #include "platform/backend/sdl/OffscreenRenderer.h"
 #include "platform/core/Input.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "wiring/Names.h"
 
 namespace {
@@ -194,6 +195,61 @@ TEST(Pause, TheMenuButtonAsksAndNoKeepsTheBattle) {
         EXPECT_FALSE(f.world().paused());
         EXPECT_FALSE(engine::AudioDevice::paused());
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    }
+}
+
+// The campaign's restart and menu, in the corner and on the game-over panel, ask before they
+// lose the level; the question says what is lost and what keeps it, no (also return alone,
+// and escape) keeps the battle at its level, and yes goes back to level 0.
+TEST(Pause, EveryWayBackToLevelZeroAsksFirstAndSaysSo) {
+    struct Case {
+        const char* question;
+        const char* panel;
+        const char* yes;
+        const char* scene;
+    };
+    const Case cases[] = {{"askRestart", "restartPannel", "restartYes", "gameScene1"},
+                          {"askLeave", "leavePannel", "leaveYes", "mainManu"}};
+    for (const Case& c : cases) {
+        for (bool down : {false, true}) {
+            SCOPED_TRACE(std::string(c.question) + (down ? " from the game-over panel" : " from the corner"));
+            PauseFixture f;
+            gameManager::currentLevel = 2;
+            if (down) {
+                gameManager::currentNoOfBattery = 0;
+                f.tap("return");  // the level's start
+                f.ship()._health->greenBar = 1;
+                f.hitShip();
+                f.game.stepSeconds(1.6);
+                ASSERT_TRUE(f.shown("gameOverPannel"));
+            }
+            // Nothing bound to the way out itself can be pressed: only the question.
+            const std::string wayOut = std::string(c.question) == "askRestart" ? "startAgain" : "mainManu";
+            EXPECT_FALSE(f.game.press(wayOut));
+            ASSERT_TRUE(f.game.press(c.question));
+            ASSERT_TRUE(f.shown(c.panel));
+            engine::GameObject* box = f.world().find(c.panel)->child(0).ref().get();
+            std::string words;
+            for (int k = 0; k < box->childCount(); ++k)
+                if (auto* t = box->child(k).getComponent<engine::Text>()) words += t->text() + " ";
+            EXPECT_NE(words.find("level 0"), std::string::npos) << words;
+            EXPECT_NE(words.find("save"), std::string::npos) << words;
+
+            f.tap("return");
+            EXPECT_FALSE(f.shown(c.panel)) << "return alone answers no";
+            EXPECT_EQ(gameManager::currentLevel, 2);
+            ASSERT_TRUE(f.game.press(c.question));
+            f.tap("escape");
+            EXPECT_FALSE(f.shown(c.panel));
+            EXPECT_EQ(f.world().scenes().activeName(), "gameScene1");
+            EXPECT_EQ(f.shown("gameOverPannel"), down) << "the game-over panel waits under the question";
+
+            ASSERT_TRUE(f.game.press(c.question));
+            ASSERT_TRUE(f.game.press(c.yes));
+            f.game.stepFrames(2);
+            EXPECT_EQ(gameManager::currentLevel, 0);
+            EXPECT_EQ(f.world().scenes().activeName(), c.scene);
+        }
     }
 }
 

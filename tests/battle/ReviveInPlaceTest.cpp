@@ -76,7 +76,7 @@ TEST(ReviveInPlace, TheGameOverKeysWalkBothRevivesAndTheWaysOut) {
         ASSERT_NE(row, nullptr);
         ASSERT_NE(row->focused(), nullptr);
         EXPECT_EQ(row->focused()->operation(), batteries ? "batteryUseButton" : "startAgainButton");
-        const char* order[] = {"batteryUseButton", "startAgainButton", "startAgain", "mainManu"};
+        const char* order[] = {"batteryUseButton", "startAgainButton", "askRestart", "askLeave"};
         std::vector<std::string> seen;
         for (int k = 0; k < 4; ++k) {
             seen.push_back(row->focused()->operation());

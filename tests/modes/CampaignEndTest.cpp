@@ -131,7 +131,9 @@ TEST(CampaignLeaving, SaveAndLeaveKeepsTheLevelAndTheShipTheOtherExitsStartOver)
             ASSERT_TRUE(f.game.press("askLeave"));
             ASSERT_TRUE(f.game.press("leaveYes"));
         } else {
-            ASSERT_TRUE(f.game.press(exit));
+            // So does the restart.
+            ASSERT_TRUE(f.game.press("askRestart"));
+            ASSERT_TRUE(f.game.press("restartYes"));
         }
         f.game.stepFrames(2);
         EXPECT_EQ(gameManager::currentLevel, 0);

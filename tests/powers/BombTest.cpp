@@ -100,23 +100,33 @@ TEST(Bomb, ABirdInTheKillingZoneDiesWhateverItsHitsAndCountsItsPoints) {
     EXPECT_EQ(gc.circle, 0);
 }
 
-// A level-complete panel or a dying boss sets bombDisable: a bomb thrown then, or still in the
-// air, is gone at once with the power spent, and the game's time is its own again.
-TEST(Bomb, ABombThrownWhileDisabledIsCancelledOnItsFirstFrame) {
-    struct Case {
-        const char* name;
-        bool afterSlowDown;
-    };
-    for (const Case c : {Case{"at the throw", false}, Case{"while time is slowed", true}}) {
-        SCOPED_TRACE(c.name);
+// A level-complete panel or a dying boss sets bombDisable: the bomb pressed then stays on the
+// button for later, and a bomb still in the air is gone at once with the power spent, and the
+// game's time is its own again.
+TEST(Bomb, ABombPressedWhileDisabledStaysHeld) {
+    BombFixture f;
+    f.gc().bombDisable = true;
+    f.release(2);
+    f.game.stepFrames(1);
+    EXPECT_FALSE(f.bomb().activeSelf());
+    EXPECT_TRUE(f.ui().anyPowerDrop);
+    EXPECT_EQ(f.ui().whatPowerUse, 2);
+    EXPECT_TRUE(f.ui().powerButton->activeSelf());
+    EXPECT_EQ(PowerStats::used[2], 0);
+    f.gc().bombDisable = false;
+    ASSERT_TRUE(f.game.press("powerUse"));
+    EXPECT_FALSE(f.ui().anyPowerDrop);
+    ASSERT_TRUE(f.stepToBurst());
+    EXPECT_EQ(PowerStats::bombBursts, 1);
+}
+
+TEST(Bomb, ABombInTheAirWhenDisabledIsCancelledOnItsNextFrame) {
+    {
         BombFixture f;
         const int big = f.played(soundManger::bigBlast);
-        if (!c.afterSlowDown) f.gc().bombDisable = true;
         f.release(2);
-        if (c.afterSlowDown) {
-            ASSERT_TRUE(f.stepToSlowDown());
-            f.gc().bombDisable = true;
-        }
+        ASSERT_TRUE(f.stepToSlowDown());
+        f.gc().bombDisable = true;
         f.game.stepFrames(1);
         EXPECT_FALSE(f.bomb().activeSelf());
         EXPECT_FALSE(f.ui().anyPowerDrop);

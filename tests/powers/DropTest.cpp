@@ -184,4 +184,26 @@ TEST(PowerDrop, AMissedDropGoesBelowTheScreenAndTheNextCatchUsesItsOwnNumber) {
     EXPECT_TRUE(f.ui().slomoButton->activeSelf());
 }
 
+// A boss beaten while a drop falls puts its power on the button; the drop caught after it
+// then takes the button over, and what the button shows is what it releases.
+TEST(PowerDrop, TheButtonReleasesThePowerItShowsWhateverCameFirst) {
+    DropFixture f;
+    f.progress(4, true);
+    powerDrop* d = &f.drop({f.shipX(), 6.5f, 0});
+    while (d->powerNo == 1) {
+        f.world().destroy(&d->gameObject());
+        d = &f.drop({f.shipX(), 6.5f, 0});
+    }
+    const int power = d->powerNo;
+    // The boss's offer, as its death makes it: the shield.
+    f.ui().whatPowerUse = 1;
+    f.ui().powerShildEnable();
+    ASSERT_EQ(f.ui().powerButtonImage->sprite(), f.ui().powerSpriteForButton[1]);
+    ASSERT_TRUE(f.game.stepUntil([&] { return PowerStats::dropsCaught == 1; }, 60 * 10));
+    EXPECT_EQ(f.ui().powerButtonImage->sprite(), f.ui().powerSpriteForButton[static_cast<size_t>(power)]);
+    ASSERT_TRUE(f.game.press("powerUse"));
+    EXPECT_EQ(PowerStats::used[static_cast<size_t>(power)], 1) << "the power shown";
+    EXPECT_EQ(PowerStats::used[1], 0);
+}
+
 }  // namespace

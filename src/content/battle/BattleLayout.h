@@ -123,6 +123,11 @@ inline constexpr engine::Vec2 kKillModPauseCentre{870, 1850};
 inline constexpr engine::Vec2 kSheetCentre{540, 1015};
 inline constexpr engine::Vec2 kSheetSize{880, 990};
 inline constexpr engine::Vec2 kPausePanelSize = kSheetSize;
+// A question's line under its title says what yes loses.
+inline constexpr const char* kLeaveQuestion = "leave the battle?";
+inline constexpr const char* kRestartQuestion = "start again?";
+inline constexpr const char* kCampaignLoss = "you go back to level 0; the save button keeps your level";
+inline constexpr const char* kKillModeLeaveLoss = "this run's waves end here";
 inline constexpr engine::Color kPauseShade{0, 0, 0, 0.55f};
 
 // Keys that press a panel's main button: the level's and kill mode's start, the end panel's

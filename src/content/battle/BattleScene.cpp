@@ -137,7 +137,8 @@ struct Hud {
     GameObject* stick = nullptr;
     GameObject* gameOver = nullptr;
     GameObject* health = nullptr;
-    GameObject* menu = nullptr;  // the corner way out, which asks first
+    // The ways out that lose the level, and so ask first: to the menu, and starting again.
+    std::vector<GameObject*> leaveButtons, restartButtons;
     engine::Text* batteries = nullptr;
 };
 
@@ -205,11 +206,15 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
 
     if (mode != Mode::KillMode) {
         button(w, "saveButton", canvas, kSaveCentre, kCornerButton, "buttonSave", &ui, "saveGame");
-        h.menu = &button(w, "menuButton", canvas, kMenuCentre, kCornerButton, "buttonMenu", &ui, "mainManu").gameObject();
-        button(w, "restartButton", canvas, kRestartCentre, kCornerButton, "buttonRestart", &ui, "startAgain");
+        h.leaveButtons.push_back(
+            &button(w, "menuButton", canvas, kMenuCentre, kCornerButton, "buttonMenu", &ui, "mainManu").gameObject());
+        h.restartButtons.push_back(
+            &button(w, "restartButton", canvas, kRestartCentre, kCornerButton, "buttonRestart", &ui, "startAgain")
+                 .gameObject());
     } else {
-        h.menu = &button(w, "homeButton", canvas, kSaveCentre, kCornerButton, "buttonMenu", &ui, "killModHomeWithoutAd")
-                      .gameObject();
+        h.leaveButtons.push_back(
+            &button(w, "homeButton", canvas, kSaveCentre, kCornerButton, "buttonMenu", &ui, "killModHomeWithoutAd")
+                 .gameObject());
     }
 
     // Game over: the battery count, revive with a battery, and the ways out.
@@ -239,6 +244,11 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
         made[shape[k].name] = &b;
     }
     choices.setKeys(kPanelLeftKey, kPanelRightKey, kPanelKey, kPanelKey2);
+    // A run of kill mode is over once the ship is down; the campaign's level is not.
+    if (!killMode) {
+        h.leaveButtons.push_back(&made["menuButton"]->gameObject());
+        h.restartButtons.push_back(&made["restartButton"]->gameObject());
+    }
     engine::Button& battery = *made["batteryButton"];
     // With no battery left the keys' focus starts on the way on that keeps the most.
     engine::Button& withoutBattery = *made[killMode ? "restartButton" : "reviveButton"];
@@ -327,7 +337,14 @@ void buildBattle(World& w, Mode mode) {
     if (mode == Mode::Campaign) buildCampaignDirector(w, canvas, ui, *h.slow);
     // Last, so that the pause and its question lie over every other part of the HUD.
     const bool killMode = mode == Mode::KillMode;
-    buildPausePanel(w, canvas, ui, killMode ? "killModHomeWithoutAd" : "mainManu", h.menu, killMode);
+    Questions asks;
+    asks.leaveOperation = killMode ? "killModHomeWithoutAd" : "mainManu";
+    asks.leaveButtons = h.leaveButtons;
+    if (!killMode) {
+        asks.restartOperation = "startAgain";
+        asks.restartButtons = h.restartButtons;
+    }
+    buildPausePanel(w, canvas, ui, asks, killMode);
 }
 
 }  // namespace

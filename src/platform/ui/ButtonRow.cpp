@@ -34,7 +34,7 @@ void ButtonRow::focusOn(const Button& b) {
 }
 
 void ButtonRow::onEnable() {
-    focus_ = -1;
+    focus_ = start_ - 1;
     move(1);
 }
 

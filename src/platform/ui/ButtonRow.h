@@ -13,7 +13,7 @@ class Button;
 // A row of buttons that keys can walk: left and right move the focus between the buttons
 // that can be clicked now, and the press keys click the one in focus. The focused button is
 // shown a little larger. The focus starts on the first clickable button each time the row
-// is shown.
+// is shown, or from the button chosen to start on.
 class ButtonRow : public Behaviour {
 public:
     void add(Button& b);
@@ -22,6 +22,8 @@ public:
     Button* focused() const;
     // Puts the focus on `b` if it belongs to the row and can be clicked.
     void focusOn(const Button& b);
+    // The button the focus starts from each time the row is shown (a question's safe answer).
+    void startOn(int index) { start_ = index; }
 
     void onEnable() override;
     void onFrame() override;
@@ -33,6 +35,7 @@ private:
     std::vector<Ref<Button>> buttons_;
     std::string left_ = "left", right_ = "right", press_ = "return", press2_ = "space";
     int focus_ = 0;
+    int start_ = 0;
 };
 
 }  // namespace engine
