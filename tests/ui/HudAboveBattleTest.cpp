@@ -185,5 +185,6 @@ INSTANTIATE_TEST_SUITE_P(EveryPanel, PanelAboveBattle,
                                          PanelCase{"LevelPanel", levelPanel}, PanelCase{"EndPanel", endPanel},
                                          PanelCase{"Pause", [] { return pauseBox("pauseGame", "pausePannel"); }},
                                          PanelCase{"Leave", [] { return pauseBox("askLeave", "leavePannel"); }},
+                                         PanelCase{"Restart", [] { return pauseBox("askRestart", "restartPannel"); }},
                                          PanelCase{"BossBar", bossBar}),
                          [](const testing::TestParamInfo<PanelCase>& i) { return std::string(i.param.name); });

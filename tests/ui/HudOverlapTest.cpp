@@ -229,6 +229,18 @@ void expectNoFaultsEachFrame(testing_support::HeadlessGame& game, int frames, Go
     }
 }
 
+// The campaign's questions before leaving and before starting again, each over what is up.
+void expectEachQuestionFits(testing_support::HeadlessGame& game) {
+    for (auto [ask, no] : {std::pair{"askLeave", "leaveNo"}, std::pair{"askRestart", "restartNo"}}) {
+        SCOPED_TRACE(ask);
+        ASSERT_TRUE(game.press(ask));
+        game.stepFrames(1);
+        expectNoFaults(game.world());
+        ASSERT_TRUE(game.press(no));
+        game.stepFrames(1);
+    }
+}
+
 // The campaign's game-over panel, with the longest wallet, and then the question before
 // leaving over it.
 void campaignGameOver(int batteries) {
@@ -239,9 +251,7 @@ void campaignGameOver(int batteries) {
     f.ship().playerTheEnd();
     ASSERT_TRUE(f.game.stepUntil([&] { return CampaignFixture::shown(f.gc().gameOverPannel); }, 300));
     expectNoFaultsEachFrame(f.game, 10, [] { return true; });
-    ASSERT_TRUE(f.game.press("askLeave"));
-    f.game.stepFrames(1);
-    expectNoFaults(f.world());
+    expectEachQuestionFits(f.game);
 }
 
 // A level won: its panel pops in with the longest title and bank, then shrinks away when the
@@ -262,16 +272,13 @@ void levelPanelFrames() {
     EXPECT_FALSE(CampaignFixture::shown(d.levelCompaletPanel));
 }
 
-// The pause and the question before leaving over the level panel, and over the battle.
+// The pause and the questions over the level panel, and over the battle.
 void pauseOverLevelPanel(bool levelPanel) {
     CampaignFixture f(Mode::god, 1);
     if (!levelPanel) f.start();
     f.game.stepSeconds(0.5);
     ASSERT_EQ(CampaignFixture::shown(f.director().levelCompaletPanel), levelPanel);
-    ASSERT_TRUE(f.game.press("askLeave"));
-    f.game.stepFrames(1);
-    expectNoFaults(f.world());
-    ASSERT_TRUE(f.game.press("leaveNo"));
+    expectEachQuestionFits(f.game);
     ASSERT_TRUE(f.game.press("pauseGame"));
     f.game.stepFrames(1);
     expectNoFaults(f.world());
@@ -290,9 +297,7 @@ void endPanel(Mode mode) {
     levels& d = f.director();
     ASSERT_TRUE(CampaignFixture::shown(mode == Mode::god ? d.finalTheEndPanel : d.theEndPanel));
     expectNoFaultsEachFrame(f.game, 5, [] { return true; });
-    ASSERT_TRUE(f.game.press("askLeave"));
-    f.game.stepFrames(1);
-    expectNoFaults(f.world());
+    expectEachQuestionFits(f.game);
 }
 
 void upgradePage(int page) {
