@@ -74,6 +74,14 @@ std::string killsOf(std::int32_t done, std::int32_t total) {
     return std::to_string(done) + "/" + std::to_string(total);
 }
 
+// The text with each {token} replaced by its value.
+std::string fillIn(std::string text, std::initializer_list<std::pair<const char*, std::string>> values) {
+    for (const auto& [token, value] : values)
+        for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
+            text.replace(at, std::string(token).size(), value);
+    return text;
+}
+
 std::string timeText(float seconds) { return "TIME: " + std::to_string(static_cast<long>(std::lround(seconds))); }
 
 }  // namespace
@@ -160,6 +168,8 @@ void levels::clearField() {
 }
 
 void levels::runLevel() {
+    const bool settingUp = oneTimeCheckBaby;
+    if (settingUp) firstBird_ = secondBird_ = -1;
     switch (currentLevel) {
         case 0: level_0(); break;
         case 1: level_1(); break;
@@ -176,6 +186,37 @@ void levels::runLevel() {
         case kEndScreen: endScreen(); break;
         default: break;
     }
+    if (settingUp && !oneTimeCheckBaby) showGoal();
+}
+
+int levels::bossOfLevel() const {
+    return currentLevel == 3 ? 0 : currentLevel == 7 ? 1 : currentLevel == kLastLevel ? 2 : -1;
+}
+
+bool levels::timedLevel() const { return currentLevel == 5 || currentLevel == 9; }
+
+std::string levels::birdName(int icon) const {
+    return icon >= 0 && icon < static_cast<int>(birdNames.size()) ? birdNames[static_cast<size_t>(icon)] : "";
+}
+
+// Said from the targets the level has just drawn, so the words and the counters agree.
+void levels::showGoal() {
+    if (!levelGoal || !gameControler) return;
+    std::string line;
+    if (bossOfLevel() >= 0)
+        line = goalTexts.boss;
+    else if (timedLevel())
+        line = fillIn(goalTexts.survive, {{"{n}", std::to_string(std::lround(timer))}});
+    else if (gameControler->startBirdMissCheck)
+        line = fillIn(goalTexts.noEscape, {{"{n}", std::to_string(totalCounter)}});
+    else if (secondBird_ >= 0)
+        line = fillIn(goalTexts.twoKinds, {{"{n}", std::to_string(counter)},
+                                           {"{bird}", birdName(firstBird_)},
+                                           {"{n2}", std::to_string(two_Counter)},
+                                           {"{bird2}", birdName(secondBird_)}});
+    else if (firstBird_ >= 0)
+        line = fillIn(goalTexts.kill, {{"{n}", std::to_string(counter)}, {"{bird}", birdName(firstBird_)}});
+    levelGoal->setText(line);
 }
 
 // True on the one frame on which the running level lays itself out.
@@ -444,6 +485,7 @@ bool levels::countDown(std::int32_t& kills, std::int32_t& target, engine::Partic
 }
 
 void levels::assignValue(int enemyIconeNo, int leftRange, int rightRange) {
+    firstBird_ = enemyIconeNo;
     if (leftEnemyIcon_Image && enemyIconeNo < static_cast<int>(enemyIcon.size()))
         leftEnemyIcon_Image->setSprite(enemyIcon[static_cast<size_t>(enemyIconeNo)]);
     counter = engine::Random::range(leftRange, rightRange);
@@ -451,6 +493,7 @@ void levels::assignValue(int enemyIconeNo, int leftRange, int rightRange) {
 }
 
 void levels::two_AssignValue(int enemyIconeNo, int leftRange, int rightRange) {
+    secondBird_ = enemyIconeNo;
     if (two_leftEnemyIcon_Image && enemyIconeNo < static_cast<int>(enemyIcon.size()))
         two_leftEnemyIcon_Image->setSprite(enemyIcon[static_cast<size_t>(enemyIconeNo)]);
     two_Counter = engine::Random::range(leftRange, rightRange);
@@ -515,10 +558,10 @@ engine::Sequence levels::waitForAniamtioinEnd() {
     if (levelCompaletAnimator) levelCompaletAnimator->setBool("levelComplete", true);
     setActive(levelCompaletPanel, false);
     engine::World& w = world();
-    const int boss = currentLevel == 3 ? 0 : currentLevel == 7 ? 1 : currentLevel == kLastLevel ? 2 : -1;
+    const int boss = bossOfLevel();
     if (boss >= 0 && boss < static_cast<int>(bosses.size()) && !bosses[static_cast<size_t>(boss)].empty())
         w.instantiate(bosses[static_cast<size_t>(boss)]);
-    if ((currentLevel == 5 || currentLevel == 9) && gameControler) gameControler->startTrangleAttack = true;
+    if (timedLevel() && gameControler) gameControler->startTrangleAttack = true;
     if (currentLevel == 6) {
         electricLaserDestory = false;
         const positons* p = gameControler ? gameControler->_positions.get() : nullptr;

@@ -71,6 +71,16 @@ public:
     engine::Ref<engine::GameObject> slowMoButton;
     bool onlyOneTime = true;
 
+    // The line on the level panel that says in words what wins the level: the texts below
+    // with {n} and {bird} (and {n2}, {bird2} for a second kind) filled in from the level's
+    // targets, the birds named by their icon's number.
+    struct GoalTexts {
+        std::string kill, twoKinds, survive, noEscape, boss;
+    };
+    engine::Ref<engine::Text> levelGoal;
+    std::vector<std::string> birdNames;
+    GoalTexts goalTexts;
+
     // What this run did, for the runner's report: levels won since the scene loaded and
     // whether the end screen came.
     std::int32_t levelsWon = 0;
@@ -121,4 +131,10 @@ private:
     void statsUpdate();
     engine::Sequence waitForAniamtioinEnd();
     std::vector<engine::Template> birdsAt(std::initializer_list<int> indices) const;
+    int bossOfLevel() const;
+    bool timedLevel() const;
+    void showGoal();
+    std::string birdName(int icon) const;
+
+    int firstBird_ = -1, secondBird_ = -1;  // the icons of the kinds the level counts
 };

@@ -30,4 +30,10 @@ std::vector<engine::Sprite> directorBirdIcons() {
     return out;
 }
 
+std::vector<std::string> directorBirdNames() {
+    return {"red birds",   "yellow birds", "purple bats",        "orange birds",          "green birds",
+            "teal birds",  "grey bats",    "pink birds",         "brown birds",           "black bats",
+            "electric red birds", "electric yellow birds", "birds"};
+}
+
 }  // namespace battle

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Template.h"
@@ -14,5 +15,8 @@ std::vector<engine::Template> directorBirds();
 
 // The icons of the same birds in the same order, and at 12 the icon that stands for any bird.
 std::vector<engine::Sprite> directorBirdIcons();
+
+// The same birds as the level panel names them, by their looks, and at 12 any bird.
+std::vector<std::string> directorBirdNames();
 
 }  // namespace battle

@@ -45,8 +45,9 @@ constexpr engine::Color kBossBarBack{0.04f, 0.04f, 0.08f, 1};
 constexpr engine::Color kBossBarFill{0.9f, 0.18f, 0.2f, 1};
 
 constexpr Vec2 kLevelPanelCentre{540, 1050};
-constexpr Vec2 kLevelPanelSize{820, 820};
+constexpr Vec2 kLevelPanelSize{820, 900};
 constexpr float kLevelFont = 96;
+constexpr float kGoalLineY = 327, kGoalLineHeight = 110;  // two lines between the kill points and the button
 constexpr float kPanelPop = 0.25f, kPanelLeave = 0.3f, kPanelSmall = 0.7f;
 
 constexpr Vec2 kEndPanelCentre{540, 1050};
@@ -113,6 +114,8 @@ GameObject& levelPanel(World& w, GameObject& canvas, levels& director) {
     text(w, "killLevelComplete", panel, {s.x / 2, s.y - 450}, {s.x, 100}, "$ 0", kLabelSize).setBold(true);
     button(w, "startLevelButton", panel, {s.x / 2, 170}, "buttonPlay", &director, "clickStartLevel")
         .setShortcuts(kPanelKey, kPanelKey2);
+    // Under the rest, what wins the level, in words.
+    director.levelGoal = &text(w, "levelGoal", panel, {s.x / 2, kGoalLineY}, {s.x - 60, kGoalLineHeight}, "", kHintSize);
     auto& animator = panel.addComponent<engine::Animator>(levelPanelAnimation());
     animator.setRealTime(true);
     return panel;
@@ -175,6 +178,9 @@ levels& buildCampaignDirector(World& w, GameObject& canvas, engine::Behaviour& h
     auto& director = self.addComponent<levels>();
     director._birds = directorBirds();
     director.enemyIcon = directorBirdIcons();
+    director.birdNames = directorBirdNames();
+    director.goalTexts = {"shoot down {n} {bird}", "shoot down {n} {bird} and {n2} {bird2}", "survive {n} seconds",
+                          "shoot down {n} birds and let none escape", "defeat the boss"};
     director.bosses = bossTemplates();
     director.electricLaser = electricLaserTemplate();
     director.perpal = kPurple;
