@@ -265,6 +265,7 @@ void levelPanelFrames() {
     f.gc().E1V1Ball = d.two_Counter;
     ASSERT_TRUE(f.game.stepUntil([&] { return CampaignFixture::shown(d.levelCompaletPanel); }, 60));
     d.currentLevelNo->setText("LEVEL: 11-11");
+    d.levelGoal->setText("shoot down 99 electric yellow birds and 99 electric red birds");  // the longest goal
     expectNoFaults(f.world());
     expectNoFaultsEachFrame(f.game, 40, [] { return true; });
     ASSERT_TRUE(f.game.press("clickStartLevel"));

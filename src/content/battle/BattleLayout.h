@@ -120,8 +120,8 @@ inline constexpr engine::Vec2 kKillModPauseCentre{870, 1850};
 // Every panel of the battle (game over, a level's, the end, kill mode's start, even the level
 // panel at the top of its pop) lies inside this sheet, and the pause and the question before
 // leaving fill it whole: one of them is never seen stacked half over another.
-inline constexpr engine::Vec2 kSheetCentre{540, 1015};
-inline constexpr engine::Vec2 kSheetSize{880, 990};
+inline constexpr engine::Vec2 kSheetCentre{540, 1025};
+inline constexpr engine::Vec2 kSheetSize{880, 1010};
 inline constexpr engine::Vec2 kPausePanelSize = kSheetSize;
 // A question's line under its title says what yes loses.
 inline constexpr const char* kLeaveQuestion = "leave the battle?";
