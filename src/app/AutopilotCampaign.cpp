@@ -38,6 +38,7 @@ bool AutopilotCampaign::play(long long frame) {
     noteProgress(*l);
     const bool onPanel = frame % kPressEvery == 0;
     if (shown(l->theEndPanel) || shown(l->finalTheEndPanel)) {
+        if (!finished_ && !endLogged_) logEnd();
         if (onPanel && press("mainManu")) finished_ = true;
         return true;
     }
@@ -54,6 +55,15 @@ bool AutopilotCampaign::play(long long frame) {
         return true;
     }
     return false;
+}
+
+// The line the campaign runs are measured by: the game time from the start of the run.
+void AutopilotCampaign::logEnd() {
+    endLogged_ = true;
+    char line[160];
+    std::snprintf(line, sizeof line, "campaign: %s campaign reached its end screen after %.1f s", difficulty_.c_str(),
+                  world_.clock().realtime);
+    engine::Log::info(line);
 }
 
 void AutopilotCampaign::noteProgress(const levels& l) {

@@ -28,9 +28,11 @@ private:
     levels* director() const;
     void noteProgress(const levels& l);
     bool press(const char* operation);
+    void logEnd();
 
     engine::World& world_;
     bool finished_ = false;
+    bool endLogged_ = false;
     int lastLevel_ = -1;
     double levelStart_ = 0;
     std::string difficulty_;
