@@ -4,6 +4,7 @@
 #include "app/AutopilotCampaign.h"
 #include "app/AutopilotDodge.h"
 #include "app/AutopilotPowers.h"
+#include "app/AutopilotShop.h"
 
 namespace engine {
 class World;
@@ -12,7 +13,7 @@ class World;
 // Plays the game through the same stick and buttons a person uses: in the first scene it
 // starts a battle; in a battle it drives under the nearest bird, aims up and fires, keeps
 // out of the way of whatever would land on the ship (AutopilotDodge), uses slow motion when the sky gets busy, catches and uses
-// powers, and revives; a boss fight it leaves to AutopilotBoss.
+// powers, and revives; in the menu, between campaign battles, it shops (AutopilotShop); a boss fight it leaves to AutopilotBoss.
 class Autopilot {
 public:
     explicit Autopilot(engine::World& world) : world_(world), campaign_(world) {}
@@ -32,6 +33,7 @@ private:
     engine::World& world_;
     AutopilotCampaign campaign_;
     AutopilotPowers powers_{world_};
+    AutopilotShop shop_{world_};
     long long frame_ = 0;
     long long lastSlowMotion_ = -100000;
     bool preferKillMode_ = false;

@@ -30,6 +30,10 @@ public:
     // `wanted` among equals, within the field's edges.
     float goal(engine::World& world, const std::vector<Threat>& threats, engine::Vec3 ship, float wanted);
 
+    // How fast the ship drives with the stick held low (its speed, doubled), bought levels
+    // included.
+    static float shipSpeed(engine::World& world);
+
     // The stick for making for `goal`: held in place it aims straight up.
     static void steer(engine::World& world, float shipX, float goal);
 
