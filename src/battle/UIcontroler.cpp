@@ -248,6 +248,8 @@ void UIcontroler::reviveShip(bool withCollider) {
         setActive(gameControler->fireButton, true);
         if (gameControler->body_BoxCollider) gameControler->body_BoxCollider->setEnabled(true);
         gameControler->nowBirdSpone = true;
+        // The down state ends here as after the battery revive: the bosses fire again.
+        gameControler->playerRemove = false;
     }
 }
 

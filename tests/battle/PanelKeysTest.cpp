@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleFixture.h"
+#include "battle/TestKeyboard.h"
 #include "modes/levels.h"
 #include "platform/core/Input.h"
 #include "platform/ui/Button.h"
@@ -9,22 +10,7 @@
 
 namespace {
 
-// A keyboard as the window reads it: a key tapped goes down in one frame's input and up in
-// the next, and the UI takes its shortcuts at the end of the input.
-struct Keyboard {
-    engine::UiInput ui;
-    std::string down, up;
-    explicit Keyboard(engine::World& w) : ui(w) {
-        w.addInputHook([this] {
-            if (!up.empty()) engine::Input::setKey(up, false);
-            up.clear();
-            if (!down.empty()) engine::Input::setKey(down, true);
-            up = down;
-            down.clear();
-            ui.endOfInput();
-        });
-    }
-};
+using Keyboard = TestKeyboard;
 
 void tap(BattleFixture& b, Keyboard& keys, const char* key) {
     keys.down = key;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/Vec2.h"
@@ -74,6 +75,29 @@ inline constexpr engine::Color kLabelColor{1, 0.93f, 0.7f, 1};
 inline constexpr engine::Vec2 kPanelSize{820, 760};
 inline constexpr float kPanelButton = 170;
 inline constexpr float kTitleSize = 84, kLabelSize = 64, kHintSize = 34;
+
+// The game-over panel's choices, left to right: the button's name, picture, operation and the
+// word under it.
+struct PanelChoice {
+    const char* name;
+    const char* sprite;
+    const char* operation;
+    const char* hint;
+};
+inline std::vector<PanelChoice> campaignChoices() {
+    return {{"batteryButton", "buttonBattery", "batteryUseButton", "battery"},
+            {"reviveButton", "buttonPlay", "startAgainButton", "revive"},
+            {"restartButton", "buttonRestart", "startAgain", "restart"},
+            {"menuButton", "buttonMenu", "mainManu", "menu"}};
+}
+inline std::vector<PanelChoice> killModeChoices() {
+    return {{"batteryButton", "buttonBattery", "batteryUseButton", "battery"},
+            {"restartButton", "buttonRestart", "startAgainKillerMod", "restart"},
+            {"menuButton", "buttonMenu", "killModHomeWithoutAd", "menu"}};
+}
+// Centre to centre between two choices (three or four of them), their row and their words'.
+inline constexpr float kPanelChoiceGap3 = 210, kPanelChoiceGap4 = 200;
+inline constexpr float kPanelChoiceRow = 200, kPanelHintRow = 70;
 // The battery button with no battery left: greyed, and its hint says where batteries come from.
 inline constexpr engine::Color kSpentButtonColor{0.45f, 0.45f, 0.5f, 0.55f};
 inline constexpr const char* kNoBatteryHint = "no battery left: the shop sells them";

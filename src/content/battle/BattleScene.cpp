@@ -1,6 +1,9 @@
 #include "content/battle/BattleScene.h"
 
+#include <iterator>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "battle/GC.h"
 #include "battle/UIcontroler.h"
@@ -200,22 +203,27 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
                          kLabelSize);
     uiObject(w, "batteryIcon", panel, {kPanelSize.x / 2 - 90, kPanelSize.y - 290}, {110, 110})
         .addComponent<engine::Image>(SpriteRegistry::get("buttonBattery"));
-    const float row = 200;
-    auto& battery = button(w, "batteryButton", panel, {kPanelSize.x / 2 - 210, row}, kPanelButton, "buttonBattery",
-                           &ui, "batteryUseButton");
+    // Kill mode: the battery, start again, the menu. The campaign also revives in place without
+    // a battery, beside the battery revive, and keeps the level either way.
     const bool killMode = mode == Mode::KillMode;
-    auto& restart = button(w, "restartButton", panel, {kPanelSize.x / 2, row}, kPanelButton, "buttonRestart", &ui,
-                           killMode ? "startAgainKillerMod" : "startAgain");
-    auto& leave = button(w, "menuButton", panel, {kPanelSize.x / 2 + 210, row}, kPanelButton, "buttonMenu", &ui,
-                         killMode ? "killModHomeWithoutAd" : "mainManu");
-    // The arrows walk the three choices and return or space takes the one in focus.
+    const std::vector<PanelChoice> shape = killMode ? killModeChoices() : campaignChoices();
     auto& choices = panel.addComponent<engine::ButtonRow>();
-    for (engine::Button* b : {&battery, &restart, &leave}) choices.add(*b);
-    choices.setKeys(kPanelLeftKey, kPanelRightKey, kPanelKey, kPanelKey2);
-    const char* hints[3] = {"battery", "restart", "menu"};
-    for (int k = 0; k < 3; ++k)
-        label(w, std::string("hint") + hints[k], panel, {kPanelSize.x / 2 + (k - 1) * 210.0f, 70}, {200, 60}, hints[k],
+    std::map<std::string, engine::Button*> made;
+    const float gap = killMode ? kPanelChoiceGap3 : kPanelChoiceGap4;
+    for (size_t k = 0; k < shape.size(); ++k) {
+        const float x = kPanelSize.x / 2 + (static_cast<float>(k) - (static_cast<float>(shape.size()) - 1) / 2) * gap;
+        auto& b = button(w, shape[k].name, panel, {x, kPanelChoiceRow}, kPanelButton, shape[k].sprite, &ui,
+                         shape[k].operation);
+        label(w, std::string("hint") + shape[k].hint, panel, {x, kPanelHintRow}, {gap - 10, 60}, shape[k].hint,
               kHintSize);
+        // The arrows walk the choices and return or space takes the one in focus.
+        choices.add(b);
+        made[shape[k].name] = &b;
+    }
+    choices.setKeys(kPanelLeftKey, kPanelRightKey, kPanelKey, kPanelKey2);
+    engine::Button& battery = *made["batteryButton"];
+    // With no battery left the keys' focus starts on the way on that keeps the most.
+    engine::Button& withoutBattery = *made[killMode ? "restartButton" : "reviveButton"];
     auto& spent = panel.addComponent<batteryHint>();
     spent.batteryButtonImage = battery.getComponent<engine::Image>();
     spent.hint = &label(w, "noBatteryHint", panel, {kPanelSize.x / 2, kNoBatteryHintY}, {kPanelSize.x - 60, 60}, "",
@@ -223,7 +231,7 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
     spent.spentColor = kSpentButtonColor;
     spent.spentText = kNoBatteryHint;
     spent.choices = &choices;
-    spent.startAgain = &restart;
+    spent.startAgain = &withoutBattery;
     h.gameOver = &panel;
 
     GameObject& loading = stretched(w, "loadingScene", canvas);
