@@ -67,8 +67,14 @@ bool foresee(const engine::GameObject& o, engine::Vec3 ship, float lookAhead, Au
         // Boss shots fall, triangles rise from below.
         if (crossing(p, rb->velocity(), ship, out)) return true;
     }
-    // A blast or field standing in the way.
-    if (std::fabs(p.y - ship.y) > 0.8f) return false;
+    // A wall standing across the ship's line: as wide as its box, and as tall.
+    if (const auto* box = o.getComponent<engine::BoxCollider>()) {
+        const engine::Vec3 scale = o.transform().localScale();
+        out.reach = box->size().x / 2 * std::fabs(scale.x);
+        out.halfHeight = box->size().y / 2 * std::fabs(scale.y);
+    }
+    // A blast, field or wall standing in the way.
+    if (std::fabs(p.y - ship.y) > std::max(0.8f, out.halfHeight)) return false;
     out.x = p.x;
     out.t = 0;
     out.from = p;
@@ -86,7 +92,7 @@ float danger(const std::vector<AutopilotDodge::Threat>& threats, float from, flo
     for (const AutopilotDodge::Threat& th : threats) {
         const float room = kShipHalfWidth + th.reach + kMargin;
         const float touch = kShipHalfWidth + th.reach;
-        const float tall = kShipHalfHeight + th.reach;
+        const float tall = kShipHalfHeight + std::max(th.reach, th.halfHeight);
         // The worst moment along the way counts: a path that starts as close to a shot as any
         // other may still run into it later.
         float worst = 0;

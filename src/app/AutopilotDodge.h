@@ -9,8 +9,9 @@ class World;
 }
 
 // The autopilot's dodge, in bird battles and boss fights alike: it foresees where each shot,
-// drop, spinner, triangle or blast will cross the ship's height, and picks the spot along the
-// ship's line that none of them will hit on the way there, the nearest to where it wants to be.
+// drop, spinner, triangle or blast will cross the ship's height, keeps clear of the walls
+// standing in the field, and picks the spot along the ship's line that none of them will hit
+// on the way there, the nearest to where it wants to be.
 class AutopilotDodge {
 public:
     // Where and when something will cross the ship's height, and how wide it is there.
@@ -21,6 +22,7 @@ public:
         engine::Vec3 from;      // where it is now ...
         engine::Vec3 velocity;  // ... how it moves ...
         float until;            // ... and for how long it is followed
+        float halfHeight = 0;   // how far up and down it reaches, when that is more than `reach`
     };
 
     // What is on its way to the ship within `lookAhead` seconds.

@@ -10,6 +10,7 @@
 #include "app/AutopilotDodge.h"
 #include "battle/BattleStats.h"
 #include "content/Scenes.h"
+#include "content/battle/Enemies.h"
 #include "modes/levels.h"
 #include "platform/device/NetworkReachability.h"
 #include "platform/device/Storage.h"
@@ -104,4 +105,17 @@ TEST(AutopilotCampaign, TheDodgeWillNotDriveThroughAShotBesideTheShip) {
     shot.until = 0.7f;
     AutopilotDodge dodge;
     EXPECT_LE(dodge.goal(game.world(), {shot}, ship, 1.2f), 0.1f);
+}
+
+// Level 6's electric walls stand low across the field, their middle below the ship's line: a
+// ship sent to a bird above one keeps a wall's width away from it instead of driving into it.
+TEST(AutopilotCampaign, TheDodgeKeepsClearOfAnElectricWall) {
+    testing_support::HeadlessGame game;
+    game.stepFrames(1);
+    const engine::Vec3 ship{0, -1.5f, 0};
+    game.world().instantiate(battle::electricLaserTemplate(), {1.0f, -2.5f, 0});
+    game.stepFrames(1);
+    const auto threats = AutopilotDodge::threats(game.world(), ship, 0.7f);
+    AutopilotDodge dodge;
+    EXPECT_LT(dodge.goal(game.world(), threats, ship, 1.0f), 0.5f);
 }
