@@ -66,11 +66,17 @@ bool foresee(const engine::GameObject& o, engine::Vec3 ship, float lookAhead, Au
         // Boss shots fall, triangles rise from below.
         if (crossing(p, rb->velocity(), ship, out)) return true;
     }
-    // A blast or field standing in the way.
-    if (std::fabs(p.y - ship.y) > 0.8f) return false;
+    // A blast, field or wall standing in the way: a wall reaches as high and low as its box.
+    float tall = 0.8f;
+    if (const auto* box = o.getComponent<engine::BoxCollider>()) {
+        const engine::Vec3 scale = o.transform().localScale();
+        tall += box->size().y * std::fabs(scale.y) / 2;
+        out.reach = box->size().x * std::fabs(scale.x) / 2;
+    }
+    if (std::fabs(p.y - ship.y) > tall) return false;
     out.x = p.x;
     out.t = 0;
-    out.from = p;
+    out.from = {p.x, tall > 0.8f ? ship.y : p.y, 0};  // the stretch of wall level with the ship
     out.velocity = {};
     return true;
 }
