@@ -108,6 +108,10 @@ void Autopilot::playBattle() {
     if (press("killModStartButton")) return;
     if (gameManager::currentNoOfBattery > 0 && press("batteryUseButton")) return;  // the button stays without one
     if (startAgain_ && press("startAgainKillerMod")) return;
+    if (novice_) {
+        novice_->play(world_, campaign_, frame_);
+        return;
+    }
     // A boss fight has its own aim and dodge; the powers serve there too.
     if (boss_.play(world_, frame_)) {
         powers_.usePower(at, shotsNear(world_, at));

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "app/AutopilotBoss.h"
 #include "app/AutopilotCampaign.h"
 #include "app/AutopilotDodge.h"
+#include "app/AutopilotNovice.h"
 #include "app/AutopilotPowers.h"
 #include "app/AutopilotShop.h"
 
@@ -24,6 +27,8 @@ public:
     void setPreferKillMode(bool on) { preferKillMode_ = on; }
     // Down and out of batteries: start the battle again (or leave the game-over screen be).
     void setStartAgain(bool on) { startAgain_ = on; }
+    // In battle, play as a beginner does (AutopilotNovice), its aim drawn from `seed`.
+    void playAsNovice(unsigned seed) { novice_.emplace(seed); }
 
 private:
     void playBattle();
@@ -42,4 +47,5 @@ private:
     double restSince_ = 0;    // ... since when (game time)
     AutopilotBoss boss_;
     AutopilotDodge dodge_;
+    std::optional<AutopilotNovice> novice_;
 };

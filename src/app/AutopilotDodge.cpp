@@ -67,17 +67,17 @@ bool foresee(const engine::GameObject& o, engine::Vec3 ship, float lookAhead, Au
         // Boss shots fall, triangles rise from below.
         if (crossing(p, rb->velocity(), ship, out)) return true;
     }
-    // A wall standing across the ship's line: as wide as its box, and as tall.
+    // A blast, field or wall standing in the way: a wall reaches as high and low as its box.
+    float tall = 0.8f;
     if (const auto* box = o.getComponent<engine::BoxCollider>()) {
         const engine::Vec3 scale = o.transform().localScale();
-        out.reach = box->size().x / 2 * std::fabs(scale.x);
-        out.halfHeight = box->size().y / 2 * std::fabs(scale.y);
+        tall += box->size().y * std::fabs(scale.y) / 2;
+        out.reach = box->size().x * std::fabs(scale.x) / 2;
     }
-    // A blast, field or wall standing in the way.
-    if (std::fabs(p.y - ship.y) > std::max(0.8f, out.halfHeight)) return false;
+    if (std::fabs(p.y - ship.y) > tall) return false;
     out.x = p.x;
     out.t = 0;
-    out.from = p;
+    out.from = {p.x, tall > 0.8f ? ship.y : p.y, 0};  // the stretch of wall level with the ship
     out.velocity = {};
     return true;
 }
@@ -92,7 +92,7 @@ float danger(const std::vector<AutopilotDodge::Threat>& threats, float from, flo
     for (const AutopilotDodge::Threat& th : threats) {
         const float room = kShipHalfWidth + th.reach + kMargin;
         const float touch = kShipHalfWidth + th.reach;
-        const float tall = kShipHalfHeight + std::max(th.reach, th.halfHeight);
+        const float tall = kShipHalfHeight + th.reach;
         // The worst moment along the way counts: a path that starts as close to a shot as any
         // other may still run into it later.
         float worst = 0;

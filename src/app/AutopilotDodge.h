@@ -22,7 +22,6 @@ public:
         engine::Vec3 from;      // where it is now ...
         engine::Vec3 velocity;  // ... how it moves ...
         float until;            // ... and for how long it is followed
-        float halfHeight = 0;   // how far up and down it reaches, when that is more than `reach`
     };
 
     // What is on its way to the ship within `lookAhead` seconds.
