@@ -18,6 +18,7 @@
 
 namespace {
 
+constexpr float kLookAhead = 0.7f;     // seconds: how far ahead it follows a shot it has noticed
 constexpr int kFireEvery = 4;          // frames between presses of the fire button
 constexpr float kCatchReach = 2.5f;    // a drop this far to the side is worth the trip
 constexpr float kCatchHeight = 4.0f;   // once it has come this far down toward the ship
@@ -93,9 +94,9 @@ AutopilotNovice::Sight AutopilotNovice::look(engine::World& world, const Autopil
     s.drop = dropX(world, ship);
     // What stands still at the ship's height (a wall, a blast) it sees from afar; what flies,
     // only once it is close.
-    for (const AutopilotDodge::Threat& th : AutopilotDodge::threats(world, ship, kNoticeTime)) {
+    for (const AutopilotDodge::Threat& th : AutopilotDodge::threats(world, ship, kLookAhead)) {
         const bool standing = th.velocity.x == 0 && th.velocity.y == 0;
-        if (standing || std::fabs(th.x - ship.x) < kNoticeWidth) s.threats.push_back(th);
+        if (standing || (th.from - ship).length() < kNoticeDistance) s.threats.push_back(th);
     }
     return s;
 }

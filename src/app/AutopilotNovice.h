@@ -25,8 +25,7 @@ public:
     static constexpr double kReactionTime = 0.25;  // seconds of game time between seeing and acting
     static constexpr float kAimNoise = 0.55f;      // the aim lands this far either side at most ...
     static constexpr double kAimHold = 0.6;        // ... and wanders off again after this long
-    static constexpr float kNoticeTime = 0.45f;    // shots landing later than this are not yet seen as a threat
-    static constexpr float kNoticeWidth = 1.6f;    // nor those this far to the side
+    static constexpr float kNoticeDistance = 2.5f;  // shots farther from the ship than this are not yet a worry
 
     explicit AutopilotNovice(unsigned seed) : random_(seed) {}
 
