@@ -9,6 +9,9 @@
 #include "app/Autopilot.h"
 #include "app/AutopilotDodge.h"
 #include "battle/BattleStats.h"
+#include "battle/GC.h"
+#include "battle/health.h"
+#include "battle/playerMove.h"
 #include "content/Scenes.h"
 #include "content/battle/Enemies.h"
 #include "modes/levels.h"
@@ -52,27 +55,37 @@ struct PilotedLaunch {
 
 }  // namespace
 
-// God's level 10, crowned birds and their drops: the ship goes down more than once. Each
-// time the pilot revives in place, so it never leaves the battle, the target it is working
-// down never starts over, and the level is won in the same battle.
+// God's level 10, crowned birds and their drops. Twice, after some kills, the ship goes down
+// as its last bar of health goes. Each time the pilot revives in place, so it never leaves the
+// battle, the target it is working down never starts over, and the level is won in the same
+// battle.
 TEST(AutopilotCampaign, DownWithoutABatteryRevivesInPlaceAndWinsTheLevelInTheSameBattle) {
     PilotedLaunch launch(1, 10, 0);
     ASSERT_TRUE(launch.game.stepUntil([&] { return launch.scene() == "gameScene1"; }, kMinute));
     const int deathsBefore = BattleStats::deaths;
-    int target = -1;
+    int target = -1, first = -1, downs = 0;
     bool left = false, startedOver = false;
     const bool won = launch.game.stepUntil(
         [&] {
             left = left || launch.scene() != "gameScene1";
-            const levels* l = launch.director();
+            levels* l = launch.director();
             if (!l || l->currentLevel != 10) return l && l->currentLevel == 11;
             if (target >= 0 && l->counter > target) startedOver = true;
             if (l->counter > 0) target = target < 0 ? l->counter : std::min(target, l->counter);
+            if (first < 0) first = target;
+            GC* gc = launch.game.world().findComponent<GC>();
+            engine::GameObject* ship = launch.game.world().findWithTag("player");
+            if (downs < 2 && target <= first - 3 * (downs + 1) && gc && gc->nowBirdSpone && ship) {
+                launch.game.world().findComponent<health>()->greenBar = 0;
+                ship->getComponent<playerMove>()->playerTheEnd();
+                ++downs;
+            }
             return false;
         },
         15 * kMinute);
-    EXPECT_TRUE(won) << "the target stood at " << target;
-    EXPECT_GE(BattleStats::deaths - deathsBefore, 1) << "no revive was needed: the test shows nothing";
+    EXPECT_TRUE(won) << "the target stood at " << target << " of " << first;
+    EXPECT_EQ(downs, 2);
+    EXPECT_GE(BattleStats::deaths - deathsBefore, 2);
     EXPECT_FALSE(left);
     EXPECT_FALSE(startedOver);
     EXPECT_TRUE(launch.game.logContains("without a battery, revived in place"));
