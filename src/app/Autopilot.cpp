@@ -26,6 +26,12 @@ constexpr int kFireEvery = 4;          // frames between presses of the fire but
 constexpr int kBusySky = 2;            // shots near the ship that call for slow motion
 constexpr int kSlowMotionEvery = 100;  // frames between uses at most
 
+bool tutorialShown(engine::World& world) {
+    for (int step = 1; step <= 3; ++step)
+        if (engine::canClickButtonBoundTo(world, "tutorialNextButton", step)) return true;
+    return false;
+}
+
 // Starts a battle through the menu's own buttons, one press at a time: past the first-launch
 // tutorial, then play, then the campaign or kill mode. Nothing once the battle is loading.
 void startBattleFromMenu(engine::World& world, bool killMode) {
@@ -81,9 +87,13 @@ void Autopilot::play() {
     ++frame_;
     if (world_.scenes().activeIndex() == 0) {
         engine::Input::setStick(0, 0);
-        if (frame_ % 30 == 0 && !campaign_.finished()) startBattleFromMenu(world_, preferKillMode_);
+        if (frame_ % 30 != 0 || campaign_.finished()) return;
+        if (press("skip")) return;  // an advertisement card covers the menu
+        if (!preferKillMode_ && !tutorialShown(world_) && shop_.play()) return;
+        startBattleFromMenu(world_, preferKillMode_);
         return;
     }
+    shop_.leftMenu();
     playBattle();
 }
 
@@ -98,6 +108,10 @@ void Autopilot::playBattle() {
     if (press("killModStartButton")) return;
     if (gameManager::currentNoOfBattery > 0 && press("batteryUseButton")) return;  // the button stays without one
     if (startAgain_ && press("startAgainKillerMod")) return;
+    if (novice_) {
+        novice_->play(world_, campaign_, frame_);
+        return;
+    }
     // A boss fight has its own aim and dodge; the powers serve there too.
     if (boss_.play(world_, frame_)) {
         powers_.usePower(at, shotsNear(world_, at));

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "app/AutopilotBoss.h"
 #include "app/AutopilotCampaign.h"
 #include "app/AutopilotDodge.h"
+#include "app/AutopilotNovice.h"
 #include "app/AutopilotPowers.h"
+#include "app/AutopilotShop.h"
 
 namespace engine {
 class World;
@@ -12,7 +16,7 @@ class World;
 // Plays the game through the same stick and buttons a person uses: in the first scene it
 // starts a battle; in a battle it drives under the nearest bird, aims up and fires, keeps
 // out of the way of whatever would land on the ship (AutopilotDodge), uses slow motion when the sky gets busy, catches and uses
-// powers, and revives; a boss fight it leaves to AutopilotBoss.
+// powers, and revives; in the menu, between campaign battles, it shops (AutopilotShop); a boss fight it leaves to AutopilotBoss.
 class Autopilot {
 public:
     explicit Autopilot(engine::World& world) : world_(world), campaign_(world) {}
@@ -23,6 +27,8 @@ public:
     void setPreferKillMode(bool on) { preferKillMode_ = on; }
     // Down and out of batteries: start the battle again (or leave the game-over screen be).
     void setStartAgain(bool on) { startAgain_ = on; }
+    // In battle, play as a beginner does (AutopilotNovice), its aim drawn from `seed`.
+    void playAsNovice(unsigned seed) { novice_.emplace(seed); }
 
 private:
     void playBattle();
@@ -32,6 +38,7 @@ private:
     engine::World& world_;
     AutopilotCampaign campaign_;
     AutopilotPowers powers_{world_};
+    AutopilotShop shop_{world_};
     long long frame_ = 0;
     long long lastSlowMotion_ = -100000;
     bool preferKillMode_ = false;
@@ -40,4 +47,5 @@ private:
     double restSince_ = 0;    // ... since when (game time)
     AutopilotBoss boss_;
     AutopilotDodge dodge_;
+    std::optional<AutopilotNovice> novice_;
 };

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr float kShipSpeed = 12;        // world units per second with the stick held low (6, doubled)
 constexpr float kLookAhead = 1.1f;      // seconds: shots landing later are not yet a worry
 constexpr float kFieldEdge = 2.15f;
 constexpr int kFireEvery = 4;
@@ -40,7 +39,7 @@ bool tentacleTarget(engine::World& world, const Boss3& boss, engine::Vec3 ship, 
             const float a = boss.angleToRotate.z * lead * engine::kDegToRad;
             at = {2 * std::sin(static_cast<float>(now) + lead) + rel.x * std::cos(a) - rel.y * std::sin(a),
                   centre.y + rel.x * std::sin(a) + rel.y * std::cos(a), 0};
-            lead = std::fabs(at.x - ship.x) / kShipSpeed + std::max(0.0f, at.y - muzzle) / battle::kShotSpeed;
+            lead = std::fabs(at.x - ship.x) / AutopilotDodge::shipSpeed(world) + std::max(0.0f, at.y - muzzle) / battle::kShotSpeed;
         }
         if (at.y > muzzle && at.y < lowest && std::fabs(at.x) < kFieldEdge + 0.2f) {
             lowest = at.y;

@@ -9,8 +9,9 @@ class World;
 }
 
 // The autopilot's dodge, in bird battles and boss fights alike: it foresees where each shot,
-// drop, spinner, triangle or blast will cross the ship's height, and picks the spot along the
-// ship's line that none of them will hit on the way there, the nearest to where it wants to be.
+// drop, spinner, triangle or blast will cross the ship's height, keeps clear of the walls
+// standing in the field, and picks the spot along the ship's line that none of them will hit
+// on the way there, the nearest to where it wants to be.
 class AutopilotDodge {
 public:
     // Where and when something will cross the ship's height, and how wide it is there.
@@ -29,6 +30,10 @@ public:
     // The spot to make for this frame: the safest one the ship can stop on, the nearest to
     // `wanted` among equals, within the field's edges.
     float goal(engine::World& world, const std::vector<Threat>& threats, engine::Vec3 ship, float wanted);
+
+    // How fast the ship drives with the stick held low (its speed, doubled), bought levels
+    // included.
+    static float shipSpeed(engine::World& world);
 
     // The stick for making for `goal`: held in place it aims straight up.
     static void steer(engine::World& world, float shipX, float goal);

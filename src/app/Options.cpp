@@ -23,6 +23,8 @@ const char* usageText() {
            "  --headless          run without a window or sound at a fixed frame time\n"
            "  --autoplay          let the autopilot play (the stick and buttons a person uses)\n"
            "  --autoplay-mode M   ... and from the menu start M: campaign (default) or killMod\n"
+           "  --autoplay-skill S  ... as S plays: normal (default) or novice (late, loose aim, dodges late)\n"
+           "  --one-level         in the campaign, stop when the level it opens at is won or the ship is down\n"
            "  --dt SECONDS        frame time of a headless run (default 1/60)\n"
            "  --frames N          stop after N frames\n"
            "  --seconds S         stop after S seconds of game time\n"
@@ -66,6 +68,15 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (mode != "campaign" && mode != "killMod") return bad(v);
             o.autoplay = true;
             o.autoplayKillMode = mode == "killMod";
+        } else if (arg == "--autoplay-skill") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            const std::string skill = v;
+            if (skill != "normal" && skill != "novice") return bad(v);
+            o.autoplay = true;
+            o.autoplayNovice = skill == "novice";
+        } else if (arg == "--one-level") {
+            o.oneLevel = true;
         } else if (arg == "--dt") {
             const char* v = value();
             if (!v) return std::nullopt;

@@ -9,6 +9,8 @@ struct Options {
     bool headless = false;
     bool autoplay = false;
     bool autoplayKillMode = false;  // from the menu, the autopilot picks kill mode
+    bool autoplayNovice = false;    // the autopilot plays as a beginner does
+    bool oneLevel = false;          // a campaign battle ends with its first level's end
     float frameTime = 1.0f / 60.0f;
     long long frames = -1;
     double seconds = -1;

@@ -16,6 +16,7 @@
 #include "app/Autopilot.h"
 #include "app/FirstFrame.h"
 #include "app/GameSetup.h"
+#include "app/OneLevel.h"
 #include "app/Options.h"
 #include "app/PlayTime.h"
 #include "app/SaveCommand.h"
@@ -204,6 +205,8 @@ int main(int argc, char** argv) {
     // Without a display the plain game command shows the game at work: the autopilot plays.
     Autopilot autopilot(world);
     autopilot.setPreferKillMode(options->autoplayKillMode);
+    if (options->autoplayNovice) autopilot.playAsNovice(seed);
+    if (options->oneLevel) playOneLevel(world);
     if (options->autoplay || (!options->headless && !displayAvailable()))
         world.addInputHook([&autopilot] { autopilot.play(); });
 

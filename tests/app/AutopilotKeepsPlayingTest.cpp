@@ -15,14 +15,16 @@ double numberAfter(const std::string& text, const std::string& head) {
 
 }  // namespace
 
-TEST(AutopilotKeepsPlaying, TenMinutesOfKillModeAreSpentPlayingAcrossSeveralBattles) {
+// Twenty minutes: long enough for the waves to down the ship at least once.
+TEST(AutopilotKeepsPlaying, TwentyMinutesOfKillModeAreSpentPlayingAcrossSeveralBattles) {
+    constexpr double kSeconds = 1200;
     TempFolder dir;
-    const GameRun r = runGame("--headless --autoplay --scene killMod --seconds 600 --seed 1 --data-dir " +
+    const GameRun r = runGame("--headless --autoplay --scene killMod --seconds 1200 --seed 1 --data-dir " +
                               dir.path().string() + " --report -");
     ASSERT_EQ(r.status, 0) << r.out;
     const double inPlay = numberAfter(r.out, "\"secondsInPlay\": ");
     const double down = numberAfter(r.out, "\"secondsShipDown\": ");
     EXPECT_GE(numberAfter(r.out, "\"battles\": "), 2) << "the autopilot started again: " << r.out;
-    EXPECT_GT(inPlay, 0.95 * 600) << r.out;
-    EXPECT_LT(down, 0.05 * 600) << r.out;
+    EXPECT_GT(inPlay, 0.95 * kSeconds) << r.out;
+    EXPECT_LT(down, 0.05 * kSeconds) << r.out;
 }

@@ -72,7 +72,7 @@ TEST(BirdBullet, SpeedAddsTheGlobalSpeedExceptTheFastElectricShot) {
     };
     const Case cases[] = {
         {"E1bullet", false, 0, 5, 1, false},    {"E2Bullet", false, 1, 5, 1.5f, false},
-        {"E5Bullet", false, 4, 4, 0.5f, false}, {"E8drop", false, 6, 4, 2, false},
+        {"E5Bullet", false, 4, 4, 0.5f, false}, {"E8drop", false, 6, 3, 1, false},
         {"E1V1bullet", true, 0, 5, 1, false},   {"E2V1bullet", true, 1, 5, 0, true},
     };
     for (float global : {1.0f, 10.0f}) {

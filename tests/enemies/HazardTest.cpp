@@ -113,8 +113,9 @@ TEST(DroppedShot, TouchesNothingAboveOneAndHitsTheShipBelow) {
     // Dropped above the view: the border lets it through, as its collider is off.
     engine::GameObject* drop = f.world().instantiate(f.gc().birdShootBullet[6], {0, 5.5f, 0});
     engine::Ref<engine::GameObject> ref = drop;
-    // Nearly straight down onto its aim point, with the ship waiting there.
-    const float aimX = drop->getComponent<birdBullet>()->bodyPosition.x;
+    // Nearly straight down onto an aim point within the ship's reach, with the ship waiting there.
+    const float aimX = 0.5f;
+    drop->getComponent<birdBullet>()->bodyPosition.x = aimX;
     drop->transform().setPosition({aimX + 0.05f, 5.5f, 0});
     f.putShipAt(aimX);
     auto* collider = drop->getComponent<engine::CircleCollider>();

@@ -34,7 +34,9 @@ inline constexpr int kEffectLayer = 20;
 inline constexpr engine::Vec3 kShipStart{0, -1.5f, 0};
 inline constexpr engine::Vec3 kNozzleOffset{0, 0.18f, 0};
 inline constexpr engine::Vec3 kFirePointOffset{0, 0.55f, 0};
-inline constexpr engine::Vec3 kShipBoxSize{0.62f, 0.5f, 0};
+// The ship is hurt only at its cockpit and the middle of its wings, a box smaller than its
+// picture: a shot that grazes a wing tip or the nozzle's flame passes.
+inline constexpr engine::Vec3 kShipBoxSize{0.5f, 0.36f, 0};
 inline constexpr float kShotSpeed = 14.0f;
 // At least half of what a shot flies in one physics step (14 x 0.02 = 0.28): a thinner shot
 // can pass the border's line between two steps without touching it, and is never counted back.

@@ -35,8 +35,10 @@ inline constexpr engine::Vec3 kBoss2Start{0, 3.0f, 0};
 inline constexpr std::array<engine::Vec3, 4> kBoss2HitLine{{{-1.5f, 0.05f, 0}, {-0.6f, -0.45f, 0}, {0.6f, -0.45f, 0}, {1.5f, 0.05f, 0}}};
 inline constexpr engine::Color kBoss2Burnt{0.3f, 0.3f, 0.36f, 1};
 inline constexpr float kBoss2ShotRadius = 0.12f;
-inline constexpr std::array<float, 2> kBoss2ShotSpeeds{4.5f, 6.0f};  // straight down
-inline constexpr float kSpinnerRadius = 0.26f;
+// Its bursts fall straight down slowly enough to see them coming from the hull; the spinner
+// hurts only at its hub, as it drops fast.
+inline constexpr std::array<float, 2> kBoss2ShotSpeeds{3.5f, 4.5f};
+inline constexpr float kSpinnerRadius = 0.2f;
 
 // Boss 3: a core with twelve tentacles round it, each a twelfth of a turn from the next.
 inline constexpr engine::Vec3 kBoss3Start{0, 2.6f, 0};

@@ -21,7 +21,10 @@ inline constexpr int kE8Points = 20, kE9Points = 20, kE10Points = 25;
 // and the random increase are added; `aimSpread` is the largest sideways offset from the
 // ship's body; `speedSpread` the largest random increase. Light shots aim close and vary in
 // speed so a pair or a stream does not arrive as one; the heavy bombs fly slower and land
-// wider, as their blast covers the gap; the drops rain widest of all.
+// wider, as their blast covers the gap; the drops rain widest of all. The dropping birds let
+// go several a second for as long as the ship is below them, so their drops are small, slow
+// and land far and wide: a few fall on the ship's lane at a time, and a beginner who looks up
+// late can still step out from under one.
 struct ShotValues {
     const char* sprite;
     float radius;
@@ -37,7 +40,7 @@ inline constexpr ShotValues kE3Shot{"E3Bullet", 0.13f, 5.0f, 0.6f, 1.5f};
 inline constexpr ShotValues kE4Shot{"E4Bullet", 0.14f, 5.0f, 0.6f, 1.5f};
 inline constexpr ShotValues kE5Shot{"E5Bullet", 0.15f, 4.0f, 0.8f, 0.5f};
 inline constexpr ShotValues kE7Shot{"E7Bullet", 0.16f, 4.0f, 0.8f, 0.5f};
-inline constexpr ShotValues kDropShot{"E8Bullet", 0.12f, 4.0f, 1.0f, 2.0f};
+inline constexpr ShotValues kDropShot{"E8Bullet", 0.07f, 3.0f, 14.0f, 1.0f};
 
 // The three drop shots share one egg picture, each tinted after its bird.
 inline constexpr engine::Color kE8DropTint{1, 1, 1, 1};
@@ -97,7 +100,7 @@ inline constexpr float kTriangleScale = 0.8f;
 
 // The electric-laser wall: a standing beam, tall enough to fence the ship's lane and narrow
 // enough to stay inside the play-field border where the campaign puts it.
-inline constexpr engine::Vec3 kLaserWallSize{0.3f, 4.6f, 0};
+inline constexpr engine::Vec3 kLaserWallSize{0.38f, 4.6f, 0};
 inline constexpr engine::Color kLaserWallTint{0.5f, 0.95f, 1, 0.9f};
 
 }  // namespace battle
