@@ -36,6 +36,7 @@ inline constexpr std::array<engine::Vec3, 4> kBoss2HitLine{{{-1.5f, 0.05f, 0}, {
 inline constexpr engine::Color kBoss2Burnt{0.3f, 0.3f, 0.36f, 1};
 inline constexpr float kBoss2ShotRadius = 0.12f;
 inline constexpr std::array<float, 2> kBoss2ShotSpeeds{4.5f, 6.0f};  // straight down
+inline constexpr float kBoss2ShotGoneBelow = -6;  // a unit under the view's bottom edge
 inline constexpr float kSpinnerRadius = 0.26f;
 
 // Boss 3: a core with twelve tentacles round it, each a twelfth of a turn from the next.
