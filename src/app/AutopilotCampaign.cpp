@@ -38,6 +38,7 @@ bool AutopilotCampaign::play(long long frame) {
     noteProgress(*l);
     const bool onPanel = frame % kPressEvery == 0;
     if (shown(l->theEndPanel) || shown(l->finalTheEndPanel)) {
+        if (!finished_ && !endLogged_) logEnd();
         if (onPanel && press("mainManu")) finished_ = true;
         return true;
     }
@@ -45,15 +46,30 @@ bool AutopilotCampaign::play(long long frame) {
         if (onPanel) press("clickStartLevel");
         return true;
     }
-    // Down with no battery left: save and leave keeps the level for the next try.
+    // Down: a battery revives if there is one. With none left, the revive in place keeps the
+    // level and what it has counted; where the panel has none, save and leave keeps at least
+    // the level for the next try.
     const GC* gc = world_.findComponent<GC>();
-    if (gc && shown(gc->gameOverPannel) && gameManager::currentNoOfBattery <= 0) {
-        if (onPanel && press("saveGame"))
-            engine::Log::info("campaign: down without a battery at level " + std::to_string(l->currentLevel) +
-                              ", saved and left");
-        return true;
+    if (!gc || !shown(gc->gameOverPannel)) return false;
+    if (!onPanel) return true;
+    const std::string down = "campaign: down at level " + std::to_string(l->currentLevel);
+    if (gameManager::currentNoOfBattery > 0) {
+        if (press("batteryUseButton")) engine::Log::info(down + ", revived with a battery");
+    } else if (press("startAgainButton")) {
+        engine::Log::info(down + " without a battery, revived in place");
+    } else if (press("saveGame")) {
+        engine::Log::info(down + " without a battery, saved and left");
     }
-    return false;
+    return true;
+}
+
+// The line the campaign runs are measured by: the game time from the start of the run.
+void AutopilotCampaign::logEnd() {
+    endLogged_ = true;
+    char line[160];
+    std::snprintf(line, sizeof line, "campaign: %s campaign reached its end screen after %.1f s", difficulty_.c_str(),
+                  world_.clock().realtime);
+    engine::Log::info(line);
 }
 
 void AutopilotCampaign::noteProgress(const levels& l) {

@@ -10,8 +10,8 @@ class World;
 class levels;
 
 // The autopilot's part in the campaign: it presses each level panel's start button, goes for
-// the birds the level counts, saves and leaves when down without a battery (the campaign
-// goes on at the same level next time), and after the end screen goes back to the menu and
+// the birds the level counts, revives in place when down without a battery (or, where the
+// panel cannot, saves and leaves, so the campaign goes on at the same level next time), and after the end screen goes back to the menu and
 // stays there. It logs how long each level took.
 class AutopilotCampaign {
 public:
@@ -28,9 +28,11 @@ private:
     levels* director() const;
     void noteProgress(const levels& l);
     bool press(const char* operation);
+    void logEnd();
 
     engine::World& world_;
     bool finished_ = false;
+    bool endLogged_ = false;
     int lastLevel_ = -1;
     double levelStart_ = 0;
     std::string difficulty_;
