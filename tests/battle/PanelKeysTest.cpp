@@ -2,6 +2,8 @@
 
 #include "battle/BattleFixture.h"
 #include "battle/TestKeyboard.h"
+#include "modes/CampaignFixture.h"
+#include "platform/physics/Collider.h"
 #include "modes/levels.h"
 #include "platform/core/Input.h"
 #include "platform/ui/Button.h"
@@ -26,6 +28,7 @@ TEST(PanelKeys, ReturnOrSpaceStartsKillModeAndTheLevel) {
         {
             BattleFixture b("killMod");
             Keyboard ui(b.world());
+            b.game.stepSeconds(0.3);  // the panel on screen, settled
             ASSERT_FALSE(b.gc().nowBirdSpone);
             tap(b, ui, key);
             EXPECT_TRUE(b.gc().nowBirdSpone) << "kill mode started";
@@ -33,6 +36,7 @@ TEST(PanelKeys, ReturnOrSpaceStartsKillModeAndTheLevel) {
         {
             BattleFixture b("gameScene1");
             Keyboard ui(b.world());
+            b.game.stepSeconds(0.3);  // the panel has popped in
             ASSERT_FALSE(b.gc().nowBirdSpone);
             tap(b, ui, key);
             EXPECT_TRUE(b.gc().nowBirdSpone) << "the level started";
@@ -45,7 +49,9 @@ TEST(PanelKeys, ReturnOrSpaceStartsKillModeAndTheLevel) {
 TEST(PanelKeys, TheArrowsWalkTheGameOverChoicesAndReturnTakesOne) {
     BattleFixture b("killMod");
     Keyboard ui(b.world());
+    b.game.stepSeconds(0.3);
     tap(b, ui, "return");  // start
+    ASSERT_TRUE(b.gc().nowBirdSpone);
     gameManager::currentNoOfBattery = 1;
     b.ship()._health->greenBar = 1;
     b.hitShip();
@@ -75,4 +81,59 @@ TEST(PanelKeys, TheArrowsWalkTheGameOverChoicesAndReturnTakesOne) {
     b.game.stepSeconds(1.6);
     ASSERT_TRUE(b.gc().gameOverPannel->activeSelf());
     EXPECT_EQ(row->focused()->operation(), "startAgainKillerMod") << "no battery left: restart first";
+}
+
+// Fire (space) and an arrow held down through a death press nothing on the game-over panel,
+// however long they stay down; let go and pressed again, they work.
+TEST(PanelKeys, KeysHeldThroughADeathPressNothingOnThePanel) {
+    CampaignFixture f(Mode::easy, 0);
+    Keyboard keys(f.world());
+    gameManager::currentNoOfBattery = 1;
+    f.start();
+    keys.hold("space");
+    keys.hold("right");
+    f.game.stepFrames(3);
+    f.ship()._health->greenBar = 1;
+    engine::GameObject& shot = f.world().create("testShot");
+    shot.setTag("bullet");
+    shot.transform().setPosition(f.world().findWithTag("player")->transform().position());
+    shot.addComponent<engine::CircleCollider>(0.1f);
+    f.game.stepSeconds(5);
+    ASSERT_TRUE(CampaignFixture::shown(f.gc().gameOverPannel)) << "Ship down stays up";
+    auto* row = f.gc().gameOverPannel->getComponent<engine::ButtonRow>();
+    EXPECT_EQ(row->focused()->operation(), "batteryUseButton") << "the held arrow moved nothing";
+    EXPECT_EQ(gameManager::currentNoOfBattery, 1);
+    keys.release("space");
+    keys.release("right");
+    f.game.stepFrames(2);
+    keys.down = "right";
+    f.game.stepFrames(2);
+    EXPECT_EQ(row->focused()->operation(), "startAgainButton");
+    keys.down = "return";
+    f.game.stepFrames(2);
+    EXPECT_FALSE(CampaignFixture::shown(f.gc().gameOverPannel)) << "revived in place";
+}
+
+// The level panel takes its keys once it has popped in: a return pressed, or fire held, while
+// it comes starts nothing, and a level won with fire held down leaves the next panel up.
+TEST(PanelKeys, TheLevelPanelTakesOnlyKeysPressedOnceItHasPoppedIn) {
+    CampaignFixture f(Mode::easy, 0);
+    Keyboard keys(f.world());
+    ASSERT_TRUE(CampaignFixture::shown(f.director().levelCompaletPanel));
+    keys.down = "return";
+    f.game.stepFrames(2);
+    f.game.stepSeconds(1);
+    EXPECT_FALSE(f.gc().nowBirdSpone) << "a press while the panel popped in starts nothing";
+    keys.down = "return";
+    f.game.stepFrames(2);
+    ASSERT_TRUE(f.gc().nowBirdSpone);
+    f.game.stepSeconds(0.5);
+
+    keys.hold("space");
+    f.game.stepFrames(2);
+    f.gc().E1Ball = f.director().counter;  // the level's last kills
+    f.game.stepSeconds(3);
+    EXPECT_EQ(f.director().currentLevel, 1);
+    EXPECT_TRUE(CampaignFixture::shown(f.director().levelCompaletPanel)) << "the next panel stays up";
+    EXPECT_FALSE(f.gc().nowBirdSpone);
 }

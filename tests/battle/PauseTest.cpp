@@ -235,6 +235,7 @@ TEST(Pause, EveryWayBackToLevelZeroAsksFirstAndSaysSo) {
             EXPECT_NE(words.find("level 0"), std::string::npos) << words;
             EXPECT_NE(words.find("save"), std::string::npos) << words;
 
+            f.game.stepFrames(1);  // on screen before the key goes down
             f.tap("return");
             EXPECT_FALSE(f.shown(c.panel)) << "return alone answers no";
             EXPECT_EQ(gameManager::currentLevel, 2);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -176,4 +179,33 @@ TEST(Boss2Test, TheSpinnerAttackGoesHomeInItsBubbleThenDropsASpinnerEveryRealSec
             if (o->name() == "spiner") seen.insert(o->id());
     }
     EXPECT_EQ(seen.size(), 3u);
+}
+
+// A burst reaches past the sides of the field: a shot fired beside it, where it never crosses
+// the border, still goes once it has fallen out of sight, and nothing of the fight lingers
+// off screen.
+TEST(Boss2Test, NoShotOfTheFightLingersOffScreen) {
+    BossFixture f;
+    f.boss2();
+    std::map<const engine::GameObject*, double> offSince;
+    double longest = 0;
+    int beside = 0;
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        f.game.stepFrames(1);
+        const double now = f.world().clock().time;
+        std::map<const engine::GameObject*, double> still;
+        for (engine::GameObject* o : f.world().findAllWithTag("bullet")) {
+            const engine::Vec3 p = o->transform().position();
+            if (std::fabs(p.x) < 3 && std::fabs(p.y) < 5.5f) continue;  // in sight
+            if (std::fabs(p.x) >= 3) ++beside;
+            auto it = offSince.find(o);
+            still[o] = it == offSince.end() ? now : it->second;
+            longest = std::max(longest, now - still[o]);
+        }
+        offSince.swap(still);
+    }
+    EXPECT_GT(beside, 0) << "some bursts reached past the side of the field";
+    // A shot fired beside the field is out of sight from the start; the slowest falls past
+    // the bottom in a little over two seconds.
+    EXPECT_LT(longest, 3.0) << "seconds a shot stayed out of sight";
 }

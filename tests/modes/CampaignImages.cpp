@@ -5,6 +5,7 @@
 
 #include "CampaignFixture.h"
 #include "platform/backend/sdl/OffscreenRenderer.h"
+#include "platform/physics/Collider.h"
 
 namespace {
 
@@ -64,4 +65,28 @@ TEST(DocsImages, CampaignPanelsCountersAndEnd) {
         ASSERT_TRUE(CampaignFixture::shown(f.director().theEndPanel));
         EXPECT_TRUE(engine::renderFrameToPng(f.world(), (dir / "campaign-end.png").string()));
     }
+}
+
+// Draws docs/images/campaign-game-over.png, the game-over panel with its two revives (with a
+// battery and in place) beside the ways back to level 0, and campaign-restart-question.png,
+// the question those ways ask first.
+TEST(DocsImages, CampaignGameOverAndTheRestartQuestion) {
+    const std::filesystem::path dir = imagesDir();
+    CampaignFixture f(Mode::easy, 2);
+    gameManager::currentNoOfBattery = 2;
+    f.start();
+    letBirdsIn(f, {2, 3});
+    f.game.stepSeconds(2);
+    f.gc().ShildOn = false;
+    f.ship()._health->greenBar = 1;
+    engine::GameObject& shot = f.world().create("testShot");
+    shot.setTag("bullet");
+    shot.transform().setPosition(f.world().findWithTag("player")->transform().position());
+    shot.addComponent<engine::CircleCollider>(0.1f);
+    f.game.stepSeconds(2);
+    ASSERT_TRUE(CampaignFixture::shown(f.gc().gameOverPannel));
+    EXPECT_TRUE(engine::renderFrameToPng(f.world(), (dir / "campaign-game-over.png").string()));
+    ASSERT_TRUE(f.game.press("askRestart"));
+    f.game.stepFrames(1);
+    EXPECT_TRUE(engine::renderFrameToPng(f.world(), (dir / "campaign-restart-question.png").string()));
 }

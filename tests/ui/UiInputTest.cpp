@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Input.h"
 #include "platform/core/World.h"
+#include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -50,6 +51,11 @@ struct UiInputTest : ::testing::Test {
         return b;
     }
     static Vec2 at(float x, float y) { return {x / 1080, y / 1920}; }
+    // A frame's input passes with nothing new pressed: what is on screen now has been seen.
+    void frame() {
+        engine::Input::beginFrame();
+        ui.endOfInput();
+    }
     void tap(Vec2 p, int finger = 0) {
         ui.pointerDown(finger, p);
         ui.pointerUp(finger, p);
@@ -58,6 +64,7 @@ struct UiInputTest : ::testing::Test {
 
 TEST_F(UiInputTest, ATapClicksAndAPressThatSlidesOffDoesNot) {
     auto& fire = button("fire", {900, 300}, "playerFire");
+    frame();
     tap(at(900, 300));
     EXPECT_EQ(hud.fired, 1);
     ui.pointerDown(0, at(900, 300));
@@ -73,6 +80,7 @@ TEST_F(UiInputTest, ATapClicksAndAPressThatSlidesOffDoesNot) {
 TEST_F(UiInputTest, TheTopmostElementTakesThePressAndPanelsShieldWhatIsUnder) {
     button("slow", {540, 960}, "slowButtonDown");
     button("fire", {640, 960}, "playerFire");  // later sibling: drawn over the first
+    frame();
     tap(at(470, 960));                          // only the first one is there
     tap(at(600, 960));                          // both are there
     EXPECT_EQ(hud.slowed, 1);
@@ -84,6 +92,7 @@ TEST_F(UiInputTest, TheTopmostElementTakesThePressAndPanelsShieldWhatIsUnder) {
 
 TEST_F(UiInputTest, ButtonsThatCannotBeClickedOrAreMaskedAwayIgnoreTaps) {
     auto& fire = button("fire", {540, 960}, "playerFire");
+    frame();
     fire.setInteractable(false);
     tap(at(540, 960));
     fire.setInteractable(true);
@@ -93,6 +102,7 @@ TEST_F(UiInputTest, ButtonsThatCannotBeClickedOrAreMaskedAwayIgnoreTaps) {
     engine::GameObject& maskObj = element("mask", {200, 960}, {200, 200});
     maskObj.addComponent<engine::Mask>().setPadding({0, 0, 0, 100});
     button("maskedFire", {100, 100}, "playerFire", &maskObj);  // fills the mask
+    frame();
     tap(at(200, 1030));  // in the hidden upper half
     EXPECT_EQ(hud.fired, 0);
     tap(at(200, 900));
@@ -124,6 +134,7 @@ TEST_F(UiInputTest, TwoFingersDriveTheStickAndPressAButtonTogether) {
     auto& stick = area.addComponent<engine::Joystick>();
     stick.setRadius(100);
     button("fire", {900, 300}, "playerFire");
+    frame();
     ui.pointerDown(1, at(200, 300));
     ui.pointerMove(1, at(100, 300));
     tap(at(900, 300), 2);
@@ -155,6 +166,7 @@ TEST_F(UiInputTest, AShortcutKeyClicksItsButtonOncePerPress) {
     auto& slow = button("slow", {600, 300}, "slowButtonDown");
     slow.setShortcut("left shift");
     slow.gameObject().setActive(false);
+    frame();
     engine::Input::setKey("space", true);
     engine::Input::setKey("left shift", true);
     ui.endOfInput();
@@ -162,6 +174,57 @@ TEST_F(UiInputTest, AShortcutKeyClicksItsButtonOncePerPress) {
     ui.endOfInput();
     EXPECT_EQ(hud.fired, 1);
     EXPECT_EQ(hud.slowed, 0) << "a hidden button is not clicked by its key";
+}
+
+// Only a press that begins after a button is fully shown presses it: not a key or a finger
+// already down when it came, nor one that began while its panel was still popping in.
+TEST_F(UiInputTest, AButtonTakesOnlyPressesThatBeginAfterItIsFullyShown) {
+    auto& fire = button("fire", {900, 300}, "playerFire");
+    fire.setShortcut("space");
+    fire.gameObject().setActive(false);
+    frame();
+    // Held from before the button came: the key, and a finger over where it will be.
+    engine::Input::setKey("space", true);
+    ui.pointerDown(0, at(900, 300));
+    frame();
+    fire.gameObject().setActive(true);
+    for (int k = 0; k < 3; ++k) frame();
+    ui.pointerUp(0, at(900, 300));
+    EXPECT_EQ(hud.fired, 0) << "nothing held from before presses it";
+    engine::Input::setKey("space", false);
+    frame();
+    engine::Input::setKey("space", true);
+    ui.endOfInput();
+    EXPECT_EQ(hud.fired, 1) << "a fresh press does";
+    tap(at(900, 300));
+    EXPECT_EQ(hud.fired, 2);
+    engine::Input::setKey("space", false);
+
+    // A panel popping in: its button waits until the animation has played out.
+    engine::GameObject& panel = element("panel", {540, 960}, {600, 600});
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "in";
+    clip->length = 0.25f;
+    clip->tracks.push_back({"", engine::AnimationClip::Property::Scale, {{0, 0.7f}, {0.25f, 1}}, false});
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->states = {{"in", clip, 1}};
+    controller->defaultState = "in";
+    auto& animator = panel.addComponent<engine::Animator>(controller);
+    animator.play("in");
+    button("slow", {300, 300}, "slowButtonDown", &panel).setShortcut("x");
+    frame();
+    engine::Input::setKey("x", true);
+    ui.endOfInput();
+    tap(at(540, 960));
+    EXPECT_EQ(hud.slowed, 0) << "not while the panel pops in";
+    engine::Input::setKey("x", false);
+    animator.advance(0.3f);
+    frame();
+    engine::Input::setKey("x", true);
+    ui.endOfInput();
+    EXPECT_EQ(hud.slowed, 1);
+    tap(at(540, 960));
+    EXPECT_EQ(hud.slowed, 2);
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ inline constexpr float kBoss2ShotRadius = 0.12f;
 // hurts only at its hub, as it drops fast.
 inline constexpr std::array<float, 2> kBoss2ShotSpeeds{3.5f, 4.5f};
 inline constexpr float kSpinnerRadius = 0.2f;
+inline constexpr float kBoss2ShotGoneBelow = -6;  // a unit under the view's bottom edge
 
 // Boss 3: a core with twelve tentacles round it, each a twelfth of a turn from the next.
 inline constexpr engine::Vec3 kBoss3Start{0, 2.6f, 0};

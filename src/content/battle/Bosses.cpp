@@ -167,7 +167,7 @@ Template boss2Shot(float speed) {
     return Template("boss2Shot", [speed](World& w) -> GameObject& {
         GameObject& o = straightShot(w, "boss2Shot", "boss2Shot", kBoss2ShotRadius);
         o.getComponent<engine::RigidBody>()->setVelocity({0, -speed, 0});
-        o.addComponent<bossB2Bullet>();
+        o.addComponent<bossB2Bullet>().goneBelow = kBoss2ShotGoneBelow;
         return o;
     });
 }

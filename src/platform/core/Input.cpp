@@ -1,6 +1,7 @@
 #include "platform/core/Input.h"
 
 #include <cmath>
+#include <map>
 
 namespace engine {
 
@@ -9,6 +10,8 @@ struct InputState {
     float h = 0, v = 0;
     std::set<std::string> down;
     std::set<std::string> pressed;
+    std::map<std::string, std::uint64_t> pressNumbers;
+    std::uint64_t presses = 0;
 };
 InputState& state() {
     static InputState s;
@@ -32,9 +35,13 @@ float Input::stickVertical() { return state().v; }
 void Input::setKey(const std::string& key, bool down) {
     InputState& s = state();
     if (down) {
-        if (s.down.insert(key).second) s.pressed.insert(key);
+        if (s.down.insert(key).second) {
+            s.pressed.insert(key);
+            s.pressNumbers[key] = ++s.presses;
+        }
     } else {
         s.down.erase(key);
+        s.pressNumbers.erase(key);
     }
 }
 
@@ -42,6 +49,12 @@ bool Input::keyDown(const std::string& key) { return state().down.count(key) > 0
 bool Input::keyPressed(const std::string& key) { return state().pressed.count(key) > 0; }
 const std::set<std::string>& Input::keysDown() { return state().down; }
 const std::set<std::string>& Input::keysPressed() { return state().pressed; }
+std::uint64_t Input::pressNumber(const std::string& key) {
+    auto it = state().pressNumbers.find(key);
+    return it == state().pressNumbers.end() ? 0 : it->second;
+}
+std::uint64_t Input::pressCount() { return state().presses; }
+std::uint64_t Input::notePress() { return ++state().presses; }
 void Input::beginFrame() { state().pressed.clear(); }
 void Input::reset() { state() = InputState{}; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -21,6 +22,13 @@ public:
     static void setKey(const std::string& key, bool down);
     static bool keyDown(const std::string& key);
     static bool keyPressed(const std::string& key);
+    // Each press (of a key, a pad button, a finger or the mouse) takes the next number of a
+    // count that only grows, so a control can tell a press that began after it came on screen
+    // from one still held from before. The number of the press holding the key down now, 0
+    // when it is up; the count so far; and the next number, for a finger or a click.
+    static std::uint64_t pressNumber(const std::string& key);
+    static std::uint64_t pressCount();
+    static std::uint64_t notePress();
     // Every key held, and every key pressed this frame (a recording of the run reads them).
     static const std::set<std::string>& keysDown();
     static const std::set<std::string>& keysPressed();

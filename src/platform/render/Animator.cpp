@@ -37,6 +37,11 @@ bool Animator::finished() const {
     return s && s->clip && !s->clip->loop && time_ >= s->clip->length;
 }
 
+bool Animator::playingOnce() const {
+    const AnimatorController::State* s = controller_ ? controller_->state(current_) : nullptr;
+    return s && s->clip && !s->clip->loop && time_ < s->clip->length;
+}
+
 void Animator::enter(const AnimatorController::State& s) {
     current_ = s.name;
     time_ = 0;

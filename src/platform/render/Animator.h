@@ -54,6 +54,9 @@ public:
     float stateTime() const { return time_; }
     // The current state's clip has played to its end (never for a looping clip).
     bool finished() const;
+    // The current state's clip plays once and has not reached its end: what it moves is
+    // still on its way (a panel popping in).
+    bool playingOnce() const;
     // Ignores slow motion (menus play while the game stands still).
     void setRealTime(bool on) { realTime_ = on; }
 

@@ -38,11 +38,18 @@ void ButtonRow::onEnable() {
     move(1);
 }
 
+void ButtonRow::onDisable() { fresh_.reset(); }
+
+bool ButtonRow::pressed(const std::string& key) const {
+    return Input::keyPressed(key) && fresh_.takes(Input::pressNumber(key));
+}
+
 void ButtonRow::onFrame() {
+    fresh_.update(fullyShown(gameObject()));
     if (!focused()) move(1);  // the focused one was hidden or switched off
-    if (Input::keyPressed(left_)) move(-1);
-    if (Input::keyPressed(right_)) move(1);
-    if (Input::keyPressed(press_) || Input::keyPressed(press2_))
+    if (pressed(left_)) move(-1);
+    if (pressed(right_)) move(1);
+    if (pressed(press_) || pressed(press2_))
         if (Button* b = focused()) b->click();
     show();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/FreshPress.h"
 
 namespace engine {
 
@@ -13,7 +14,8 @@ class Button;
 // A row of buttons that keys can walk: left and right move the focus between the buttons
 // that can be clicked now, and the press keys click the one in focus. The focused button is
 // shown a little larger. The focus starts on the first clickable button each time the row
-// is shown, or from the button chosen to start on.
+// is shown, or from the button chosen to start on. The row takes only keys pressed after it
+// is fully shown: an arrow or return held from before never moves or clicks it.
 class ButtonRow : public Behaviour {
 public:
     void add(Button& b);
@@ -26,9 +28,11 @@ public:
     void startOn(int index) { start_ = index; }
 
     void onEnable() override;
+    void onDisable() override;
     void onFrame() override;
 
 private:
+    bool pressed(const std::string& key) const;
     void move(int step);
     void show();
 
@@ -36,6 +40,7 @@ private:
     std::string left_ = "left", right_ = "right", press_ = "return", press2_ = "space";
     int focus_ = 0;
     int start_ = 0;
+    FreshPress fresh_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FreshPress.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Slider.h"
@@ -57,7 +58,7 @@ void UiInput::pointerDown(int pointer, Vec2 v) {
     } else if (Slider* s = owningControl<Slider>(hit.object); s && s->interactable()) {
         s->dragTo(hit.canvasPoint);
         g.slider = Ref<Slider>(s);
-    } else if (Button* b = owningControl<Button>(hit.object); b && b->clickable()) {
+    } else if (Button* b = owningControl<Button>(hit.object); b && b->clickable() && takesPress(*b, Input::notePress())) {
         b->setPressed(true);
         g.button = Ref<Button>(b);
     } else {
@@ -98,12 +99,37 @@ void UiInput::releaseAll() {
     grabs_.clear();
 }
 
+bool UiInput::takesPress(const Button& b, std::uint64_t press) const {
+    auto it = shown_.find(&b);
+    return it != shown_.end() && it->second.button.get() == &b && press > it->second.since;
+}
+
+// A button seen fully shown keeps the press count of the look it first came at; one that was
+// hidden, or is new, starts again from now.
+void UiInput::noteShownButtons() {
+    std::map<const Button*, Shown> now;
+    for (Button* b : world_.findComponents<Button>()) {
+        if (!b->clickable() || !fullyShown(b->gameObject())) continue;
+        auto it = shown_.find(b);
+        const bool stayed = it != shown_.end() && it->second.button.get() == b;
+        now[b] = {Ref<Button>(b), stayed ? it->second.since : Input::pressCount()};
+    }
+    shown_.swap(now);
+}
+
+bool UiInput::freshShortcut(const Button& b) const {
+    for (const std::string* key : {&b.shortcut(), &b.secondShortcut()})
+        if (!key->empty() && Input::keyPressed(*key) && takesPress(b, Input::pressNumber(*key))) return true;
+    return false;
+}
+
 void UiInput::endOfInput() {
+    noteShownButtons();
     std::vector<Ref<Button>> due;
     // A paused game's controls (fire, slow motion, the power) wait for it to go on.
     if (!world_.paused())
         for (Button* b : world_.findComponents<Button>())
-            if (b->shortcutPressed() && b->clickable()) due.emplace_back(b);
+            if (freshShortcut(*b) && b->clickable()) due.emplace_back(b);
     // A click may hide other buttons; each is checked again just before its click.
     for (auto& b : due)
         if (b && b->clickable()) b->click();

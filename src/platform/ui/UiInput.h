@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "platform/core/Ref.h"
@@ -18,6 +19,8 @@ class GameObject;
 // slider drags its value. The topmost element under the finger takes the press, and a panel's
 // picture shields what lies under it. Points are given in view coordinates (0..1 across the
 // view from its bottom-left corner), so the same calls serve every backend and the tests.
+// A button takes only presses (a tap, a click, its key) that begin after it is fully shown:
+// nothing held from before it came, or made while its panel still pops in, presses it.
 class UiInput {
 public:
     explicit UiInput(World& world) : world_(world) {}
@@ -31,9 +34,13 @@ public:
     // The button a press at this point would reach (the topmost element there), if any.
     Button* buttonAt(Vec2 viewPoint) const;
 
-    // Clicks every clickable button whose shortcut key was pressed this frame, and moves the
-    // joysticks' knobs to their axes. Called once a frame after the input is read.
+    // Notes which buttons are fully shown, clicks every one whose shortcut key was pressed
+    // afresh this frame, and moves the joysticks' knobs to their axes. Called once a frame
+    // after the input is read.
     void endOfInput();
+
+    // Whether the button has been fully shown since before the press with this number began.
+    bool takesPress(const Button& b, std::uint64_t press) const;
 
 private:
     struct Hit {
@@ -47,9 +54,17 @@ private:
         Vec2 canvasScale{1, 1};  // view point to canvas point
     };
     Hit topmostAt(Vec2 viewPoint) const;
+    void noteShownButtons();
+    bool freshShortcut(const Button& b) const;
 
     World& world_;
     std::map<int, Grab> grabs_;
+    // The buttons fully shown at the last look, and the press count when each came.
+    struct Shown {
+        Ref<Button> button;
+        std::uint64_t since = 0;
+    };
+    std::map<const Button*, Shown> shown_;
 };
 
 }  // namespace engine
