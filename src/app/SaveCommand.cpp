@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,15 +81,25 @@ int unreadable(const std::string& path, const engine::StorageError& e) {
     return unreadable(path, std::string("offset 0: ") + e.what());
 }
 
-int dump(const std::string& path, std::uint8_t scramble) {
-    DataState data;
+// Reads the file, or says in one line why not and gives the exit code.
+std::optional<DataState> loaded(const std::string& path, int& code) {
     try {
-        data = SerializatorBinary::LoadBinary(path);
+        return SerializatorBinary::LoadBinary(path);
     } catch (const engine::NrbfError& e) {
-        return unreadable(path, e.what());
+        code = unreadable(path, e.what());
     } catch (const engine::StorageError& e) {
-        return unreadable(path, e);
+        code = unreadable(path, e);
+    } catch (const std::bad_alloc&) {
+        code = unreadable(path, "offset 0: not enough memory to read it");
     }
+    return std::nullopt;
+}
+
+int dump(const std::string& path, std::uint8_t scramble) {
+    int code = 0;
+    const std::optional<DataState> read = loaded(path, code);
+    if (!read) return code;
+    const DataState& data = *read;
     std::string out = "# size=" + std::to_string(data.items.size()) + " capacity=" + std::to_string(data.capacity) +
                       " version=" + std::to_string(data.version) + "\n";
     for (const SaveData& d : data.items)
@@ -142,13 +153,10 @@ int set(const std::string& path, const std::string& key, const std::string& give
         return 1;
     }
     if (engine::Storage::fileExists(path)) {
-        try {
-            data = SerializatorBinary::LoadBinary(path);
-        } catch (const engine::NrbfError& e) {
-            return unreadable(path, e.what());
-        } catch (const engine::StorageError& e) {
-            return unreadable(path, e);
-        }
+        int code = 0;
+        std::optional<DataState> read = loaded(path, code);
+        if (!read) return code;
+        data = std::move(*read);
     }
     const std::string scrambled = SaveSystem::Crypt(*value, args.scramble);
     if (SaveData* existing = data.find(key))
