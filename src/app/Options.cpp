@@ -23,13 +23,14 @@ const char* usageText() {
            "  --headless          run without a window or sound at a fixed frame time\n"
            "  --autoplay          let the autopilot play (the stick and buttons a person uses)\n"
            "  --autoplay-mode M   ... and from the menu start M: campaign (default) or killMod\n"
-           "  --dt SECONDS        frame time of a headless run (default 1/60)\n"
-           "  --frames N          stop after N frames\n"
-           "  --seconds S         stop after S seconds of game time\n"
+           "  --dt SECONDS        frame time of a headless run, 0.0001 to 1 (default 1/60)\n"
+           "  --frames N          stop after N frames, 0 to 10000000000\n"
+           "  --seconds S         stop after S seconds of game time, 0 to 10000000\n"
            "  --seed N            seed of the game's random draws\n"
            "  --scene NAME|INDEX  the scene to start in\n"
            "  --data-dir DIR      folder of the save file (default: the per-user game folder)\n"
-           "  --input FILE        scripted input by frame number (see the README)\n"
+           "  --input FILE        scripted input by frame number (see the README); a headless run\n"
+           "                      ends with the script unless --frames or --seconds says otherwise\n"
            "  --report FILE|-     write a JSON report at exit (- for standard output)\n"
            "  --screenshot FILE   write the last frame as a PNG\n"
            "  --record FILE       write the run as an input script that --headless --input replays\n"
@@ -51,6 +52,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             error = "bad value for " + arg + ": " + v;
             return std::nullopt;
         };
+        auto outOfRange = [&](const char* v, const char* range) {
+            error = "bad value for " + arg + ": " + v + " (a number from " + range + ")";
+            return std::nullopt;
+        };
         if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--headless") {
@@ -69,15 +74,17 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (arg == "--dt") {
             const char* v = value();
             if (!v) return std::nullopt;
-            if (!parseNumber(v, o.frameTime) || !(o.frameTime > 0) || o.frameTime > 1) return bad(v);
+            if (!parseNumber(v, o.frameTime) || !(o.frameTime >= kLeastFrameTime) || !(o.frameTime <= kMostFrameTime))
+                return outOfRange(v, "0.0001 to 1");
         } else if (arg == "--frames") {
             const char* v = value();
             if (!v) return std::nullopt;
-            if (!parseNumber(v, o.frames) || o.frames < 0) return bad(v);
+            if (!parseNumber(v, o.frames) || o.frames < 0 || o.frames > kMostFrames) return outOfRange(v, "0 to 10000000000");
         } else if (arg == "--seconds") {
             const char* v = value();
             if (!v) return std::nullopt;
-            if (!parseNumber(v, o.seconds) || !(o.seconds >= 0)) return bad(v);
+            if (!parseNumber(v, o.seconds) || !(o.seconds >= 0) || !(o.seconds <= kMostSeconds))
+                return outOfRange(v, "0 to 10000000");
         } else if (arg == "--seed") {
             const char* v = value();
             if (!v) return std::nullopt;

@@ -32,6 +32,8 @@
 #include "platform/device/Application.h"
 #include "platform/device/FolderLock.h"
 #include "platform/device/Storage.h"
+#include "platform/serialization/Printable.h"
+#include "state/SaveTrouble.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/backend/web/BrowserLoop.h"
 #endif
@@ -123,9 +125,18 @@ std::string whyNotWritable(const std::string& path) {
 
 // One line on the terminal, and a message box too when the player expected a window.
 void tellFolderInUse(const std::string& error, bool windowed) {
-    std::fprintf(stderr, "featherstorm: %s\n", error.c_str());
-    if (windowed) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "featherstorm", error.c_str(), nullptr);
+    std::fprintf(stderr, "featherstorm: %s\n", engine::printable(error).c_str());
+    if (!windowed) return;
+    // This copy has nothing to save: a polite kill ends it at once, box and all, instead of
+    // waiting for the box's button.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGHUP, SIG_DFL);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "featherstorm", engine::printable(error).c_str(), nullptr);
 }
+
+// The exit code of a run whose save file could not take all of its progress.
+constexpr int kProgressUnsaved = 4;
 
 }  // namespace
 
@@ -135,7 +146,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = parseOptions(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "featherstorm: %s\n%s", error.c_str(), usageText());
+        std::fprintf(stderr, "featherstorm: %s\n%s", engine::printable(error).c_str(), usageText());
         return 2;
     }
     if (options->help) {
@@ -169,17 +180,19 @@ int main(int argc, char** argv) {
         const auto operations = buttonOperations();
         script = engine::InputScript::load(options->inputFile, error, &operations);
         if (!script) {
-            std::fprintf(stderr, "featherstorm: %s\n", error.c_str());
+            std::fprintf(stderr, "featherstorm: %s\n", engine::printable(error).c_str());
             return 2;
         }
         // A recording brings its own start and length; the command line may still override them.
         if (options->scene.empty()) options->scene = script->scene();
         if (!options->seed) options->seed = script->seed();
-        if (options->frames < 0 && options->seconds < 0 && script->endFrame()) options->frames = *script->endFrame();
+        // A script that says nothing of its end ends with its last action.
+        if (options->frames < 0 && options->seconds < 0 && headless)
+            options->frames = script->endFrame().value_or(script->actions().empty() ? 1 : script->actions().back().frame + 1);
     }
     const int scene = sceneIndexFor(world, options->scene);
     if (scene < 0) {
-        std::fprintf(stderr, "featherstorm: no scene \"%s\"; the scenes are %s\n", options->scene.c_str(),
+        std::fprintf(stderr, "featherstorm: no scene \"%s\"; the scenes are %s\n", engine::printable(options->scene).c_str(),
                      sceneList(world).c_str());
         return 2;
     }
@@ -188,7 +201,8 @@ int main(int argc, char** argv) {
         if (out->empty() || *out == "-") continue;
         const std::string why = whyNotWritable(*out);
         if (!why.empty()) {
-            std::fprintf(stderr, "featherstorm: cannot write %s: %s\n", out->c_str(), why.c_str());
+            std::fprintf(stderr, "featherstorm: cannot write %s: %s\n", engine::printable(*out).c_str(),
+                         engine::printable(why).c_str());
             return 2;
         }
     }
@@ -240,7 +254,14 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (recorder) recorder->finish();
+    if (recorder) {
+        recorder->finish();
+        if (!recorder->ok()) {
+            std::fprintf(stderr, "featherstorm: cannot write the recording to %s (is the disk full?)\n",
+                         engine::printable(options->recordFile).c_str());
+            return 1;
+        }
+    }
     if (!options->reportFile.empty() && !writeReport(world, options->reportFile)) {
         std::fprintf(stderr, "featherstorm: cannot write the report to %s\n", options->reportFile.c_str());
         return 1;
@@ -249,6 +270,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "featherstorm: the replay differs from its recording from frame %lld on\n",
                      *replayDifference);
         return 3;
+    }
+    if (SaveTrouble::progressUnsaved()) {
+        std::fprintf(stderr, "featherstorm: some progress of this run could not be saved (see %s/debug.log)\n",
+                     engine::printable(engine::Storage::folder()).c_str());
+        return kProgressUnsaved;
     }
     return 0;
 }
