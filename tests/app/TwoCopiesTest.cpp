@@ -23,10 +23,14 @@ TEST(TwoCopies, TheSecondCopySaysTheFolderIsInUseAndTheFirstsProgressIsWhatTheFi
     const std::string file = dir / "Profile.dat";
     ASSERT_EQ(runGame("save set " + file + " 'killPointGameManager ' 500 --create").status, 0);
 
-    const pid_t first = startGame({"--headless", "--scene", "killMod", "--autoplay", "--seconds", "1000000",
-                                   "--data-dir", dir.path().string(), "--report", dir / "first.json"},
+    // Left at kill mode's start panel, the first copy writes the file once as the scene
+    // starts and then not until it quits.
+    const pid_t first = startGame({"--headless", "--scene", "killMod", "--seconds", "1000000", "--data-dir",
+                                   dir.path().string(), "--report", dir / "first.json"},
                                   dir / "first.out");
     ASSERT_TRUE(folderIsLocked(dir.path())) << fileText(dir / "first.out");
+    for (int i = 0; i < 6000 && fileText(dir / "debug.log").find("Save game data") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const std::string before = fileText(file);
 
     const GameRun second =
