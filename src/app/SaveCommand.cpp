@@ -13,6 +13,7 @@
 #include "platform/device/FolderLock.h"
 #include "platform/device/Storage.h"
 #include "platform/serialization/NrbfError.h"
+#include "platform/serialization/Printable.h"
 #include "platform/serialization/Utf16.h"
 #include "state/DataStateCodec.h"
 #include "state/SaveSystem.h"
@@ -71,9 +72,13 @@ std::optional<Arguments> parse(int argc, char** argv) {
     return a;
 }
 
+// One line on the terminal: bytes from the file or the command line could be anything, and
+// there could be megabytes of them.
+void say(const std::string& line) { std::cerr << engine::printable(line) << '\n'; }
+
 // One line naming the file, the offset and the reason.
 int unreadable(const std::string& path, const std::string& offsetAndReason) {
-    std::cerr << path << ": " << offsetAndReason << '\n';
+    say(path + ": " + offsetAndReason);
     return 1;
 }
 
@@ -121,16 +126,16 @@ std::string folderOf(const std::string& path) {
 std::optional<std::string> checkedValue(const std::string& key, const std::string& value) {
     const SaveValueCheck check = checkSaveValue(key, value);
     if (!check.value) {
-        std::cerr << "refused: " << check.message << '\n';
+        say("refused: " + check.message);
         return std::nullopt;
     }
-    if (!check.message.empty()) std::cerr << "warning: " << check.message << '\n';
+    if (!check.message.empty()) say("warning: " + check.message);
     return check.value;
 }
 
 int tooBig(const std::string& path) {
-    std::cerr << path << ": refused: the file would have more than the " << SerializatorBinary::kMaxFileBytes
-              << " bytes the game reads\n";
+    say(path + ": refused: the file would have more than the " + std::to_string(SerializatorBinary::kMaxFileBytes) +
+        " bytes the game reads");
     return 1;
 }
 
@@ -143,13 +148,13 @@ int set(const std::string& path, const std::string& key, const std::string& give
     std::string error;
     const auto folderLock = engine::FolderLock::take(folderOf(path), kWaitForTheFolder, error);
     if (!folderLock) {
-        std::cerr << error << '\n';
+        say(error);
         return 1;
     }
     engine::Storage::removeLeftTemporaries(path);
     DataState data;
     if (!engine::Storage::fileExists(path) && !args.create) {
-        std::cerr << path << ": no such save file (--create makes a new one)\n";
+        say(path + ": no such save file (--create makes a new one)");
         return 1;
     }
     if (engine::Storage::fileExists(path)) {
@@ -168,7 +173,7 @@ int set(const std::string& path, const std::string& key, const std::string& give
     try {
         engine::Storage::writeFileAtomically(path, bytes);
     } catch (const engine::StorageError& e) {
-        std::cerr << e.what() << '\n';
+        say(e.what());
         return 1;
     }
     return 0;
