@@ -1,5 +1,6 @@
 #include <SDL_messagebox.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -123,16 +124,41 @@ std::string whyNotWritable(const std::string& path) {
     return ::access(parent.c_str(), W_OK | X_OK) == 0 ? "" : parent.string() + ": " + std::strerror(errno);
 }
 
+#ifndef __EMSCRIPTEN__
+// The box waits for a click, and the system's box may be a program of its own: it is shown
+// from a child in a process group of its own, which a polite kill of this copy takes down.
+void showBoxUntilClickedOrStopped(const std::string& text) {
+    const pid_t box = ::fork();
+    if (box == 0) {
+        ::setpgid(0, 0);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "featherstorm", text.c_str(), nullptr);
+        std::_Exit(0);
+    }
+    if (box < 0) return;
+    ::setpgid(box, box);
+    // Without restarting: a stop must break the wait below.
+    struct sigaction stop {};
+    stop.sa_handler = askToStop;
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(sig, &stop, nullptr);
+    int status = 0;
+    while (::waitpid(box, &status, 0) < 0 && errno == EINTR) {
+        if (!g_stopAsked) continue;
+        ::kill(-box, SIGTERM);
+        ::waitpid(box, &status, 0);
+        return;
+    }
+}
+#endif
+
 // One line on the terminal, and a message box too when the player expected a window.
 void tellFolderInUse(const std::string& error, bool windowed) {
     std::fprintf(stderr, "featherstorm: %s\n", engine::printable(error).c_str());
     if (!windowed) return;
-    // This copy has nothing to save: a polite kill ends it at once, box and all, instead of
-    // waiting for the box's button.
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGHUP, SIG_DFL);
+#ifdef __EMSCRIPTEN__
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "featherstorm", engine::printable(error).c_str(), nullptr);
+#else
+    showBoxUntilClickedOrStopped(engine::printable(error));
+#endif
 }
 
 // The exit code of a run whose save file could not take all of its progress.
