@@ -172,6 +172,9 @@ int set(const std::string& path, const std::string& key, const std::string& give
     if (bytes.size() > SerializatorBinary::kMaxFileBytes) return tooBig(path);
     try {
         engine::Storage::writeFileAtomically(path, bytes);
+        // A change made on purpose is the new good state: the game must not go back on it.
+        if (engine::Storage::readFile(path, SerializatorBinary::kMaxFileBytes) == bytes)
+            engine::Storage::writeFileAtomically(path + SaveSystem::kLastGoodSuffix, bytes);
     } catch (const engine::StorageError& e) {
         say(e.what());
         return 1;

@@ -70,8 +70,9 @@ void SaveSystem::Load() {
     // A value the game never writes is damage when there is a good copy to go back to;
     // without one the file is read as it stands, each value brought into range by the table.
     if (read) damage = misfit(*read);
-    std::optional<DataState> good = damage.empty() ? std::nullopt : lastGoodCopy(path);
-    if (read && !good) {
+    std::optional<DataState> good = lastGoodCopy(path);
+    if (read && damage.empty() && good) damage = lostPairs(*read, *good);
+    if (read && (damage.empty() || !good)) {
         data = std::move(*read);
         engine::Log::info("[SaveGame] --> Loading the save file: " + printablePath(path));
         return;
@@ -126,16 +127,33 @@ std::optional<DataState> SaveSystem::lastGoodCopy(const std::string& path) {
 // Why a store read from a file holds something the game itself never writes, or nothing.
 // A flipped byte inside a value mostly leaves a text that no longer reads as the field's
 // number, or one far outside its range.
+// A flipped byte in a key leaves a key the game never reads; one in a reference, a pair
+// standing twice.
 std::string SaveSystem::misfit(const DataState& store) {
-    for (const SaveData& d : store.items) {
+    for (std::size_t i = 0; i < store.items.size(); ++i) {
+        const SaveData& d = store.items[i];
+        for (std::size_t j = 0; j < i; ++j)
+            if (store.items[j].Key == d.Key)
+                return "the key \"" + engine::printable(d.Key, 64) + "\" stands twice";
         const std::string text = Crypt(d.Value);
-        bool fits = true;
-        if (d.Key == "playerIndex") fits = shipChoiceFits(text);
+        bool known = d.Key == "playerIndex";
+        bool fits = !known || shipChoiceFits(text);
         for (const StateField& f : stateTable())
-            if (f.saved() && d.Key == f.key) fits = f.fits(text);
+            if (f.saved() && d.Key == f.key) {
+                known = true;
+                fits = f.fits(text);
+            }
+        if (!known) return "the key \"" + engine::printable(d.Key, 64) + "\" is none the game reads";
         if (!fits) return "the value of \"" + engine::printable(d.Key, 64) + "\" is \"" + engine::printable(text, 64) +
                           "\", which the game never writes";
     }
+    return "";
+}
+
+// The store never loses a pair, so a save without one the last good copy has is damaged.
+std::string SaveSystem::lostPairs(const DataState& store, const DataState& good) {
+    for (const SaveData& d : good.items)
+        if (!store.find(d.Key)) return "the key \"" + engine::printable(d.Key, 64) + "\" of the last good copy is missing";
     return "";
 }
 

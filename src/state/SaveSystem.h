@@ -77,6 +77,7 @@ private:
     static std::optional<DataState> readSave(const std::string& path, std::string& damage);
     static std::optional<DataState> lastGoodCopy(const std::string& path);
     static std::string misfit(const DataState& store);
+    static std::string lostPairs(const DataState& store, const DataState& good);
     static void cannotRead(const std::string& path, const std::string& reason);
     static void keepDamagedAside(const std::string& path, const std::string& reason);
     static void keepLastGoodCopy(const std::string& path, const std::vector<std::uint8_t>& bytes);

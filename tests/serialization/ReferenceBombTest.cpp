@@ -28,6 +28,7 @@ void write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
                                                  static_cast<std::streamsize>(bytes.size()));
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
 // The game binary with `args` under a cap on its address space; its exit status, -1 for a signal.
 int runUnderMemoryCap(const std::vector<std::string>& args, rlim_t bytes, const std::string& outFile) {
     const pid_t child = fork();
@@ -45,6 +46,7 @@ int runUnderMemoryCap(const std::vector<std::string>& args, rlim_t bytes, const 
     }
     return testing_support::waitForGame(child);
 }
+#endif
 
 TEST(ReferenceBombTest, IsRefusedBeforeItsCopiesAreMade) {
     const auto bytes = bomb();

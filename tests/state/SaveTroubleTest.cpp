@@ -11,6 +11,7 @@
 #include "state/SaveFixture.h"
 #include "state/SaveTrouble.h"
 #include "state/SerializatorBinary.h"
+#include "state/StateTable.h"
 #include "state/gameManager.h"
 
 namespace {
@@ -172,6 +173,57 @@ TEST_F(SaveTroubleTest, ALinkedSaveIsWrittenThroughToItsTarget) {
     EXPECT_EQ(SerializatorBinary::LoadBinary(target).find("luck")->Value, SaveSystem::Crypt("5"));
     for (const auto& e : std::filesystem::directory_iterator(elsewhere))
         EXPECT_EQ(e.path().filename(), "Profile.dat") << "no temporary left beside the target";
+}
+
+// A full store as the game writes it, flipped one bit at a time: each flip is noticed (the
+// last good copy comes back), or reads the same pairs, or leaves one value changed into
+// another the game could have written. No flip leaves a key the game does not read, a lost or
+// doubled pair, or a value out of its range unnoticed.
+TEST_F(SaveTroubleTest, EveryFlippedBitIsNoticedOrLeavesAValueTheGameCouldHaveWritten) {
+    open();
+    for (const StateField& f : stateTable())
+        if (f.saved())
+            std::visit([&](const auto& s) { *s.member = s.initial; }, f.slot);
+    gameManager::killPointGameManager = 1234;
+    for (const StateField& f : stateTable()) {
+        if (!f.saved()) continue;
+        std::visit([&](const auto& s) {
+            using T = std::decay_t<decltype(*s.member)>;
+            if constexpr (std::is_same_v<T, bool>) SaveSystem::SetBool(f.key, *s.member);
+            else if constexpr (std::is_same_v<T, float>) SaveSystem::SetFloat(f.key, *s.member);
+            else SaveSystem::SetInt(f.key, *s.member);
+        }, f.slot);
+    }
+    SaveSystem::SaveToDisk();
+    const DataState original = *SaveSystem::data;
+    const auto bytes = readBytes(profilePath());
+    int noticed = 0, unnoticed = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        for (int bit : {0, 2, 5}) {
+            auto flipped = bytes;
+            flipped[i] = static_cast<std::uint8_t>(flipped[i] ^ (1 << bit));
+            writeBytes(profilePath(), flipped);
+            SaveSystem::reset();
+            open();
+            if (!SaveTrouble::entries().empty()) {
+                ASSERT_TRUE(told(Kind::RestoredLastGood)) << "byte " << i;
+                ASSERT_EQ(SaveSystem::data->items, original.items) << "byte " << i;
+                ++noticed;
+            } else if (SaveSystem::data->items != original.items) {
+                const auto& items = SaveSystem::data->items;
+                ASSERT_EQ(items.size(), original.items.size()) << "byte " << i;
+                int changed = 0;
+                for (std::size_t k = 0; k < items.size(); ++k) {
+                    if (items[k] == original.items[k]) continue;
+                    ++changed;
+                    ASSERT_EQ(items[k].Key, original.items[k].Key) << "byte " << i;
+                }
+                ASSERT_EQ(changed, 1) << "byte " << i;
+                ++unnoticed;
+            }
+            for (const auto& f : otherFiles()) std::filesystem::remove(folder() / f);
+        }
+    EXPECT_GT(noticed, 20 * unnoticed) << noticed << " noticed, " << unnoticed << " changed a value unnoticed";
 }
 
 }  // namespace
