@@ -25,13 +25,14 @@ const char* usageText() {
            "  --autoplay-mode M   ... and from the menu start M: campaign (default) or killMod\n"
            "  --autoplay-skill S  ... as S plays: normal (default) or novice (late, loose aim, dodges late)\n"
            "  --one-level         in the campaign, stop when the level it opens at is won or the ship is down\n"
-           "  --dt SECONDS        frame time of a headless run (default 1/60)\n"
-           "  --frames N          stop after N frames\n"
-           "  --seconds S         stop after S seconds of game time\n"
+           "  --dt SECONDS        frame time of a headless run, 0.0001 to 1 (default 1/60)\n"
+           "  --frames N          stop after N frames, 0 to 10000000000\n"
+           "  --seconds S         stop after S seconds of game time, 0 to 10000000\n"
            "  --seed N            seed of the game's random draws\n"
            "  --scene NAME|INDEX  the scene to start in\n"
            "  --data-dir DIR      folder of the save file (default: the per-user game folder)\n"
-           "  --input FILE        scripted input by frame number (see the README)\n"
+           "  --input FILE        scripted input by frame number (see the README); a headless run\n"
+           "                      ends with the script unless --frames or --seconds says otherwise\n"
            "  --report FILE|-     write a JSON report at exit (- for standard output)\n"
            "  --screenshot FILE   write the last frame as a PNG\n"
            "  --record FILE       write the run as an input script that --headless --input replays\n"
@@ -51,6 +52,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         };
         auto bad = [&](const char* v) {
             error = "bad value for " + arg + ": " + v;
+            return std::nullopt;
+        };
+        auto outOfRange = [&](const char* v, const char* range) {
+            error = "bad value for " + arg + ": " + v + " (a number from " + range + ")";
             return std::nullopt;
         };
         if (arg == "--help" || arg == "-h") {
@@ -80,15 +85,17 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (arg == "--dt") {
             const char* v = value();
             if (!v) return std::nullopt;
-            if (!parseNumber(v, o.frameTime) || !(o.frameTime > 0) || o.frameTime > 1) return bad(v);
+            if (!parseNumber(v, o.frameTime) || !(o.frameTime >= kLeastFrameTime) || !(o.frameTime <= kMostFrameTime))
+                return outOfRange(v, "0.0001 to 1");
         } else if (arg == "--frames") {
             const char* v = value();
             if (!v) return std::nullopt;
-            if (!parseNumber(v, o.frames) || o.frames < 0) return bad(v);
+            if (!parseNumber(v, o.frames) || o.frames < 0 || o.frames > kMostFrames) return outOfRange(v, "0 to 10000000000");
         } else if (arg == "--seconds") {
             const char* v = value();
             if (!v) return std::nullopt;
-            if (!parseNumber(v, o.seconds) || !(o.seconds >= 0)) return bad(v);
+            if (!parseNumber(v, o.seconds) || !(o.seconds >= 0) || !(o.seconds <= kMostSeconds))
+                return outOfRange(v, "0 to 10000000");
         } else if (arg == "--seed") {
             const char* v = value();
             if (!v) return std::nullopt;

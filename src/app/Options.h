@@ -24,6 +24,11 @@ struct Options {
     bool tellFirstFrame = false;   // a line on stdout when the first frame is drawn
 };
 
+// The ranges the numbers are taken in: each run ends, on a clock that can still count.
+inline constexpr float kLeastFrameTime = 1e-4f, kMostFrameTime = 1;
+inline constexpr long long kMostFrames = 10'000'000'000;
+inline constexpr double kMostSeconds = 10'000'000;   // about four months
+
 // Parses the arguments after the program name. On a mistake returns nothing and says why.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 

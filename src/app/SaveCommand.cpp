@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/device/FolderLock.h"
 #include "platform/device/Storage.h"
 #include "platform/serialization/NrbfError.h"
+#include "platform/serialization/Printable.h"
 #include "platform/serialization/Utf16.h"
 #include "state/DataStateCodec.h"
 #include "state/SaveSystem.h"
@@ -70,9 +72,13 @@ std::optional<Arguments> parse(int argc, char** argv) {
     return a;
 }
 
+// One line on the terminal: bytes from the file or the command line could be anything, and
+// there could be megabytes of them.
+void say(const std::string& line) { std::cerr << engine::printable(line) << '\n'; }
+
 // One line naming the file, the offset and the reason.
 int unreadable(const std::string& path, const std::string& offsetAndReason) {
-    std::cerr << path << ": " << offsetAndReason << '\n';
+    say(path + ": " + offsetAndReason);
     return 1;
 }
 
@@ -80,15 +86,25 @@ int unreadable(const std::string& path, const engine::StorageError& e) {
     return unreadable(path, std::string("offset 0: ") + e.what());
 }
 
-int dump(const std::string& path, std::uint8_t scramble) {
-    DataState data;
+// Reads the file, or says in one line why not and gives the exit code.
+std::optional<DataState> loaded(const std::string& path, int& code) {
     try {
-        data = SerializatorBinary::LoadBinary(path);
+        return SerializatorBinary::LoadBinary(path);
     } catch (const engine::NrbfError& e) {
-        return unreadable(path, e.what());
+        code = unreadable(path, e.what());
     } catch (const engine::StorageError& e) {
-        return unreadable(path, e);
+        code = unreadable(path, e);
+    } catch (const std::bad_alloc&) {
+        code = unreadable(path, "offset 0: not enough memory to read it");
     }
+    return std::nullopt;
+}
+
+int dump(const std::string& path, std::uint8_t scramble) {
+    int code = 0;
+    const std::optional<DataState> read = loaded(path, code);
+    if (!read) return code;
+    const DataState& data = *read;
     std::string out = "# size=" + std::to_string(data.items.size()) + " capacity=" + std::to_string(data.capacity) +
                       " version=" + std::to_string(data.version) + "\n";
     for (const SaveData& d : data.items)
@@ -110,16 +126,16 @@ std::string folderOf(const std::string& path) {
 std::optional<std::string> checkedValue(const std::string& key, const std::string& value) {
     const SaveValueCheck check = checkSaveValue(key, value);
     if (!check.value) {
-        std::cerr << "refused: " << check.message << '\n';
+        say("refused: " + check.message);
         return std::nullopt;
     }
-    if (!check.message.empty()) std::cerr << "warning: " << check.message << '\n';
+    if (!check.message.empty()) say("warning: " + check.message);
     return check.value;
 }
 
 int tooBig(const std::string& path) {
-    std::cerr << path << ": refused: the file would have more than the " << SerializatorBinary::kMaxFileBytes
-              << " bytes the game reads\n";
+    say(path + ": refused: the file would have more than the " + std::to_string(SerializatorBinary::kMaxFileBytes) +
+        " bytes the game reads");
     return 1;
 }
 
@@ -132,23 +148,20 @@ int set(const std::string& path, const std::string& key, const std::string& give
     std::string error;
     const auto folderLock = engine::FolderLock::take(folderOf(path), kWaitForTheFolder, error);
     if (!folderLock) {
-        std::cerr << error << '\n';
+        say(error);
         return 1;
     }
     engine::Storage::removeLeftTemporaries(path);
     DataState data;
     if (!engine::Storage::fileExists(path) && !args.create) {
-        std::cerr << path << ": no such save file (--create makes a new one)\n";
+        say(path + ": no such save file (--create makes a new one)");
         return 1;
     }
     if (engine::Storage::fileExists(path)) {
-        try {
-            data = SerializatorBinary::LoadBinary(path);
-        } catch (const engine::NrbfError& e) {
-            return unreadable(path, e.what());
-        } catch (const engine::StorageError& e) {
-            return unreadable(path, e);
-        }
+        int code = 0;
+        std::optional<DataState> read = loaded(path, code);
+        if (!read) return code;
+        data = std::move(*read);
     }
     const std::string scrambled = SaveSystem::Crypt(*value, args.scramble);
     if (SaveData* existing = data.find(key))
@@ -159,8 +172,11 @@ int set(const std::string& path, const std::string& key, const std::string& give
     if (bytes.size() > SerializatorBinary::kMaxFileBytes) return tooBig(path);
     try {
         engine::Storage::writeFileAtomically(path, bytes);
+        // A change made on purpose is the new good state: the game must not go back on it.
+        if (engine::Storage::readFile(path, SerializatorBinary::kMaxFileBytes) == bytes)
+            engine::Storage::writeFileAtomically(path + SaveSystem::kLastGoodSuffix, bytes);
     } catch (const engine::StorageError& e) {
-        std::cerr << e.what() << '\n';
+        say(e.what());
         return 1;
     }
     return 0;

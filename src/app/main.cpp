@@ -1,5 +1,6 @@
 #include <SDL_messagebox.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -33,6 +34,8 @@
 #include "platform/device/Application.h"
 #include "platform/device/FolderLock.h"
 #include "platform/device/Storage.h"
+#include "platform/serialization/Printable.h"
+#include "state/SaveTrouble.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/backend/web/BrowserLoop.h"
 #endif
@@ -122,11 +125,45 @@ std::string whyNotWritable(const std::string& path) {
     return ::access(parent.c_str(), W_OK | X_OK) == 0 ? "" : parent.string() + ": " + std::strerror(errno);
 }
 
+#ifndef __EMSCRIPTEN__
+// The box waits for a click, and the system's box may be a program of its own: it is shown
+// from a child in a process group of its own, which a polite kill of this copy takes down.
+void showBoxUntilClickedOrStopped(const std::string& text) {
+    const pid_t box = ::fork();
+    if (box == 0) {
+        ::setpgid(0, 0);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "featherstorm", text.c_str(), nullptr);
+        std::_Exit(0);
+    }
+    if (box < 0) return;
+    ::setpgid(box, box);
+    // Without restarting: a stop must break the wait below.
+    struct sigaction stop {};
+    stop.sa_handler = askToStop;
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(sig, &stop, nullptr);
+    int status = 0;
+    while (::waitpid(box, &status, 0) < 0 && errno == EINTR) {
+        if (!g_stopAsked) continue;
+        ::kill(-box, SIGTERM);
+        ::waitpid(box, &status, 0);
+        return;
+    }
+}
+#endif
+
 // One line on the terminal, and a message box too when the player expected a window.
 void tellFolderInUse(const std::string& error, bool windowed) {
-    std::fprintf(stderr, "featherstorm: %s\n", error.c_str());
-    if (windowed) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "featherstorm", error.c_str(), nullptr);
+    std::fprintf(stderr, "featherstorm: %s\n", engine::printable(error).c_str());
+    if (!windowed) return;
+#ifdef __EMSCRIPTEN__
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "featherstorm", engine::printable(error).c_str(), nullptr);
+#else
+    showBoxUntilClickedOrStopped(engine::printable(error));
+#endif
 }
+
+// The exit code of a run whose save file could not take all of its progress.
+constexpr int kProgressUnsaved = 4;
 
 }  // namespace
 
@@ -136,7 +173,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = parseOptions(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "featherstorm: %s\n%s", error.c_str(), usageText());
+        std::fprintf(stderr, "featherstorm: %s\n%s", engine::printable(error).c_str(), usageText());
         return 2;
     }
     if (options->help) {
@@ -170,17 +207,19 @@ int main(int argc, char** argv) {
         const auto operations = buttonOperations();
         script = engine::InputScript::load(options->inputFile, error, &operations);
         if (!script) {
-            std::fprintf(stderr, "featherstorm: %s\n", error.c_str());
+            std::fprintf(stderr, "featherstorm: %s\n", engine::printable(error).c_str());
             return 2;
         }
         // A recording brings its own start and length; the command line may still override them.
         if (options->scene.empty()) options->scene = script->scene();
         if (!options->seed) options->seed = script->seed();
-        if (options->frames < 0 && options->seconds < 0 && script->endFrame()) options->frames = *script->endFrame();
+        // A script that says nothing of its end ends with its last action.
+        if (options->frames < 0 && options->seconds < 0 && headless)
+            options->frames = script->endFrame().value_or(script->actions().empty() ? 1 : script->actions().back().frame + 1);
     }
     const int scene = sceneIndexFor(world, options->scene);
     if (scene < 0) {
-        std::fprintf(stderr, "featherstorm: no scene \"%s\"; the scenes are %s\n", options->scene.c_str(),
+        std::fprintf(stderr, "featherstorm: no scene \"%s\"; the scenes are %s\n", engine::printable(options->scene).c_str(),
                      sceneList(world).c_str());
         return 2;
     }
@@ -189,7 +228,8 @@ int main(int argc, char** argv) {
         if (out->empty() || *out == "-") continue;
         const std::string why = whyNotWritable(*out);
         if (!why.empty()) {
-            std::fprintf(stderr, "featherstorm: cannot write %s: %s\n", out->c_str(), why.c_str());
+            std::fprintf(stderr, "featherstorm: cannot write %s: %s\n", engine::printable(*out).c_str(),
+                         engine::printable(why).c_str());
             return 2;
         }
     }
@@ -243,7 +283,14 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (recorder) recorder->finish();
+    if (recorder) {
+        recorder->finish();
+        if (!recorder->ok()) {
+            std::fprintf(stderr, "featherstorm: cannot write the recording to %s (is the disk full?)\n",
+                         engine::printable(options->recordFile).c_str());
+            return 1;
+        }
+    }
     if (!options->reportFile.empty() && !writeReport(world, options->reportFile)) {
         std::fprintf(stderr, "featherstorm: cannot write the report to %s\n", options->reportFile.c_str());
         return 1;
@@ -252,6 +299,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "featherstorm: the replay differs from its recording from frame %lld on\n",
                      *replayDifference);
         return 3;
+    }
+    if (SaveTrouble::progressUnsaved()) {
+        std::fprintf(stderr, "featherstorm: some progress of this run could not be saved (see %s/debug.log)\n",
+                     engine::printable(engine::Storage::folder()).c_str());
+        return kProgressUnsaved;
     }
     return 0;
 }

@@ -24,6 +24,9 @@ constexpr std::int32_t kRangeWaves = 10;
 constexpr float kBonusDelay = 1.2f;     // scaled seconds before the count-up
 constexpr float kBannerTime = 4.0f;     // scaled seconds the wave banner shows
 constexpr std::int32_t kTrianglesFrom = 5;
+// A session can run for hours: the store reaches the disk at least this often while playing
+// (in real seconds), so a crash or a power cut never loses more.
+constexpr double kSaveEvery = 60;
 
 // The whole number a value rounds to, halves to even, as the game compares it.
 long roundedWallet(double v) { return std::lrint(v); }
@@ -62,6 +65,8 @@ void killMod::onCreate() {
     setText(startKillText, walletText(showKillPoint));
     setActive(scorePanel, false);
     if (gameControler) gameControler->startTrangleAttack = false;
+    // A restart: what the last session earned goes to disk before the next one begins.
+    SaveSystem::SaveToDisk();
 }
 
 void killMod::onStart() {
@@ -85,7 +90,17 @@ void killMod::killModStartButton() {
 void killMod::onFrame() {
     if (!gameControler || !waveFiller) return;
     if (!gameControler->nowBirdSpone && waveFiller->fillAmount() > 0) afterDeath();
-    if (gameControler->nowBirdSpone) whilePlaying();
+    if (gameControler->nowBirdSpone) {
+        whilePlaying();
+        saveNowAndThen();
+    }
+}
+
+void killMod::saveNowAndThen() {
+    playSinceSaved += world().clock().unscaledDeltaTime;
+    if (playSinceSaved < kSaveEvery) return;
+    playSinceSaved = 0;
+    SaveSystem::SaveToDisk();
 }
 
 void killMod::afterDeath() {
@@ -188,7 +203,12 @@ void killMod::showWallet() {
 
 void killMod::waveNumberAnimtionDesable() { setActive(waveLevelBackAnimtionGO, false); }
 
-void killMod::stopToAddBones() { stopToAddImedatelyBones = false; }
+// The game over's bonus has reached the wallet and the store by now.
+void killMod::stopToAddBones() {
+    stopToAddImedatelyBones = false;
+    SaveSystem::SaveToDisk();
+    playSinceSaved = 0;
+}
 
 void killMod::registerReport() {
     engine::Report::addSection("killMode", [](engine::World& w) -> engine::Json {

@@ -44,6 +44,8 @@ public:
     std::vector<engine::Template> _birds;
     // Every death bonus paid since the scene loaded (for the runner's report).
     std::int32_t bonusPaid = 0;
+    // Real seconds of play since the store last went to disk.
+    double playSinceSaved = 0;
 
     killMod();
 
@@ -65,6 +67,7 @@ private:
     void applyWaveMix();
     void waveNumberAnimtionDesable();
     void stopToAddBones();
+    void saveNowAndThen();
     void showWallet();
     std::vector<engine::Template> birdsAt(std::initializer_list<int> indices) const;
 };

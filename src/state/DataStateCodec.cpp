@@ -59,29 +59,56 @@ std::int32_t int32Member(const NrbfObject& owner, std::string_view member) {
     return v->asInt32();
 }
 
-std::string stringMember(const NrbfGraph& g, const NrbfObject& owner, std::string_view member) {
+// The format lets many members refer to one string, so a small file can name the same long
+// text thousands of times. Every pair gets texts of its own, so what they add up to is
+// counted as the pairs are built, against the same cap as the file, before anything is copied.
+class PairBudget {
+public:
+    explicit PairBudget(std::size_t maxBytes) : total_(maxBytes), left_(maxBytes) {}
+
+    void spend(const NrbfObject& pair, const NrbfObject& key, const NrbfObject& value) {
+        const std::size_t cost = kLeastPairBytes + key.text.size() + value.text.size();
+        if (cost > left_)
+            notThisGraph(pair, "the pairs would take more than the " + std::to_string(total_) +
+                                   " bytes a save file may hold");
+        left_ -= cost;
+    }
+
+private:
+    // What a pair takes in a file besides its two texts: its reference, its record and the
+    // two string records' heads.
+    static constexpr std::size_t kLeastPairBytes = 26;
+    std::size_t total_;
+    std::size_t left_;
+};
+
+const NrbfObject& stringObject(const NrbfGraph& g, const NrbfObject& owner, std::string_view member) {
     const NrbfObject& s = referenced(g, owner, member);
     if (s.kind != NrbfObject::Kind::String) notThisGraph(owner, "member " + std::string(member) + " is " + describe(s));
-    return s.text;
+    return s;
 }
 
-SaveData readPair(const NrbfGraph& g, const NrbfObject& pair) {
+SaveData readPair(const NrbfGraph& g, const NrbfObject& pair, PairBudget& budget) {
     if (!isClass(pair, kPairClass)) notThisGraph(pair, "a list element is " + describe(pair) + ", not a SaveData");
     expectMembers(pair, {kKeyMember, kValueMember});
-    return SaveData(stringMember(g, pair, kKeyMember), stringMember(g, pair, kValueMember));
+    const NrbfObject& key = stringObject(g, pair, kKeyMember);
+    const NrbfObject& value = stringObject(g, pair, kValueMember);
+    budget.spend(pair, key, value);
+    return SaveData(key.text, value.text);
 }
 
 // The pairs are the first `size` elements; the rest of the array is unused capacity.
-std::vector<SaveData> readPairs(const NrbfGraph& g, const NrbfObject& array, std::int32_t size) {
+std::vector<SaveData> readPairs(const NrbfGraph& g, const NrbfObject& array, std::int32_t size, std::size_t maxBytes) {
     std::vector<SaveData> pairs;
     pairs.reserve(static_cast<std::size_t>(size));
+    PairBudget budget(maxBytes);
     std::int64_t index = 0;
     for (const NrbfValue& v : array.values) {
         if (index >= size) break;
         if (!v.isReference())
             notThisGraph(array, "element " + std::to_string(index) + " of " + std::to_string(size) + " pairs is " +
                                     (v.isNull() ? "null" : "not an object"));
-        pairs.push_back(readPair(g, *g.find(v.id())));
+        pairs.push_back(readPair(g, *g.find(v.id()), budget));
         ++index;
     }
     return pairs;
@@ -123,7 +150,7 @@ DataState DataStateCodec::decodeGraph(std::span<const std::uint8_t> bytes) {
                                std::to_string(array.length));
 
     DataState data;
-    data.items = readPairs(g, array, size);
+    data.items = readPairs(g, array, size, kMaxBytes);
     data.capacity = array.length;
     data.version = version;
     return data;

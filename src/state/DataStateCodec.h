@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -15,6 +16,9 @@ class DataStateCodec {
 public:
     // The short name of the library the game's classes are said to live in.
     static constexpr const char* kDefaultLibraryName = "featherstorm";
+    // No save file of ours comes near this. A file is refused past it, and so is one whose
+    // pairs would add up to more once their shared texts are each given their own copy.
+    static constexpr std::size_t kMaxBytes = 64u << 20;
 
     static std::vector<std::uint8_t> encode(const DataState& data,
                                             const std::string& libraryShortName = kDefaultLibraryName);

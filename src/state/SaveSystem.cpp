@@ -1,13 +1,17 @@
 #include "state/SaveSystem.h"
 
+#include <new>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/device/Storage.h"
 #include "platform/serialization/NrbfError.h"
+#include "platform/serialization/Printable.h"
 #include "platform/serialization/Utf16.h"
 #include "state/NumberText.h"
+#include "state/SaveTrouble.h"
 #include "state/SerializatorBinary.h"
+#include "state/StateTable.h"
 
 namespace {
 
@@ -56,29 +60,125 @@ void SaveSystem::Initialize(const std::string& fileName) {
 
 std::string SaveSystem::GetPath() { return engine::Storage::folder() + "/" + file; }
 
+std::string SaveSystem::lastGoodPath() { return GetPath() + kLastGoodSuffix; }
+
 void SaveSystem::Load() {
     const std::string path = GetPath();
-    try {
-        data = SerializatorBinary::LoadBinary(path);
-        engine::Log::info("[SaveGame] --> Loading the save file: " + path);
-    } catch (const engine::NrbfError& e) {
-        setAside(path, e.what());
-    } catch (const engine::StorageError& e) {
-        setAside(path, e.what());
+    std::string damage;
+    std::optional<DataState> read = readSave(path, damage);
+    if (protectUnreadableFile_) return;   // told already; not damage
+    // A value the game never writes is damage when there is a good copy to go back to;
+    // without one the file is read as it stands, each value brought into range by the table.
+    if (read) damage = misfit(*read);
+    std::optional<DataState> good = lastGoodCopy(path);
+    if (read && damage.empty() && good) damage = lostPairs(*read, *good);
+    if (read && (damage.empty() || !good)) {
+        data = std::move(*read);
+        engine::Log::info("[SaveGame] --> Loading the save file: " + printablePath(path));
+        return;
     }
+    keepDamagedAside(path, damage);
+    if (good) {
+        data = std::move(*good);
+        SaveTrouble::report(SaveTrouble::Kind::RestoredLastGood,
+                            "The save file was damaged: your progress is back as it was at the last good save.",
+                            printablePath(path) + ": " + damage);
+        return;
+    }
+    data = DataState{};
+    if (!protectUnreadableFile_)
+        SaveTrouble::report(SaveTrouble::Kind::SetAside,
+                            "The save file was damaged and no good copy was left: it is kept aside and the game starts afresh.",
+                            printablePath(path) + ": " + damage);
 }
 
-// An unreadable file is never lost: it is renamed, and the store starts empty.
-void SaveSystem::setAside(const std::string& path, const std::string& reason) {
+// The store in the file, or nothing: then `damage` says why, or, when the system would not
+// let the file be read, the file is protected and the player told.
+std::optional<DataState> SaveSystem::readSave(const std::string& path, std::string& damage) {
+    try {
+        return SerializatorBinary::LoadBinary(path);
+    } catch (const engine::NrbfError& e) {
+        damage = e.what();
+    } catch (const engine::StorageError& e) {
+        if (e.systemError() == 0) {
+            damage = e.what();
+        } else {
+            cannotRead(path, e.what());
+        }
+    } catch (const std::bad_alloc&) {
+        cannotRead(path, "not enough memory to read it");
+    }
+    return std::nullopt;
+}
+
+// The last good copy when it reads whole and fits the game; nothing otherwise.
+std::optional<DataState> SaveSystem::lastGoodCopy(const std::string& path) {
+    const std::string good = path + kLastGoodSuffix;
+    if (!engine::Storage::fileExists(good)) return std::nullopt;
+    try {
+        DataState read = SerializatorBinary::LoadBinary(good);
+        if (misfit(read).empty()) return read;
+    } catch (const std::exception& e) {
+        engine::Log::info("[SaveGame] --> The last good copy cannot be read either (" + engine::printable(e.what()) + ")");
+    }
+    return std::nullopt;
+}
+
+// Why a store read from a file holds something the game itself never writes, or nothing.
+// A flipped byte inside a value mostly leaves a text that no longer reads as the field's
+// number, or one far outside its range.
+// A flipped byte in a key leaves a key the game never reads; one in a reference, a pair
+// standing twice.
+std::string SaveSystem::misfit(const DataState& store) {
+    for (std::size_t i = 0; i < store.items.size(); ++i) {
+        const SaveData& d = store.items[i];
+        for (std::size_t j = 0; j < i; ++j)
+            if (store.items[j].Key == d.Key)
+                return "the key \"" + engine::printable(d.Key, 64) + "\" stands twice";
+        const std::string text = Crypt(d.Value);
+        bool known = d.Key == "playerIndex";
+        bool fits = !known || shipChoiceFits(text);
+        for (const StateField& f : stateTable())
+            if (f.saved() && d.Key == f.key) {
+                known = true;
+                fits = f.fits(text);
+            }
+        if (!known) return "the key \"" + engine::printable(d.Key, 64) + "\" is none the game reads";
+        if (!fits) return "the value of \"" + engine::printable(d.Key, 64) + "\" is \"" + engine::printable(text, 64) +
+                          "\", which the game never writes";
+    }
+    return "";
+}
+
+// The store never loses a pair, so a save without one the last good copy has is damaged.
+std::string SaveSystem::lostPairs(const DataState& store, const DataState& good) {
+    for (const SaveData& d : good.items)
+        if (!store.find(d.Key)) return "the key \"" + engine::printable(d.Key, 64) + "\" of the last good copy is missing";
+    return "";
+}
+
+// The file is left as it is and nothing is written over it in this run.
+void SaveSystem::cannotRead(const std::string& path, const std::string& reason) {
+    protectUnreadableFile_ = true;
     data = DataState{};
+    SaveTrouble::report(SaveTrouble::Kind::CannotRead,
+                        "The save file cannot be opened (" + engine::printable(reason, 120) +
+                            "): this game will not be saved, and the file is left as it is.",
+                        printablePath(path));
+}
+
+// A damaged file is never lost: it is renamed beside the save.
+void SaveSystem::keepDamagedAside(const std::string& path, const std::string& reason) {
     try {
         const std::string kept = engine::Storage::keepAside(path, ".damaged");
-        engine::Log::info("[SaveGame] --> The save file " + path + " cannot be read (" + reason + "); kept it as " +
-                          kept + " and started an empty store");
+        engine::Log::info("[SaveGame] --> The save file " + printablePath(path) + " cannot be read (" +
+                          engine::printable(reason) + "); kept it as " + printablePath(kept));
     } catch (const engine::StorageError& e) {
         protectUnreadableFile_ = true;
-        engine::Log::info("[SaveGame] --> The save file " + path + " cannot be read (" + reason +
-                          ") nor kept aside (" + e.what() + "); this run will not write over it");
+        SaveTrouble::report(SaveTrouble::Kind::CannotRead,
+                            "The save file is damaged and cannot be moved aside: this game will not be saved.",
+                            printablePath(path) + " cannot be read (" + engine::printable(reason) +
+                                ") nor kept aside (" + engine::printable(e.what()) + ")");
     }
 }
 
@@ -87,16 +187,45 @@ void SaveSystem::SaveToDisk() {
     if (data->items.empty()) return;
     const std::string path = GetPath();
     if (protectUnreadableFile_) {
-        engine::Log::info("[SaveGame] --> Not writing " + path + ": it holds an unreadable file that could not be kept aside");
+        engine::Log::info("[SaveGame] --> Not writing " + printablePath(path) + ": it holds a file this run could not read");
+        return;
+    }
+    const std::vector<std::uint8_t> bytes = DataStateCodec::encode(*data, libraryShortName);
+    if (bytes.size() > SerializatorBinary::kMaxFileBytes) {
+        SaveTrouble::report(SaveTrouble::Kind::TooLarge,
+                            "The progress has grown too large to save: the last save is kept as it was.",
+                            std::to_string(bytes.size()) + " bytes, more than the " +
+                                std::to_string(SerializatorBinary::kMaxFileBytes) + " the game reads back");
         return;
     }
     try {
-        SerializatorBinary::SaveBinary(*data, path, libraryShortName);
-        engine::Log::info("[SaveGame] --> Save game data: " + path);
+        engine::Storage::writeFileAtomically(path, bytes);
+        engine::Log::info("[SaveGame] --> Save game data: " + printablePath(path));
     } catch (const engine::StorageError& e) {
-        engine::Log::info(std::string("[SaveGame] --> Could not write the save file: ") + e.what());
+        SaveTrouble::report(SaveTrouble::Kind::CannotWrite,
+                            "The game could not be saved (" + engine::printable(e.what(), 160) + ").",
+                            std::string("Could not write the save file: ") + engine::printable(e.what()));
+        return;
+    }
+    keepLastGoodCopy(path, bytes);
+}
+
+// Only a save that reads back whole, byte for byte, becomes the copy to fall back on.
+void SaveSystem::keepLastGoodCopy(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    try {
+        if (engine::Storage::readFile(path, SerializatorBinary::kMaxFileBytes) != bytes) {
+            engine::Log::warning("[SaveGame] --> " + printablePath(path) + " reads back other than written; the last good copy stays");
+            return;
+        }
+        engine::Storage::writeFileAtomically(path + kLastGoodSuffix, bytes);
+    } catch (const engine::StorageError& e) {
+        engine::Log::warning(std::string("[SaveGame] --> Could not keep the last good copy: ") + engine::printable(e.what()));
+    } catch (const std::bad_alloc&) {
+        engine::Log::warning("[SaveGame] --> Could not keep the last good copy: not enough memory");
     }
 }
+
+std::string SaveSystem::printablePath(const std::string& path) { return engine::printable(path); }
 
 // ---------------------------------------------------------------- pairs
 
@@ -213,4 +342,5 @@ void SaveSystem::reset() {
     scrambleConstant = kDefaultScramble;
     libraryShortName = DataStateCodec::kDefaultLibraryName;
     protectUnreadableFile_ = false;
+    SaveTrouble::reset();
 }

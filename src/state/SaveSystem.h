@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "state/DataState.h"
@@ -28,6 +29,10 @@ public:
     // Opens the store on the file; only the first call has an effect.
     static void Initialize(const std::string& fileName);
     static std::string GetPath();
+    // The copy of the last save that read back whole, beside the save; a damaged save falls
+    // back to it.
+    static std::string lastGoodPath();
+    static constexpr const char* kLastGoodSuffix = ".last-good";
     static void Load();
     // Writes the whole store to its file (not when it is empty: an empty store never
     // overwrites a file).
@@ -69,7 +74,15 @@ public:
 private:
     static const SaveData* pair(const std::string& key);
     static bool storeIsOpen(const char* operation, const std::string& key);
-    static void setAside(const std::string& path, const std::string& reason);
-    // Set when an unreadable file could not be moved aside: it must not be overwritten.
+    static std::optional<DataState> readSave(const std::string& path, std::string& damage);
+    static std::optional<DataState> lastGoodCopy(const std::string& path);
+    static std::string misfit(const DataState& store);
+    static std::string lostPairs(const DataState& store, const DataState& good);
+    static void cannotRead(const std::string& path, const std::string& reason);
+    static void keepDamagedAside(const std::string& path, const std::string& reason);
+    static void keepLastGoodCopy(const std::string& path, const std::vector<std::uint8_t>& bytes);
+    static std::string printablePath(const std::string& path);
+    // Set when the file could not be read for a reason of the system, or was damaged and could
+    // not be moved aside: it must not be overwritten.
     static inline bool protectUnreadableFile_ = false;
 };

@@ -18,5 +18,5 @@ public:
     static DataState LoadBinary(const std::string& path);
 
     // No save file of ours comes near this; a bigger file is not one.
-    static constexpr std::size_t kMaxFileBytes = 64u << 20;
+    static constexpr std::size_t kMaxFileBytes = DataStateCodec::kMaxBytes;
 };

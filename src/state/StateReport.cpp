@@ -4,6 +4,7 @@
 #include "platform/core/Report.h"
 #include "platform/serialization/Utf16.h"
 #include "state/SaveSystem.h"
+#include "state/SaveTrouble.h"
 #include "state/StateTable.h"
 #include "state/gameManager.h"
 
@@ -31,9 +32,17 @@ engine::Json storeSection() {
     return j;
 }
 
+// What the player was told about the save file, in order.
+engine::Json troubleSection() {
+    engine::Json j = engine::Json::array();
+    for (const SaveTrouble::Entry& e : SaveTrouble::entries()) j.push(e.words);
+    return j;
+}
+
 }  // namespace
 
 void registerStateReport() {
+    engine::Report::addSection("saveTrouble", [](engine::World&) { return troubleSection(); });
     engine::Report::addSection("gameManager", [](engine::World&) { return gameManagerSection(); });
     engine::Report::addSection("store", [](engine::World&) { return storeSection(); });
 }

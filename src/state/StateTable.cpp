@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "state/NumberText.h"
 #include "state/SaveSystem.h"
 #include "state/gameManager.h"
 
@@ -138,7 +140,27 @@ T loaded(const char* key, const StateSlot<T>& s) {
     return inRange(value, s);
 }
 
+template <class T>
+bool within(const std::optional<T>& value, const StateSlot<T>& s) {
+    if (!value) return false;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(*value)) return false;
+    return s.range.rule == LoadRule::AsStored || (*value >= s.range.lo && *value <= s.range.hi);
+}
+
+bool textFits(const std::string& text, const StateSlot<std::int32_t>& s) { return within(NumberText::parseInt(text), s); }
+bool textFits(const std::string& text, const StateSlot<float>& s) { return within(NumberText::parseFloat(text), s); }
+bool textFits(const std::string& text, const StateSlot<bool>&) { return text == "0" || text == "1"; }
+
+const StateSlot<std::int32_t> kShipChoice{nullptr, 0, 0, onlyWithin<I>(0, kLastShip)};
+
 }  // namespace
+
+bool StateField::fits(const std::string& text) const {
+    return std::visit([&text](const auto& s) { return textFits(text, s); }, slot);
+}
+
+bool shipChoiceFits(const std::string& text) { return textFits(text, kShipChoice); }
 
 void StateField::reset() const {
     std::visit([](const auto& s) { *s.member = s.initial; }, slot);
@@ -150,7 +172,7 @@ void StateField::load() const {
 }
 
 std::int32_t storedShipChoice() {
-    return inRange(stored("playerIndex", 0), StateSlot<std::int32_t>{nullptr, 0, 0, onlyWithin<I>(0, kLastShip)});
+    return inRange(stored("playerIndex", 0), kShipChoice);
 }
 
 std::vector<StateField>& stateTable() {

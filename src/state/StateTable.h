@@ -44,6 +44,9 @@ struct StateField {
     bool saved() const { return key != nullptr; }
     void reset() const;
     void load() const;   // from the open store
+    // Whether a stored (unscrambled) text is one the game itself would have written for this
+    // field: a flag as "0" or "1", a number that parses, is finite and lies within the range.
+    bool fits(const std::string& text) const;
 };
 
 // A saved field. A float that is not a finite number always loads as its load default.
@@ -72,6 +75,8 @@ LoadRange<T> onlyWithin(std::type_identity_t<T> lo, std::type_identity_t<T> hi) 
 // The ship chosen in the menu ("playerIndex", the instance's field rather than a static) as
 // the open store holds it; a ship that does not exist reads as the first.
 std::int32_t storedShipChoice();
+// The same for the ship choice's stored text.
+bool shipChoiceFits(const std::string& text);
 
 // Every field of gameManager's global state, in the order they are declared and loaded. A
 // test may add a row of its own for the length of the test.

@@ -126,3 +126,126 @@ TEST(BadInput, ADataFolderMadeByTheRunGetsItsDebugLog) {
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(fileText(dir / "new/deeper/debug.log").find("[SaveGame]"), std::string::npos);
 }
+
+TEST(BadInput, NumbersThatWouldNeverEndTheRunAreRefused) {
+    TempFolder dir;
+    for (const char* args : {"--seconds inf", "--seconds 1e23", "--seconds nan", "--dt 1e-38", "--dt inf",
+                                    "--frames 99999999999999"}) {
+        const GameRun r = runGame(std::string("--headless ") + args + " --data-dir " + (dir / "data"));
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_EQ(r.out.rfind("featherstorm: bad value for ", 0), 0u) << r.out;
+        EXPECT_NE(r.out.find("(a number from "), std::string::npos) << r.out;
+    }
+    EXPECT_NE(runGame("--help").out.find("0 to 10000000"), std::string::npos) << "the ranges are in the help";
+}
+
+// A headless script that never says where it ends ends with its last action.
+TEST(BadInput, AHeadlessScriptWithoutAnEndEndsWithItsLastAction) {
+    TempFolder dir;
+    std::ofstream(dir / "in.txt") << "1 stick 1 0\n40 stick 0 0\n";
+    const GameRun r = runGame("--headless --data-dir " + (dir / "data") + " --input " + (dir / "in.txt") + " --report -");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("\"frames\": 41"), std::string::npos) << r.out;
+}
+
+// Bytes from a crafted file or script reach the terminal escaped, and a huge one cut short.
+TEST(BadInput, FileBytesAndScriptTextArePrintedEscapedAndCut) {
+    TempFolder dir;
+    const std::string file = dir / "Profile.dat";
+    ASSERT_EQ(runGame("save set " + file + " luck 1 --create").status, 0);
+    std::string bytes = fileText(file);
+    const auto at = bytes.find("DataState");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 9, "Da\x1b[2J\nSt");   // the same length: the file stays well formed
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    const GameRun dump = runGame("save dump " + file);
+    EXPECT_EQ(dump.status, 1);
+    EXPECT_EQ(dump.out.find('\x1b'), std::string::npos) << dump.out;
+    EXPECT_EQ(lines(dump.out), 1) << dump.out;
+    EXPECT_NE(dump.out.find("Da\\x1b[2J\\x0aSt"), std::string::npos) << dump.out;
+
+    std::ofstream(dir / "in.txt") << "1 click " << std::string(10u << 20, 'k') << "\n";
+    const GameRun run = runGame("--headless --data-dir " + (dir / "data") + " --input " + (dir / "in.txt"));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_LT(run.out.size(), 1000u);
+    EXPECT_EQ(lines(run.out), 1);
+}
+
+TEST(BadInput, ARecordingThatCannotBeWrittenIsAnErrorExit) {
+    TempFolder dir;
+    const GameRun r = runGame("--headless --frames 200 --data-dir " + (dir / "data") + " --record /dev/full");
+    EXPECT_EQ(r.status, 1) << r.out;
+    const std::string said = "featherstorm: cannot write the recording to /dev/full (is the disk full?)\n";
+    ASSERT_GE(r.out.size(), said.size()) << r.out;
+    EXPECT_EQ(r.out.substr(r.out.size() - said.size()), said) << r.out;
+}
+
+// A small folder of its own that fills up, where the machine lets the test make one.
+class SmallDisk {
+public:
+    explicit SmallDisk(const std::filesystem::path& at) : at_(at) {
+        std::filesystem::create_directories(at);
+        mounted_ = std::system(("mount -t tmpfs -o size=256k tmpfs " + at.string() + " 2>/dev/null").c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) std::system(("umount " + at_.string()).c_str());
+    }
+    bool mounted() const { return mounted_; }
+    // Takes every free byte left.
+    void fill() const {
+        std::ofstream out(at_ / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (out.write(block.data(), static_cast<std::streamsize>(block.size())) && out.flush()) {
+        }
+    }
+
+private:
+    std::filesystem::path at_;
+    bool mounted_ = false;
+};
+
+TEST(BadInput, AFullDiskIsToldOnScreenAndInTheExitCode) {
+    TempFolder dir;
+    SmallDisk disk(dir.path() / "data");
+    if (!disk.mounted()) GTEST_SKIP() << "this machine does not let the test mount a small disk";
+    const std::string file = dir / "data/Profile.dat";
+    ASSERT_EQ(runGame("save set " + file + " 'killPointGameManager ' 100 --create").status, 0);
+    const std::string before = fileText(file);
+    disk.fill();
+
+    const GameRun r = runGame("--headless --scene killMod --autoplay --seconds 90 --data-dir " + (dir / "data") +
+                              " --report " + (dir / "report.json"));
+    EXPECT_EQ(r.status, 4) << r.out;
+    EXPECT_NE(r.out.find("some progress of this run could not be saved"), std::string::npos) << r.out;
+    const std::string report = fileText(dir / "report.json");
+    EXPECT_NE(report.find("The game could not be saved"), std::string::npos) << report;
+    EXPECT_NE(report.find("No space left on device"), std::string::npos) << report;
+    EXPECT_EQ(fileText(file), before) << "the last save is whole";
+}
+
+// Killed without warning an hour into a session, kill mode loses at most the last minute:
+// here, killed once its progress has reached the disk, the file holds it and reads.
+TEST(BadInput, AKilledKillModeSessionKeepsWhatItSaved) {
+    TempFolder dir;
+    const std::string file = dir / "Profile.dat";
+    ASSERT_EQ(runGame("save set " + file + " 'killPointGameManager ' 100 --create").status, 0);
+    const std::string before = fileText(file);
+    const pid_t game = startGame({"--headless", "--scene", "killMod", "--autoplay", "--seconds", "1000000",
+                                  "--data-dir", dir.path().string()},
+                                 dir / "out.txt");
+    // Kill points come in within a minute of play; the store then reaches the disk.
+    bool saved = false;
+    for (int i = 0; i < 24000 && !saved; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const std::string now = fileText(file);
+        saved = now != before && now.find("killModScore") != std::string::npos;
+    }
+    kill(game, SIGKILL);
+    EXPECT_EQ(waitForGame(game), -1);
+    ASSERT_TRUE(saved) << fileText(dir / "out.txt");
+    const GameRun dump = runGame("save dump " + file);
+    EXPECT_EQ(dump.status, 0) << dump.out;
+    const auto at = dump.out.find("\"killPointGameManager \"\t\"");
+    ASSERT_NE(at, std::string::npos) << dump.out;
+    EXPECT_GT(std::stol(dump.out.substr(at + 25)), 100) << dump.out;
+}

@@ -41,11 +41,13 @@ protected:
     const std::filesystem::path& folder() const { return folder_; }
     std::string profilePath() const { return (folder_ / "Profile.dat").string(); }
 
-    // Files in the folder other than the given one and the folder's lock (what a write left behind).
+    // Files in the folder other than the given one, its last good copy and the folder's lock
+    // (what a write left behind).
     std::vector<std::string> otherFiles(const std::string& except = "Profile.dat") const {
         std::vector<std::string> names;
         for (const auto& e : std::filesystem::directory_iterator(folder_))
-            if (e.path().filename() != except && e.path().filename() != "featherstorm.lock")
+            if (e.path().filename() != except && e.path().filename() != except + SaveSystem::kLastGoodSuffix &&
+                e.path().filename() != "featherstorm.lock")
                 names.push_back(e.path().filename().string());
         return names;
     }

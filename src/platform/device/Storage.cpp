@@ -52,7 +52,7 @@ std::string platformFolder() {
 }
 
 StorageError failure(const std::string& what, const std::string& path, int error) {
-    return StorageError(what + " " + path + ": " + std::strerror(error));
+    return StorageError(what + " " + path + ": " + std::strerror(error), error);
 }
 
 // Closes the descriptor when the scope ends, unless already closed.
@@ -160,11 +160,30 @@ int createOwnTemporary(const std::string& path, mode_t mode, std::string& name) 
 
 }  // namespace
 
-void Storage::writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, bool flushToDisk) {
+namespace {
+
+// Where a chain of symbolic links ends (the path itself when it is no link). A loop or a
+// chain too long is left to the system to refuse.
+std::string linkTarget(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path at = path;
+    std::error_code ec;
+    for (int hop = 0; hop < 40 && fs::is_symlink(fs::symlink_status(at, ec)); ++hop) {
+        const fs::path next = fs::read_symlink(at, ec);
+        if (ec) break;
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    return at.string();
+}
+
+}  // namespace
+
+void Storage::writeFileAtomically(const std::string& given, std::span<const std::uint8_t> bytes, bool flushToDisk) {
+    const std::string path = linkTarget(given);
     const std::string folder = parentOf(path);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec) throw StorageError("cannot make the folder " + folder + ": " + ec.message());
+    if (ec) throw StorageError("cannot make the folder " + folder + ": " + ec.message(), ec.value());
 
     // A replaced file keeps its permissions; a new one is private to the user.
     struct stat old {};
@@ -181,7 +200,7 @@ void Storage::writeFileAtomically(const std::string& path, std::span<const std::
         throw;
     }
     if (flushToDisk) flushFolder(folder);
-    toldWritten(path);
+    toldWritten(given);
 }
 
 void Storage::setWriteListener(std::function<void(const std::string& path)> listener) {

@@ -13,7 +13,15 @@ namespace engine {
 // A file that could not be read or written; the message names the file and the cause.
 class StorageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit StorageError(const std::string& what, int systemError = 0)
+        : std::runtime_error(what), systemError_(systemError) {}
+
+    // The system's error number when the system refused (no permission, a failing disk, a
+    // full one); 0 when the file itself is wrong (too big, not a regular file).
+    int systemError() const { return systemError_; }
+
+private:
+    int systemError_ = 0;
 };
 
 // The app's private storage folder and the few file operations the game needs.
@@ -31,7 +39,8 @@ public:
 
     // Replaces the file so that a crash at any moment leaves either the old content or the
     // new one: the bytes go to a temporary file in the same folder, which is flushed to disk
-    // and then renamed over the target. Each write has a temporary of its own (another writer's
+    // and then renamed over the target. A symbolic link stays a link: the file it leads to is
+    // the one replaced, with its temporary beside it. Each write has a temporary of its own (another writer's
     // is never opened nor removed). `flushToDisk` false skips the two flushes (for
     // measuring what they cost; nothing in the game turns them off).
     static void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
