@@ -33,6 +33,7 @@
 #include "platform/device/FolderLock.h"
 #include "platform/device/Storage.h"
 #ifdef __EMSCRIPTEN__
+#include "platform/backend/web/BrowserDevice.h"
 #include "platform/backend/web/BrowserLoop.h"
 #endif
 
@@ -160,6 +161,9 @@ int main(int argc, char** argv) {
     if (const int n = engine::Storage::removeLeftTemporaries(engine::Storage::folder() + "/Profile.dat"))
         engine::Log::info("[SaveGame] --> Removed " + std::to_string(n) + " temporary file(s) of writes cut short");
 
+#ifdef __EMSCRIPTEN__
+    engine::useBrowserDevice();  // before the first scene: a phone's page builds a touch-only menu
+#endif
     engine::World world;
     setUpGame(world);
     watchPlayTime(world);
