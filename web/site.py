@@ -31,10 +31,14 @@ def png(width, height, rgba):
     def chunk(kind, data):
         body = kind + data
         return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body) & 0xFFFFFFFF)
-    # The icon's soft painting leaves little for PNG's row filters: every row goes unfiltered.
-    stride = width * 4
-    rows = b''.join(b'\x00' + rgba[y * stride:(y + 1) * stride] for y in range(height))
-    header = struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0)
+    # The icon is opaque from corner to corner: it goes without its alpha channel. Its soft
+    # painting leaves little for PNG's row filters, so every row goes unfiltered.
+    opaque = all(rgba[i] == 255 for i in range(3, len(rgba), 4))
+    channels = 3 if opaque else 4
+    pixels = bytes(b for i, b in enumerate(rgba) if i % 4 != 3) if opaque else rgba
+    stride = width * channels
+    rows = b''.join(b'\x00' + pixels[y * stride:(y + 1) * stride] for y in range(height))
+    header = struct.pack('>IIBBBBB', width, height, 8, 2 if opaque else 6, 0, 0, 0)
     return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header)
             + chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b''))
 
@@ -94,7 +98,7 @@ def write_compressed(site):
 
 def main():
     site, icons, web = (pathlib.Path(a) for a in sys.argv[1:4])
-    for stale in list(site.glob('*.gz')) + list(site.glob('*.br')):
+    for stale in list(site.glob('*.gz')) + list(site.glob('*.br')) + list(site.glob('icon-*.png')):
         stale.unlink()
     write_icons(site, icons)
     write_manifest(site, web)

@@ -32,6 +32,12 @@ find_package(SDL2_image REQUIRED CONFIG)
 find_package(box2d REQUIRED CONFIG)
 find_package(Freetype REQUIRED)
 
+# Built for size: the page downloads the game before it can start. Across the whole program
+# at link time (LTO), so that what inlining and dead-code removal can do across files is
+# done. The physics library, where most of a busy frame goes, keeps its speed build.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
+
 # Exceptions are thrown and caught as on the desktop (a save file that cannot be written).
 add_compile_options(-fexceptions)
 # Clang, the compiler here, warns of a few things that the desktop compiler accepts.
@@ -99,7 +105,6 @@ add_custom_target(featherstorm_icon_pictures DEPENDS ${icon_pictures})
 # One page, its JavaScript and its WebAssembly: site/index.html, index.js, index.wasm; then
 # web/site.py adds the icons, the manifest, the service worker and the compressed copies.
 set(FEATHERSTORM_WEB_PAGE ${CMAKE_SOURCE_DIR}/web)
-set(FEATHERSTORM_WEB_LINK_OPT -Os CACHE STRING "")
 add_executable(featherstorm src/app/main.cpp)
 target_link_libraries(featherstorm PRIVATE featherstorm_lib)
 add_dependencies(featherstorm featherstorm_fonts featherstorm_icon_pictures)
@@ -112,7 +117,7 @@ add_custom_command(TARGET featherstorm POST_BUILD
   COMMAND ${Python3_EXECUTABLE} ${FEATHERSTORM_WEB_PAGE}/site.py ${CMAKE_BINARY_DIR}/site ${icons_dir} ${FEATHERSTORM_WEB_PAGE}
   COMMENT "Adding the icons, the manifest, the service worker and the compressed copies")
 target_link_options(featherstorm PRIVATE
-  ${FEATHERSTORM_WEB_LINK_OPT}
+  -Oz -flto
   "SHELL:--shell-file ${FEATHERSTORM_WEB_PAGE}/shell.html"
   "SHELL:--pre-js ${FEATHERSTORM_WEB_PAGE}/page.js"
   ${font_links}

@@ -499,6 +499,7 @@ async function main() {
     const offlineFirstFrameMs = await checkOffline(second, site);
     await second.setOfflineMode(false);
     site.cut = false;
+    await second.close();  // the next page takes the game over
     await measureBusyBattle(browser, url);
     say(`first frame: first visit ${Math.round(firstFrameMs)} ms, repeat visit ${Math.round(repeatFirstFrameMs)} ms, ` +
         `offline ${Math.round(offlineFirstFrameMs)} ms`);

@@ -19,8 +19,9 @@ constexpr float kFeatherShare = 0.72f;
 Bitmap paintAppIcon(int sizePx) {
     Bitmap icon(sizePx, sizePx);
     Painter back(icon);
-    // Corner to corner: a launcher's mask finds no empty pixel to show.
-    back.fill(Shape::box({0, 0}, {60, 60}), Painter::radial({0, 12}, 75, rgb(0x2b3a66), rgb(0x121a33)));
+    // Corner to corner, one flat colour: a launcher's mask finds no empty pixel to show, and
+    // the picture stays small to download.
+    back.fill(Shape::box({0, 0}, {60, 60}), rgb(0x1b2548));
     const int featherPx = static_cast<int>(std::lround(sizePx * kFeatherShare));
     Bitmap feather(featherPx, featherPx);
     Painter front(feather);
