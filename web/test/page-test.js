@@ -229,6 +229,23 @@ async function reloadPage(page) {
   return firstFrameMs;
 }
 
+// From the menu into kill mode. A tap that lands while the buttons still slide in may miss:
+// the button is tapped again for as long as it is there and the mode has not begun loading.
+async function startKillMode(page, fingers) {
+  await tapButton(page, fingers, 'clickOnPlay');
+  await waitFor('the kill mode', 60, async () => {
+    if ((await sceneOf(page)) === 'killMod') return true;
+    if (!(await objectOf(page, 'loadingScreen'))) {
+      const place = await buttonPlace(page, 'loadKillerMod');
+      if (place) await fingers.tap(place.x, place.y);
+      else if (await buttonPlace(page, 'clickOnPlay')) await tapButton(page, fingers, 'clickOnPlay');
+    }
+    await new Promise((r) => setTimeout(r, 1500));
+    return false;
+  });
+  await tapButton(page, fingers, 'killModStartButton');
+}
+
 async function play(page, fingers) {
   const stick = await waitFor('the stick', 30, () => stickPlace(page));
   const fire = await waitFor('the fire button', 30, () => buttonPlace(page, 'playerFire'));
@@ -387,10 +404,7 @@ async function checkOffline(page, site) {
   const firstFrameMs = await reloadPage(page);
   if (!(await page.evaluate(() => !!navigator.serviceWorker.controller))) fail('the offline page is not served by the kept copy');
   const fingers = new Fingers(await page.createCDPSession());
-  await tapButton(page, fingers, 'clickOnPlay');
-  await tapButton(page, fingers, 'loadKillerMod');
-  await waitFor('the kill mode offline', 60, async () => (await sceneOf(page)) === 'killMod');
-  await tapButton(page, fingers, 'killModStartButton');
+  await startKillMode(page, fingers);
   await new Promise((r) => setTimeout(r, 1000));
   await leaveBattle(page, fingers);
   await waitFor('the offline alert', 20, () => objectOf(page, 'youAreOffline'));
@@ -464,10 +478,7 @@ async function main() {
     if (await objectOf(page, 'words')) fail('the tutorial came back after the reload');
     const walletAtStart = killPointsOf(await report(page));
 
-    await tapButton(page, fingers, 'clickOnPlay');
-    await tapButton(page, fingers, 'loadKillerMod');
-    await waitFor('the kill mode', 60, async () => (await sceneOf(page)) === 'killMod');
-    await tapButton(page, fingers, 'killModStartButton');
+    await startKillMode(page, fingers);
     const battle = await play(page, fingers);
     await page.screenshot({ path: path.join(screenshotsAt, 'web-battle.png') });
     const objects = battle.after.objects || {};
