@@ -408,6 +408,7 @@ async function checkOffline(page, site) {
   await new Promise((r) => setTimeout(r, 1000));
   await leaveBattle(page, fingers);
   await waitFor('the offline alert', 20, () => objectOf(page, 'youAreOffline'));
+  await new Promise((r) => setTimeout(r, 2000));  // the menu's buttons have come in (the alert stays 10 s)
   await page.screenshot({ path: path.join(screenshotsAt, 'web-offline.png') });
   say('network cut: the game started from the kept copy (first frame ' + Math.round(firstFrameMs) +
       ' ms) and showed the offline alert');

@@ -12,8 +12,8 @@ using engine::rgb;
 namespace art {
 
 namespace {
-// The feather's share of the icon's width: its tips stay inside the middle 80 %.
-constexpr float kFeatherShare = 0.72f;
+// The feather's share of the icon's width: its tips and its glow stay inside the middle 80 %.
+constexpr float kFeatherShare = 0.66f;
 }  // namespace
 
 Bitmap paintAppIcon(int sizePx) {
