@@ -47,12 +47,12 @@ const firstVisitLimit = 1000000;
 // takes gzip, an ETag that answers a repeated question with "not modified". It counts the bytes
 // it sends; with `cut` set it drops every request, as a lost network would.
 function serve(folder) {
-  const state = { bytes: 0, cut: false, requests: [] };
+  const state = { bytes: 0, cut: false, requests: [], folder };
   const server = http.createServer((request, response) => {
     if (state.cut) { request.socket.destroy(); return; }
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = path.join(folder, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    const file = path.join(state.folder, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(state.folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404);
       response.end();
       return;
@@ -329,6 +329,84 @@ async function measureBusyBattle(browser, url) {
   await page.close();
 }
 
+// ---------------------------------------------------------------- a new build
+
+// Another build of the same game beside the site: its script differs by a line, and
+// web/site.py names it and writes its service worker as the build does. `spoil` then breaks
+// one file after the worker named it, as a half-copied upload would.
+function anotherBuild(from, line, spoil) {
+  const to = fs.mkdtempSync(path.join(os.tmpdir(), 'featherstorm-build-'));
+  fs.copyFileSync(path.join(from, 'index.wasm'), path.join(to, 'index.wasm'));
+  fs.writeFileSync(path.join(to, 'index.js'), fs.readFileSync(path.join(from, 'index.js'), 'utf8') + '\n// ' + line + '\n');
+  const page = fs.readFileSync(path.join(from, 'index.html'), 'utf8').replace(/src="index\.js\?build=[0-9a-f]+"/, 'src="index.js"');
+  fs.writeFileSync(path.join(to, 'index.html'), page);
+  const web = path.join(__dirname, '..');
+  const icons = path.join(path.resolve(siteDir), '..', 'icons');
+  const made = require('child_process').spawnSync('python3', [path.join(web, 'site.py'), to, icons, web],
+                                                 { encoding: 'utf8' });
+  if (made.status !== 0) fail('web/site.py could not make another build: ' + made.stderr);
+  if (spoil) {
+    fs.appendFileSync(path.join(to, 'index.wasm'), Buffer.from([0]));
+    fs.rmSync(path.join(to, 'index.wasm.gz'));
+  }
+  return { folder: to, build: /build ([0-9a-f]+)/.exec(made.stdout)[1] };
+}
+
+async function buildOfPage(page) {
+  return page.evaluate(() => new URL(document.querySelector('script[src*="index.js"]').src).searchParams.get('build'));
+}
+
+// As the browser does on a visit: the worker's script is fetched again and, if new, installed.
+async function askForUpdate(page) {
+  await page.evaluate(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    await r.update().catch(() => {});
+  });
+}
+
+// The worker has settled: none is installing or waiting.
+async function workerSettled(page) {
+  return page.evaluate(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    return !!r && !!r.active && r.active.state === 'activated' && !r.installing && !r.waiting;
+  });
+}
+
+async function workerBuilds(page) {
+  return page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('featherstorm-')).map((k) => k.slice(13)));
+}
+
+// A new build on the server: the visit that finds it still plays the kept build, whole; its
+// worker fetches the new one and the next visit plays that, whole. A new build whose files do
+// not match what its worker names is never taken: the kept one plays on.
+async function checkNewBuild(page, site) {
+  const kept = await buildOfPage(page);
+  const fresh = anotherBuild(site.folder, 'a later build', false);
+  site.folder = fresh.folder;
+  await reloadPage(page);
+  if ((await buildOfPage(page)) !== kept) fail('the visit that found a new build did not start from the kept one');
+  await askForUpdate(page);
+  await waitFor('the new build to be kept', 60, async () =>
+    (await workerBuilds(page)).includes(fresh.build) && (await workerSettled(page)));
+  await reloadPage(page);
+  const now = await buildOfPage(page);
+  const wasm = await page.evaluate(() => performance.getEntriesByType('resource').map((e) => e.name).filter((n) => n.includes('index.wasm')));
+  if (now !== fresh.build || !wasm.every((n) => n.includes('build=' + fresh.build)))
+    fail('the next visit did not start the new build whole: page ' + now + ', WebAssembly ' + wasm.join(' '));
+  say('a new build (' + fresh.build + ') replaced the kept one (' + kept + ') on the next visit, whole');
+
+  const spoiled = anotherBuild(site.folder, 'a broken upload', true);
+  site.folder = spoiled.folder;
+  await reloadPage(page);
+  await askForUpdate(page);
+  await waitFor('the worker of the broken build to give up', 60, () => workerSettled(page));
+  await reloadPage(page);
+  if ((await workerBuilds(page)).includes(spoiled.build)) fail('a build whose files do not match was kept');
+  if ((await buildOfPage(page)) !== fresh.build) fail('a build whose files do not match was started');
+  say('a build whose files do not match its worker (' + spoiled.build + ') was refused; ' + fresh.build + ' plays on');
+  return [fresh.folder, spoiled.folder];
+}
+
 // ---------------------------------------------------------------- the checks
 
 // On a phone's page the menu speaks of touch only: no keys, no quit.
@@ -511,7 +589,10 @@ async function main() {
     const offlineFirstFrameMs = await checkOffline(second, site);
     await second.setOfflineMode(false);
     site.cut = false;
+    const builds = await checkNewBuild(second, site);
     await second.close();  // the next page takes the game over
+    site.folder = path.resolve(siteDir);
+    for (const folder of builds) fs.rmSync(folder, { recursive: true, force: true });
     await measureBusyBattle(browser, url);
     say(`first frame: first visit ${Math.round(firstFrameMs)} ms, repeat visit ${Math.round(repeatFirstFrameMs)} ms, ` +
         `offline ${Math.round(offlineFirstFrameMs)} ms`);
