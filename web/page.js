@@ -1,9 +1,19 @@
-// The page around the game: its canvas, the save folder kept in the browser's storage, the
-// sound started by the first touch, and the moments the page test waits for.
+// The page around the game: its canvas, the save folder kept in the browser's storage, one
+// tab at a time, the sound started by the first touch, the copy kept for playing offline, and
+// the moments the page test waits for.
 
 var featherstormSaveFolder = '/featherstorm';
+// Held by the tab whose game runs: a second tab of the game waits for it and writes nothing.
+var featherstormLockName = 'featherstorm-game';
 
 Module['canvas'] = document.getElementById('canvas');
+// The page names its build in the script's address; the WebAssembly is asked for by the same
+// name, so the service worker answers both from the same build's files.
+(function () {
+  var script = document.currentScript;
+  var build = script && script.src ? new URL(script.src).searchParams.get('build') : null;
+  if (build) Module['locateFile'] = function (path, prefix) { return prefix + path + '?build=' + build; };
+})();
 Module['arguments'] = ['--data-dir', featherstormSaveFolder];
 // A few of the game's own options may come in the address: ?scene=battleField&autoplay&seed=7.
 (function () {
@@ -13,7 +23,8 @@ Module['arguments'] = ['--data-dir', featherstormSaveFolder];
   });
   if (query.has('autoplay')) Module['arguments'].push('--autoplay');
 })();
-Module['page'] = { firstFrameAt: null, stopped: false, saves: { running: false, again: false, done: 0, failed: 0 } };
+Module['page'] = { firstFrameAt: null, runtimeReadyAt: null, stopped: false, waitedForOtherTab: false, touchOnly: false,
+                   saves: { pending: 0, done: 0, failed: 0 } };
 
 function featherstormStatus(text) {
   var status = document.getElementById('status');
@@ -22,40 +33,127 @@ function featherstormStatus(text) {
   status.style.display = text ? 'flex' : 'none';
 }
 
+// A phone's page: a touch screen and no mouse. The game then speaks of touch only, and the
+// page asks for the phone upright when it is held sideways (see the page's style).
+(function () {
+  var media = function (q) { return window.matchMedia && window.matchMedia(q).matches; };
+  var touchOnly = navigator.maxTouchPoints > 0 && !media('(any-pointer: fine)') && !media('(any-hover: hover)');
+  Module['page'].touchOnly = touchOnly;
+  if (touchOnly) document.documentElement.classList.add('touch-only');
+})();
+function featherstormTouchOnly() { return Module['page'].touchOnly ? 1 : 0; }
+
+// ---------------------------------------------------------------- one tab at a time
+
+// The game starts once this tab holds the lock, and keeps it until the tab goes. A second tab
+// says why it waits, and starts by itself, with the save the first one left, once that one
+// closes. Browsers without the lock (or pages outside a secure context) run at once.
+function featherstormHoldTheGame(start) {
+  var locks = navigator.locks;
+  if (!locks || !locks.request) { start(); return; }
+  var holdForever = function () { return new Promise(function () {}); };
+  locks.request(featherstormLockName, { ifAvailable: true }, function (lock) {
+    if (lock) { start(); return holdForever(); }
+    Module['page'].waitedForOtherTab = true;
+    featherstormStatus('featherstorm is open in another tab: play there, or close it to play here');
+    locks.request(featherstormLockName, function () {
+      featherstormStatus('featherstorm is loading…');
+      start();
+      return holdForever();
+    });
+    return null;
+  });
+}
+
+// ---------------------------------------------------------------- the save folder
+
+// What the browser's storage holds of each file of the folder, as last copied there: its time
+// stamp and its bytes.
+var featherstormStored = {};
+
+function featherstormRemember(path) {
+  var stat = FS.stat(path);
+  featherstormStored[path] = { time: stat.mtime.getTime(),
+                               bytes: FS.isFile(stat.mode) ? FS.readFile(path).slice() : null };
+}
+
 // The save folder is read back from IndexedDB before the game starts, so that its first look
 // at the save file finds the one written last time.
 Module['preRun'] = (Module['preRun'] || []).concat([function () {
   FS.mkdir(featherstormSaveFolder);
   FS.mount(IDBFS, {}, featherstormSaveFolder);
   addRunDependency('featherstorm-save');
-  FS.syncfs(true, function (error) {
-    if (error) console.warn('featherstorm: the saved game could not be read from this browser: ' + error);
-    removeRunDependency('featherstorm-save');
+  featherstormHoldTheGame(function () {
+    FS.syncfs(true, function (error) {
+      if (error) console.warn('featherstorm: the saved game could not be read from this browser: ' + error);
+      IDBFS.getLocalSet(FS.lookupPath(featherstormSaveFolder).node.mount, function (e, local) {
+        if (!e) Object.keys(local.entries).forEach(featherstormRemember);
+      });
+      removeRunDependency('featherstorm-save');
+    });
   });
 }]);
 
-// The game calls this after each file it writes there. One copy to IndexedDB runs at a time
-// (each is one transaction, so the stored save is the old one or the new one, never half);
-// a write during a copy makes another copy follow it.
+function featherstormChanged(path) {
+  var stored = featherstormStored[path];
+  var stat = FS.stat(path);
+  if (!stored || stored.time !== stat.mtime.getTime()) return true;
+  if (!FS.isFile(stat.mode)) return false;
+  var bytes = FS.readFile(path);
+  if (bytes.length !== stored.bytes.length) return true;
+  for (var i = 0; i < bytes.length; ++i) if (bytes[i] !== stored.bytes[i]) return true;
+  return false;
+}
+
+// The game calls this after each file it writes there. Everything that changed in the folder
+// goes to IndexedDB in one transaction, begun before this call returns: the stored folder is
+// the old one or the new one, never half, and a page that goes right after (a reload, a
+// closed tab) still gets its last save there, since no step waits for another event first.
 function featherstormSyncSave() {
   var saves = Module['page'].saves;
-  if (saves.running) { saves.again = true; return; }
-  saves.running = true;
-  FS.syncfs(false, function (error) {
-    saves.running = false;
-    if (error) {
+  var mount = FS.lookupPath(featherstormSaveFolder).node.mount;
+  var db = IDBFS.dbs[mount.mountpoint];
+  if (!db) { saves.failed++; console.warn('featherstorm: the browser storage is not open; the game is not saved'); return; }
+  IDBFS.getLocalSet(mount, function (error, local) {
+    if (error) { saves.failed++; return; }
+    var changed = Object.keys(local.entries).filter(featherstormChanged);
+    var gone = Object.keys(featherstormStored).filter(function (p) { return !local.entries[p]; });
+    if (!changed.length && !gone.length) return;
+    try {
+      var transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+      var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+      changed.forEach(function (path) {
+        IDBFS.loadLocalEntry(path, function (e, entry) { if (!e) store.put(entry, path); });
+        featherstormRemember(path);
+      });
+      gone.forEach(function (path) { store.delete(path); delete featherstormStored[path]; });
+      saves.pending++;
+      transaction.oncomplete = function () { saves.pending--; saves.done++; };
+      transaction.onabort = function () {
+        saves.pending--;
+        saves.failed++;
+        // What did not arrive is copied again with the next save.
+        changed.forEach(function (path) { delete featherstormStored[path]; });
+        console.warn('featherstorm: the game could not be saved in this browser: ' + transaction.error);
+      };
+      // Sent now rather than when the page's task ends: the page may be going.
+      if (transaction.commit) transaction.commit();
+    } catch (e) {
       saves.failed++;
-      console.warn('featherstorm: the game could not be saved in this browser: ' + error);
-    } else {
-      saves.done++;
+      console.warn('featherstorm: the game could not be saved in this browser: ' + e);
     }
-    if (saves.again) { saves.again = false; featherstormSyncSave(); }
   });
 }
+
+// ---------------------------------------------------------------- the game's moments
+
+// The WebAssembly is compiled and the saved folder read: the game's own start-up begins.
+Module['onRuntimeInitialized'] = function () { Module['page'].runtimeReadyAt = performance.now(); };
 
 function featherstormFirstFrame() {
   Module['page'].firstFrameAt = performance.now();
   featherstormStatus('');
+  featherstormKeepForOffline();
 }
 
 function featherstormStopped() {
@@ -76,11 +174,23 @@ function featherstormStartSound() {
 });
 
 // A phone's browser may end a page that is out of sight without another event: the game
-// saves as it does when it quits.
+// saves as it does when it quits, and the save goes to the browser's storage at once.
 function featherstormPageHidden() {
-  if (Module['_featherstorm_page_hidden'] && !Module['page'].stopped) Module['_featherstorm_page_hidden']();
+  if (Module['_featherstorm_page_hidden'] && !Module['page'].stopped && Module['page'].firstFrameAt !== null)
+    Module['_featherstorm_page_hidden']();
 }
 document.addEventListener('visibilitychange', function () {
   if (document.visibilityState === 'hidden') featherstormPageHidden();
 });
 window.addEventListener('pagehide', featherstormPageHidden);
+
+// ---------------------------------------------------------------- offline
+
+// After the first frame, so that it takes nothing from the start: the service worker keeps
+// the game's files, and the next visit starts from them, with or without a network.
+function featherstormKeepForOffline() {
+  if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+  navigator.serviceWorker.register('sw.js').catch(function (error) {
+    console.warn('featherstorm: the game cannot be kept for playing offline: ' + error);
+  });
+}

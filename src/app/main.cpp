@@ -37,6 +37,7 @@
 #include "platform/serialization/Printable.h"
 #include "state/SaveTrouble.h"
 #ifdef __EMSCRIPTEN__
+#include "platform/backend/web/BrowserDevice.h"
 #include "platform/backend/web/BrowserLoop.h"
 #endif
 
@@ -198,6 +199,9 @@ int main(int argc, char** argv) {
     if (const int n = engine::Storage::removeLeftTemporaries(engine::Storage::folder() + "/Profile.dat"))
         engine::Log::info("[SaveGame] --> Removed " + std::to_string(n) + " temporary file(s) of writes cut short");
 
+#ifdef __EMSCRIPTEN__
+    engine::useBrowserDevice();  // before the first scene: a phone's page builds a touch-only menu
+#endif
     engine::World world;
     setUpGame(world);
     watchPlayTime(world);

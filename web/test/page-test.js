@@ -1,7 +1,11 @@
 // The page test: the browser build played in headless Chromium on a phone-sized page, with
-// touch, as a player would: the menu comes up, PLAY and the kill mode are tapped, the stick
-// and the fire button are held with two fingers for a few seconds, the battle is left through
-// its menu button, and after a reload the kill points won are still in the save.
+// touch, as a player would: the menu comes up touch-only (no keys, no quit), the tutorial is
+// passed and the music turned down, and a reload without quitting keeps both; PLAY and the
+// kill mode are tapped, the stick and the fire button are held with two fingers for a few
+// seconds, the battle is left through its menu button, and after a reload the kill points won
+// are still in the save. A second tab waits, writing nothing, and takes over when the first
+// closes; with the network cut the game starts from the service worker's copy and shows the
+// offline alert. It prints the first-frame times and what the first visit downloaded.
 //   node page-test.js SITE_DIR WORK_DIR [--screenshots DIR]
 // FEATHERSTORM_CHROMIUM names the browser (else chromium on PATH); FEATHERSTORM_PAGE_LOG=1
 // shows the page's console.
@@ -13,7 +17,7 @@ const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
-const zlib = require('zlib');
+const crypto = require('crypto');
 const puppeteer = require('puppeteer-core');
 
 const [siteDir, workDir, ...rest] = process.argv.slice(2);
@@ -34,29 +38,52 @@ function say(message) {
 
 // ---------------------------------------------------------------- the page's files
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
+// What the first visit may download, compressed.
+const firstVisitLimit = 1000000;
 
+// Serves the site as a plain static server does: the gzip copy beside a file when the browser
+// takes gzip, an ETag that answers a repeated question with "not modified". It counts the bytes
+// it sends; with `cut` set it drops every request, as a lost network would.
 function serve(folder) {
+  const state = { bytes: 0, cut: false, requests: [], folder };
   const server = http.createServer((request, response) => {
+    if (state.cut) { request.socket.destroy(); return; }
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = path.join(folder, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    const file = path.join(state.folder, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(state.folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404);
       response.end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                              'Cache-Control': 'no-store' });
-    fs.createReadStream(file).pipe(response);
+    state.requests.push(name);
+    const gzip = fs.existsSync(file + '.gz') && /\bgzip\b/.test(request.headers['accept-encoding'] || '');
+    const body = fs.readFileSync(gzip ? file + '.gz' : file);
+    const tag = '"' + crypto.createHash('sha1').update(body).digest('hex') + '"';
+    const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                      'Cache-Control': 'no-cache', ETag: tag, Vary: 'Accept-Encoding' };
+    if (gzip) headers['Content-Encoding'] = 'gzip';
+    if (request.headers['if-none-match'] === tag) {
+      response.writeHead(304, headers);
+      response.end();
+      return;
+    }
+    state.bytes += body.length;
+    response.writeHead(200, headers);
+    response.end(body);
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({ server, state })));
 }
 
+// Each file of the site as it would travel: its gzip copy where it has one.
 function downloadSizes(folder) {
   const sizes = {};
   for (const name of fs.readdirSync(folder)) {
-    const bytes = fs.readFileSync(path.join(folder, name));
-    sizes[name] = { bytes: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
+    if (name.endsWith('.gz') || name.endsWith('.br')) continue;
+    const bytes = fs.statSync(path.join(folder, name)).size;
+    const gz = path.join(folder, name + '.gz');
+    sizes[name] = { bytes, sent: fs.existsSync(gz) ? fs.statSync(gz).size : bytes };
   }
   return sizes;
 }
@@ -105,6 +132,11 @@ async function buttonPlace(page, operation, argument = '') {
                                                               ['string', 'string'], [op, arg]),
                                    operation, argument);
   return JSON.parse(text);
+}
+
+// The shown object of that name: its place on the page and its text, or null.
+async function objectOf(page, name) {
+  return JSON.parse(await page.evaluate((n) => Module.ccall('featherstorm_object', 'string', ['string'], [n]), name));
 }
 
 async function stickPlace(page) {
@@ -176,15 +208,42 @@ async function passTutorial(page, fingers) {
 
 // ---------------------------------------------------------------- the run
 
-async function openPage(browser, url) {
+async function firstFrameOf(page) {
+  return waitFor('the first frame', 120, () =>
+    page.evaluate(() => typeof Module !== 'undefined' && Module.page && Module.page.firstFrameAt));
+}
+
+async function openPage(browser, url, viewport = phone) {
   const page = await browser.newPage();
-  await page.setViewport(phone);
+  await page.setViewport(viewport);
   page.on('console', (m) => { if (process.env.FEATHERSTORM_PAGE_LOG) console.log('  [page] ' + m.text()); });
   page.on('pageerror', (e) => fail('the page threw: ' + (e.stack || e.message || String(e))));
   await page.goto(url, { waitUntil: 'load' });
-  const firstFrameMs = await waitFor('the first frame', 120, () =>
-    page.evaluate(() => typeof Module !== 'undefined' && Module.page && Module.page.firstFrameAt));
-  return { page, firstFrameMs };
+  return { page, firstFrameMs: await firstFrameOf(page) };
+}
+
+async function reloadPage(page) {
+  await page.reload({ waitUntil: 'load' });
+  const firstFrameMs = await firstFrameOf(page);
+  await waitFor('the menu after the reload', 30, async () => (await sceneOf(page)) === 'mainManu');
+  return firstFrameMs;
+}
+
+// From the menu into kill mode. A tap that lands while the buttons still slide in may miss:
+// the button is tapped again for as long as it is there and the mode has not begun loading.
+async function startKillMode(page, fingers) {
+  await tapButton(page, fingers, 'clickOnPlay');
+  await waitFor('the kill mode', 60, async () => {
+    if ((await sceneOf(page)) === 'killMod') return true;
+    if (!(await objectOf(page, 'loadingScreen'))) {
+      const place = await buttonPlace(page, 'loadKillerMod');
+      if (place) await fingers.tap(place.x, place.y);
+      else if (await buttonPlace(page, 'clickOnPlay')) await tapButton(page, fingers, 'clickOnPlay');
+    }
+    await new Promise((r) => setTimeout(r, 1500));
+    return false;
+  });
+  await tapButton(page, fingers, 'killModStartButton');
 }
 
 async function play(page, fingers) {
@@ -229,7 +288,7 @@ async function leaveBattle(page, fingers) {
 async function savesSettled(page) {
   return page.evaluate(() => {
     const s = Module.page.saves;
-    return !s.running && !s.again ? { done: s.done, failed: s.failed } : null;
+    return s.pending === 0 ? { done: s.done, failed: s.failed } : null;
   });
 }
 
@@ -270,17 +329,196 @@ async function measureBusyBattle(browser, url) {
   await page.close();
 }
 
+// ---------------------------------------------------------------- a new build
+
+// Another build of the same game beside the site: its script differs by a line, and
+// web/site.py names it and writes its service worker as the build does. `spoil` then breaks
+// one file after the worker named it, as a half-copied upload would.
+function anotherBuild(from, line, spoil) {
+  const to = fs.mkdtempSync(path.join(os.tmpdir(), 'featherstorm-build-'));
+  fs.copyFileSync(path.join(from, 'index.wasm'), path.join(to, 'index.wasm'));
+  fs.writeFileSync(path.join(to, 'index.js'), fs.readFileSync(path.join(from, 'index.js'), 'utf8') + '\n// ' + line + '\n');
+  const page = fs.readFileSync(path.join(from, 'index.html'), 'utf8').replace(/src="index\.js\?build=[0-9a-f]+"/, 'src="index.js"');
+  fs.writeFileSync(path.join(to, 'index.html'), page);
+  const web = path.join(__dirname, '..');
+  const icons = path.join(path.resolve(siteDir), '..', 'icons');
+  const made = require('child_process').spawnSync('python3', [path.join(web, 'site.py'), to, icons, web],
+                                                 { encoding: 'utf8' });
+  if (made.status !== 0) fail('web/site.py could not make another build: ' + made.stderr);
+  if (spoil) {
+    fs.appendFileSync(path.join(to, 'index.wasm'), Buffer.from([0]));
+    fs.rmSync(path.join(to, 'index.wasm.gz'));
+  }
+  return { folder: to, build: /build ([0-9a-f]+)/.exec(made.stdout)[1] };
+}
+
+async function buildOfPage(page) {
+  return page.evaluate(() => new URL(document.querySelector('script[src*="index.js"]').src).searchParams.get('build'));
+}
+
+// As the browser does on a visit: the worker's script is fetched again and, if new, installed.
+async function askForUpdate(page) {
+  await page.evaluate(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    await r.update().catch(() => {});
+  });
+}
+
+// The worker has settled: none is installing or waiting.
+async function workerSettled(page) {
+  return page.evaluate(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    return !!r && !!r.active && r.active.state === 'activated' && !r.installing && !r.waiting;
+  });
+}
+
+async function workerBuilds(page) {
+  return page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('featherstorm-')).map((k) => k.slice(13)));
+}
+
+// A new build on the server: the visit that finds it still plays the kept build, whole; its
+// worker fetches the new one and the next visit plays that, whole. A new build whose files do
+// not match what its worker names is never taken: the kept one plays on.
+async function checkNewBuild(page, site) {
+  const kept = await buildOfPage(page);
+  const fresh = anotherBuild(site.folder, 'a later build', false);
+  site.folder = fresh.folder;
+  await reloadPage(page);
+  if ((await buildOfPage(page)) !== kept) fail('the visit that found a new build did not start from the kept one');
+  await askForUpdate(page);
+  await waitFor('the new build to be kept', 60, async () =>
+    (await workerBuilds(page)).includes(fresh.build) && (await workerSettled(page)));
+  await reloadPage(page);
+  const now = await buildOfPage(page);
+  const wasm = await page.evaluate(() => performance.getEntriesByType('resource').map((e) => e.name).filter((n) => n.includes('index.wasm')));
+  if (now !== fresh.build || !wasm.every((n) => n.includes('build=' + fresh.build)))
+    fail('the next visit did not start the new build whole: page ' + now + ', WebAssembly ' + wasm.join(' '));
+  say('a new build (' + fresh.build + ') replaced the kept one (' + kept + ') on the next visit, whole');
+
+  const spoiled = anotherBuild(site.folder, 'a broken upload', true);
+  site.folder = spoiled.folder;
+  await reloadPage(page);
+  await askForUpdate(page);
+  await waitFor('the worker of the broken build to give up', 60, () => workerSettled(page));
+  await reloadPage(page);
+  if ((await workerBuilds(page)).includes(spoiled.build)) fail('a build whose files do not match was kept');
+  if ((await buildOfPage(page)) !== fresh.build) fail('a build whose files do not match was started');
+  say('a build whose files do not match its worker (' + spoiled.build + ') was refused; ' + fresh.build + ' plays on');
+  return [fresh.folder, spoiled.folder];
+}
+
+// ---------------------------------------------------------------- the checks
+
+// On a phone's page the menu speaks of touch only: no keys, no quit.
+async function checkTouchOnly(page) {
+  if (!(await page.evaluate(() => Module.page.touchOnly))) fail('a page with touch and no mouse was not taken as touch-only');
+  if (await objectOf(page, 'controlsHelp')) fail('the keyboard hint bar is shown on a touch-only page');
+  const words = await objectOf(page, 'words');
+  if (!words) fail('the tutorial did not show on the first visit');
+  if (/space|keyboard|\(X\)|\(C\)|arrows/i.test(words.text) || !/stick/.test(words.text))
+    fail('the tutorial speaks of keys on a touch-only page: "' + words.text + '"');
+  say('touch-only: no hint bar; the tutorial says "' + words.text + '"');
+}
+
+async function checkNoQuit(page) {
+  if (await buttonPlace(page, 'appClose')) fail('a touch-only page shows the quit button');
+}
+
+// The service worker has kept this build's files and answers for the page.
+async function offlineCopyKept(page) {
+  return waitFor('the service worker to keep the game', 60, () => page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    if (!registration || !registration.active || registration.active.state !== 'activated') return null;
+    return (await caches.keys()).filter((k) => k.startsWith('featherstorm-'));
+  }));
+}
+
+// The music slider is dragged most of the way down with a finger and the panel closed again.
+async function turnMusicDown(page, fingers) {
+  await tapButton(page, fingers, 'settingSection', '1');
+  const slider = await waitFor('the music slider', 20, async () => (await objectOf(page, 'musicSlider'))?.place);
+  const left = slider.x - slider.width / 2;
+  await fingers.press(3, left + slider.width * 0.5, slider.y);
+  await fingers.move(3, left + slider.width * 0.3, slider.y);
+  await fingers.move(3, left + slider.width * 0.2, slider.y);
+  await fingers.lift(3);
+  await tapButton(page, fingers, 'settingSection', '0');
+  await waitFor('the settings to close', 20, async () => !(await objectOf(page, 'settingPanel')));
+  return Number((await report(page)).store.musicVolume);
+}
+
+// A second tab of the game says so and runs nothing until the first one goes.
+async function checkSecondTab(browser, first, url, wallet) {
+  const { page: second } = await (async () => {
+    const page = await browser.newPage();
+    await page.setViewport(phone);
+    page.on('pageerror', (e) => fail('the second tab threw: ' + (e.stack || e.message || String(e))));
+    await page.goto(url, { waitUntil: 'load' });
+    return { page };
+  })();
+  const waiting = await waitFor('the second tab to say the game is open elsewhere', 30, () => second.evaluate(() => {
+    const status = document.getElementById('status');
+    return Module.page && Module.page.waitedForOtherTab && status && status.textContent;
+  }));
+  if (!/another tab/.test(waiting)) fail('the second tab says "' + waiting + '"');
+  await new Promise((r) => setTimeout(r, 1000));
+  const idle = await second.evaluate(() => ({ frame: Module.page.firstFrameAt, saves: Module.page.saves.done }));
+  if (idle.frame !== null || idle.saves !== 0) fail('the second tab ran the game beside the first');
+  say('a second tab says "' + waiting + '" and writes nothing');
+  await first.close({ runBeforeUnload: true });
+  await firstFrameOf(second);
+  await waitFor('the second tab\'s menu', 30, async () => (await sceneOf(second)) === 'mainManu');
+  const taken = killPointsOf(await report(second));
+  if (taken !== wallet) fail('the second tab took over with ' + taken + ' kill points instead of ' + wallet);
+  say('the first tab closed: the second started, with the ' + taken + ' kill points the first one saved');
+  return second;
+}
+
+// With the network cut, the page starts from the kept copy; a battle left offline brings up
+// the offline alert in the menu.
+async function checkOffline(page, site) {
+  site.cut = true;
+  await page.setOfflineMode(true);
+  const firstFrameMs = await reloadPage(page);
+  if (!(await page.evaluate(() => !!navigator.serviceWorker.controller))) fail('the offline page is not served by the kept copy');
+  const fingers = new Fingers(await page.createCDPSession());
+  await startKillMode(page, fingers);
+  await new Promise((r) => setTimeout(r, 1000));
+  await leaveBattle(page, fingers);
+  await waitFor('the offline alert', 20, () => objectOf(page, 'youAreOffline'));
+  await new Promise((r) => setTimeout(r, 2000));  // the menu's buttons have come in (the alert stays 10 s)
+  await page.screenshot({ path: path.join(screenshotsAt, 'web-offline.png') });
+  say('network cut: the game started from the kept copy (first frame ' + Math.round(firstFrameMs) +
+      ' ms) and showed the offline alert');
+  return firstFrameMs;
+}
+
+// Held sideways, a phone's page asks to be turned upright.
+async function checkLandscape(page) {
+  await page.setViewport({ ...phone, width: phone.height, height: phone.width, isLandscape: true });
+  const shown = await waitFor('the hint to turn the phone', 10, () =>
+    page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none'));
+  if (!shown) fail('no hint to turn the phone upright');
+  await page.screenshot({ path: path.join(screenshotsAt, 'web-landscape.png') });
+  await page.setViewport(phone);
+  say('held sideways, the page asks to turn the phone upright');
+}
+
 async function main() {
   if (!siteDir || !fs.existsSync(path.join(siteDir, 'index.html'))) fail('no page at ' + siteDir + ' (scripts/web build makes it)');
   fs.mkdirSync(screenshotsAt, { recursive: true });
   const sizes = downloadSizes(siteDir);
+  const total = Object.values(sizes).reduce((sum, s) => sum + s.sent, 0);
+  for (const [name, s] of Object.entries(sizes)) say(`download ${name}: ${s.bytes} bytes (${s.sent} as sent)`);
+  say(`the whole site as sent: ${total} bytes (at most ${firstVisitLimit})`);
+  if (total > firstVisitLimit) fail('the site weighs ' + total + ' bytes compressed, more than ' + firstVisitLimit);
   const started = await startBrowser();
   if (!started.browser) {
     console.log('page test: skipped: ' + started.why);
     process.exit(0);
   }
   const { browser } = started;
-  const server = await serve(path.resolve(siteDir));
+  const { server, state: site } = await serve(path.resolve(siteDir));
   const url = 'http://127.0.0.1:' + server.address().port + '/';
   try {
     const { page, firstFrameMs } = await openPage(browser, url);
@@ -291,21 +529,35 @@ async function main() {
       const info = c && c.getExtension('WEBGL_debug_renderer_info');
       return info ? c.getParameter(info.UNMASKED_RENDERER_WEBGL) : (c ? 'webgl' : 'none');
     });
-    say('page loaded; first frame ' + Math.round(firstFrameMs) + ' ms after navigation (GL: ' + gl + ')');
+    say('first visit: first frame ' + Math.round(firstFrameMs) + ' ms after navigation (GL: ' + gl + ')');
 
     await waitFor('the menu', 30, async () => (await sceneOf(page)) === 'mainManu');
+    await checkTouchOnly(page);
+    const kept = await offlineCopyKept(page);
+    if (site.bytes > firstVisitLimit) fail('the first visit downloaded ' + site.bytes + ' bytes');
+    say('first visit downloaded ' + site.bytes + ' bytes, the service worker\'s copy included (' + kept.join(', ') + ')');
+
     const soundBefore = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
     await passTutorial(page, fingers);
     const soundAfter = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
     say('sound before the first touch: ' + soundBefore + ', after it: ' + soundAfter);
     if (soundAfter !== 'running') fail('the sound did not start with the first touch');
+    await checkNoQuit(page);
     await page.screenshot({ path: path.join(screenshotsAt, 'web-menu.png') });
+    const music = await turnMusicDown(page, fingers);
+    const defaultMusic = 11;
+    if (music === defaultMusic) fail('the drag on the music slider changed nothing');
+
+    // No quit: the page goes as a reload takes it.
+    const repeatFirstFrameMs = await reloadPage(page);
+    const musicReloaded = Number((await report(page)).store.musicVolume);
+    say('music volume set to ' + music + ', after the reload ' + musicReloaded + '; repeat visit first frame ' +
+        Math.round(repeatFirstFrameMs) + ' ms (from the service worker\'s copy)');
+    if (musicReloaded !== music) fail('the reload lost the music volume');
+    if (await objectOf(page, 'words')) fail('the tutorial came back after the reload');
     const walletAtStart = killPointsOf(await report(page));
 
-    await tapButton(page, fingers, 'clickOnPlay');
-    await tapButton(page, fingers, 'loadKillerMod');
-    await waitFor('the kill mode', 60, async () => (await sceneOf(page)) === 'killMod');
-    await tapButton(page, fingers, 'killModStartButton');
+    await startKillMode(page, fingers);
     const battle = await play(page, fingers);
     await page.screenshot({ path: path.join(screenshotsAt, 'web-battle.png') });
     const objects = battle.after.objects || {};
@@ -326,19 +578,24 @@ async function main() {
     if (synced.failed) fail('a copy of the save to the browser storage failed');
     const walletSaved = killPointsOf(await report(page));
 
-    await page.reload({ waitUntil: 'load' });
-    await waitFor('the first frame after the reload', 120, () =>
-      page.evaluate(() => typeof Module !== 'undefined' && Module.page && Module.page.firstFrameAt));
-    await waitFor('the menu after the reload', 30, async () => (await sceneOf(page)) === 'mainManu');
+    await reloadPage(page);
     const walletReloaded = killPointsOf(await report(page));
     say('kill points before the battle ' + walletAtStart + ', saved ' + walletSaved + ', after the reload ' + walletReloaded);
     if (walletReloaded !== walletSaved || !(walletReloaded > walletAtStart)) fail('the reloaded page lost the save');
-    if (await buttonPlace(page, 'tutorialNextButton', '1')) fail('the tutorial came back after the reload');
 
     await checkHiddenPageSaves(browser, page);
+    const second = await checkSecondTab(browser, page, url, walletReloaded);
+    await checkLandscape(second);
+    const offlineFirstFrameMs = await checkOffline(second, site);
+    await second.setOfflineMode(false);
+    site.cut = false;
+    const builds = await checkNewBuild(second, site);
+    await second.close();  // the next page takes the game over
+    site.folder = path.resolve(siteDir);
+    for (const folder of builds) fs.rmSync(folder, { recursive: true, force: true });
     await measureBusyBattle(browser, url);
-    for (const [name, s] of Object.entries(sizes))
-      say(`download ${name}: ${s.bytes} bytes (${s.gzip} gzip-compressed)`);
+    say(`first frame: first visit ${Math.round(firstFrameMs)} ms, repeat visit ${Math.round(repeatFirstFrameMs)} ms, ` +
+        `offline ${Math.round(offlineFirstFrameMs)} ms`);
     say('passed');
   } finally {
     server.close();

@@ -104,7 +104,9 @@ void shipFrame(Painter& p) {
     p.fill(Shape::ring({0, 0}, 41, 2), engine::withAlpha(palette::white, 0.35f));
 }
 
-void feather(Painter& p) {
+}  // namespace
+
+void paintFeather(Painter& p) {
     const Shape vane = Shape::ellipse({0, 4}, 16, 42).turned(-28);
     p.glow(vane, engine::withAlpha(rgb(0xfff0b0), 0.35f), 10);
     part(p, vane, rgb(0xffd45a));
@@ -114,8 +116,6 @@ void feather(Painter& p) {
         p.fill(Shape::capsule({t * 0.5f - 6, t}, {t * 0.5f + 10, t + 8}, 0.8f), engine::withAlpha(rgb(0xb07a1a), 0.7f));
     }
 }
-
-}  // namespace
 
 void registerMenu() {
     // Wide buttons (4:1), chips (2.5:1), toasts (5.5:1), cards.
@@ -148,7 +148,7 @@ void registerMenu() {
     });
     engine::SpriteRegistry::add("menuLevelDot", 96, 96, 1, levelDot);
     engine::SpriteRegistry::add("menuShipFrame", 160, 160, 1, shipFrame);
-    engine::SpriteRegistry::add("menuFeather", 160, 160, 1, feather);
+    engine::SpriteRegistry::add("menuFeather", 160, 160, 1, paintFeather);
     engine::SpriteRegistry::add("menuSparkle", 32, 32, 0.2f, sparkle);
     // A dark band that fades out above and below (behind the title).
     engine::SpriteRegistry::add("menuBand", 16, 128, 1, [](Painter& p) {

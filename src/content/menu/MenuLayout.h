@@ -46,6 +46,7 @@ inline constexpr Vec2 kPlayCentre{540, 1030}, kPlaySize{720, 180};
 inline constexpr Vec2 kUpgradesCentre{540, 820}, kStatsCentre{540, 640}, kWideButton{600, 150};
 inline constexpr float kRoundRowY = 420, kRoundCaptionY = 318, kRoundButton = 160;
 inline constexpr float kRoundRowX[3] = {300, 540, 780};   // settings, about, quit
+inline constexpr float kRoundRowTouchX[2] = {420, 660};    // settings, about: a phone's page has no quit
 inline constexpr Vec2 kCaptionChip{190, 56}, kHintChip{640, 64};
 
 // Choice of mode.
@@ -84,6 +85,7 @@ inline constexpr Vec2 kRateCentre{540, 680}, kRateSize{420, 110};  // the store 
 // The controls, in one line under the home page's buttons.
 inline constexpr Vec2 kControlsHelpCentre{540, 110}, kControlsHelpChip{1000, 70};
 inline constexpr const char* kControlsHelp = "arrows: fly   space: fire   X: slow-mo   C: power";
+// With touch and no keyboard the line is not shown: the stick and the buttons explain themselves.
 
 // Tutorial.
 inline constexpr Vec2 kTutorialCardSize{900, 1060};

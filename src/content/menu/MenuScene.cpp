@@ -14,6 +14,7 @@
 #include "content/sounds/SoundManagerObject.h"
 #include "menu/mainManu.h"
 #include "platform/core/World.h"
+#include "platform/device/Application.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEffect.h"
@@ -171,13 +172,18 @@ void homeButtons(World& w, Group& home, mainManu& m, engine::Animator& homeAnima
     const Round row[3] = {{"settingsButton", "buttonSettings", "settingSection", 1, "settings"},
                           {"aboutButton", "menuAbout", "aboutSection", 1, "about"},
                           {"quitButton", "menuQuit", "appClose", {}, "quit"}};
-    for (int i = 0; i < 3; ++i) {
-        home.add(button(w, row[i].name, g, {kRoundRowX[i], kRoundRowY}, {kRoundButton, kRoundButton}, row[i].sprite, &m,
+    // A page cannot be closed by the game: on a phone's page the row has no quit.
+    const bool touchOnly = engine::Application::touchOnly();
+    const int shown = touchOnly ? 2 : 3;
+    for (int i = 0; i < shown; ++i) {
+        const float x = touchOnly ? kRoundRowTouchX[i] : kRoundRowX[i];
+        home.add(button(w, row[i].name, g, {x, kRoundRowY}, {kRoundButton, kRoundButton}, row[i].sprite, &m,
                         row[i].operation, row[i].arg).gameObject());
-        home.add(chip(w, std::string(row[i].caption) + "Caption", g, {kRoundRowX[i], kRoundCaptionY}, kCaptionChip,
+        home.add(chip(w, std::string(row[i].caption) + "Caption", g, {x, kRoundCaptionY}, kCaptionChip,
                       row[i].caption, kCaptionFont));
     }
-    home.add(chip(w, "controlsHelp", g, kControlsHelpCentre, kControlsHelpChip, kControlsHelp, kCaptionFont));
+    if (!touchOnly)
+        home.add(chip(w, "controlsHelp", g, kControlsHelpCentre, kControlsHelpChip, kControlsHelp, kCaptionFont));
 }
 
 void modeChoice(World& w, Group& modes, mainManu& m) {
@@ -302,13 +308,23 @@ void tutorial(World& w, GameObject& canvas, mainManu& m) {
         const char* words;
         const char* next;
     };
-    const Step steps[3] = {
+    const Step withKeys[3] = {
         {"steer", "joystickBase",
          "Drag the stick low to fly, push it up to stop and aim the gun. On a keyboard: the arrows, up to aim.", "NEXT"},
         {"shoot", "buttonFire",
          "Tap fire to shoot (space). Slow motion (X) buys a calm second; a caught power waits on its button (C).",
          "NEXT"},
         {"grow", "buttonShop", "Kill points are your money: spend them on upgrades and new ships.", "LET'S GO"}};
+    // With no keyboard to speak of, only the stick and the buttons under the thumbs.
+    const Step withTouch[3] = {
+        {"steer", "joystickBase",
+         "Drag the stick low with your thumb to fly; push it up to stop and aim the gun.", "NEXT"},
+        {"shoot", "buttonFire",
+         "Tap the fire button to shoot. The slow-motion button buys a calm second; a caught power waits on its "
+         "button until you tap it.",
+         "NEXT"},
+        withKeys[2]};
+    const Step* steps = engine::Application::touchOnly() ? withTouch : withKeys;
     for (int k = 0; k < 3; ++k) {
         GameObject& s = stretched(w, "step" + std::to_string(k + 1), t);
         picture(w, "card", s, kCardCentre, kTutorialCardSize, "menuCard");

@@ -6,6 +6,7 @@ namespace engine {
 
 namespace {
 int g_targetFrameRate = 60;
+bool g_touchOnly = false;
 }
 
 void Application::quit() {
@@ -14,5 +15,8 @@ void Application::quit() {
 
 void Application::setTargetFrameRate(int framesPerSecond) { g_targetFrameRate = framesPerSecond; }
 int Application::targetFrameRate() { return g_targetFrameRate; }
+
+void Application::setTouchOnly(bool touchOnly) { g_touchOnly = touchOnly; }
+bool Application::touchOnly() { return g_touchOnly; }
 
 }  // namespace engine

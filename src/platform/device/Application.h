@@ -11,6 +11,12 @@ public:
     // Frames per second the backend aims for; 0 or less: as fast as the display goes.
     static void setTargetFrameRate(int framesPerSecond);
     static int targetFrameRate();
+
+    // The player has a touch screen and no keyboard (a phone's browser says so): the game
+    // then speaks of the stick and its buttons only, and offers no quit, which a page lacks.
+    // False unless the platform sets it.
+    static void setTouchOnly(bool touchOnly);
+    static bool touchOnly();
 };
 
 }  // namespace engine

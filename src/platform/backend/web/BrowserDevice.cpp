@@ -2,12 +2,16 @@
 
 #include <emscripten.h>
 
+#include "platform/device/Application.h"
 #include "platform/device/LinkOpener.h"
 #include "platform/device/NetworkReachability.h"
 
 namespace engine {
 
 namespace {
+
+// The page decides: a touch screen with no mouse is a phone's (or a tablet's) page.
+bool browserTouchOnly() { return EM_ASM_INT({ return featherstormTouchOnly(); }) != 0; }
 
 bool browserOnline() { return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0; }
 
@@ -26,6 +30,7 @@ bool openInNewTab(const std::string& url) {
 void useBrowserDevice() {
     NetworkReachability::setJudge(browserOnline);
     LinkOpener::setOpener(openInNewTab);
+    Application::setTouchOnly(browserTouchOnly());
 }
 
 }  // namespace engine

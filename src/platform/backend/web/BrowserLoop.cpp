@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include "platform/backend/sdl/SdlBackend.h"
-#include "platform/backend/web/BrowserDevice.h"
 #include "platform/backend/web/BrowserPage.h"
 #include "platform/backend/web/BrowserStorage.h"
 #include "platform/core/Json.h"
@@ -69,7 +68,6 @@ void runInBrowser(std::unique_ptr<SdlBackend> sdl, World& world) {
     kept = std::move(sdl);
     browserPage() = {kept.get(), &world};
     keepSavesInBrowser();
-    useBrowserDevice();
     Report::addSection("browser", [](World&) { return frameWorkReport(); });
     // 0: the browser's own display refresh; true: never return, so main's locals live on.
     emscripten_set_main_loop(frame, 0, true);

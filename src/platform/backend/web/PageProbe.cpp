@@ -1,6 +1,7 @@
 // What the page test may ask the running game, as JSON text: the same report the desktop
-// game writes with --report, and where on the page a finger finds a button or the stick, so
-// that the test taps the page like a player instead of reading its pixels.
+// game writes with --report, where on the page a finger finds a button, the stick or any
+// shown object, and what a shown object says, so that the test taps and reads the page like
+// a player instead of reading its pixels.
 #include <emscripten.h>
 
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -70,6 +72,19 @@ EMSCRIPTEN_KEEPALIVE const char* featherstorm_button(const char* operation, cons
     const engine::OpArg value = arg.empty() ? engine::OpArg{} : engine::InputScript::parseArgument(arg);
     engine::Button* button = world ? engine::clickableBoundTo(*world, operation, value) : nullptr;
     return engine::answer(button ? engine::pageRect(button->gameObject()) : engine::Json());
+}
+
+// The shown scene object of that name: where it is on the page and the first text in it
+// ("" for none), or null when none is shown.
+EMSCRIPTEN_KEEPALIVE const char* featherstorm_object(const char* name) {
+    engine::World* world = engine::browserPage().world;
+    engine::GameObject* object = world && name ? world->find(name) : nullptr;
+    if (!object) return engine::answer(engine::Json());
+    engine::Json json = engine::Json::object();
+    json["place"] = engine::pageRect(*object);
+    const engine::Text* text = object->getComponentInChildren<engine::Text>();
+    json["text"] = text ? text->text() : std::string();
+    return engine::answer(json);
 }
 
 // The area where a drag moves the stick, or null when no stick is shown.
