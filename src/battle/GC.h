@@ -106,6 +106,6 @@ private:
     engine::Sequence waitForSecOnly();
     void shake(float magnitude, float roughness, float fadeIn, float fadeOut);
 
-    std::vector<engine::GameObject*> enemy;
-    std::vector<engine::GameObject*> bullet;
+    engine::RefList<engine::GameObject> enemy;
+    engine::RefList<engine::GameObject> bullet;
 };
