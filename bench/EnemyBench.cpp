@@ -1,6 +1,6 @@
 // Headless frame cost of a crowded battle: 50 birds of every kind crossing and firing, and
 // 2,000 enemy shots of every kind in flight. Reports milliseconds per frame, with the time
-// spent inside Box2D's own step and in looking up the shots shown apart from the rest (the
+// spent inside Box2D's own step and in finding what touches shown apart from the rest (the
 // game and the engine), beside the cost of the same sensors in a bare Box2D world.
 #include "BattleSetup.h"
 #include <benchmark/benchmark.h>
@@ -81,12 +81,12 @@ void BM_CrowdedBattle(benchmark::State& state) {
         }
         const double n = static_cast<double>(std::max(1LL, frames));
         const double box2d = world.physics().box2dSeconds();
-        const double crowd = world.physics().crowdSeconds();
+        const double search = world.physics().searchSeconds();
         state.counters["ms_per_frame"] = seconds * 1e3 / n;
         state.counters["box2d_step_ms_per_frame"] = box2d * 1e3 / n;
         state.counters["box2d_share_pct"] = seconds > 0 ? 100 * box2d / seconds : 0;
-        state.counters["shot_search_ms_per_frame"] = crowd * 1e3 / n;
-        state.counters["rest_ms_per_frame"] = (seconds - box2d - crowd) * 1e3 / n;
+        state.counters["contact_search_ms_per_frame"] = search * 1e3 / n;
+        state.counters["rest_ms_per_frame"] = (seconds - box2d - search) * 1e3 / n;
         state.counters["birds"] = birds / n;
         state.counters["shots"] = shots / n;
         state.counters["shots_replaced_per_frame"] = static_cast<double>(next) / static_cast<double>(frames + 120);
@@ -133,7 +133,14 @@ void BM_CrowdedBattleBareBox2D(benchmark::State& state) {
                 def.angle = o->transform().eulerAngles().z * engine::kDegToRad;
                 body = bare.CreateBody(&def);
             }
-            c->createFixture(*body, c->transform().lossyScale());
+            std::unique_ptr<b2Shape> shape = c->makeShape(c->transform().lossyScale());
+            if (!shape) continue;
+            b2FixtureDef fd;
+            fd.shape = shape.get();
+            fd.isSensor = true;
+            fd.filter.categoryBits = c->category();
+            fd.filter.maskBits = c->mask();
+            body->CreateFixture(&fd);
         }
         if (!body) continue;
         b2Vec2 move{0, 0};

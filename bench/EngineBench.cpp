@@ -1,16 +1,14 @@
 // Headless frame cost of the engine: objects that each carry a behaviour, a circle trigger
 // and a moving transform. Reports the cost per object per frame, with the time spent inside
-// Box2D's own step shown apart from the engine's share. The same field runs three ways: as the
-// game runs it (the colliders on the grid), with Box2D holding the colliders on bodies put in
-// place before each step (the peer), and without colliders (what the objects cost without
+// Box2D's own step and the search for what touches shown apart from the engine's share. The same
+// field runs two ways: as the game runs it, and without colliders (what the objects cost without
 // physics, which shows how much of the growth with the field's size is memory alone).
 //
 // The frames that are measured run in functions of their own, so that an instruction count
 // can be limited to them, which no other load on the machine changes:
 //   valgrind --tool=callgrind --toggle-collect='*measuredFrame*' featherstorm_bench
 //       --benchmark_filter='BM_HeadlessFrame/objects:20000/way:1'
-// ('*box2dFrame*' for way:2), and '*destroyingFrame*' (or '*plainFrame*') for
-// BM_DestroyEveryCollider.
+// and '*destroyingFrame*' (or '*plainFrame*') for BM_DestroyEveryCollider.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -68,11 +66,10 @@ void buildField(engine::World& w, int count, Field field = Field::Colliders) {
 }
 
 [[gnu::noinline]] void measuredFrame(engine::World& w, float dt) { w.step(dt); }
-[[gnu::noinline]] void box2dFrame(engine::World& w, float dt) { w.step(dt); }
 [[gnu::noinline]] void plainFrame(engine::World& w, float dt) { w.step(dt); }
 [[gnu::noinline]] void destroyingFrame(engine::World& w, float dt) { w.step(dt); }
 
-enum class Way { Plain, Grid, Box2D };
+enum class Way { Plain, Colliders };
 
 void BM_HeadlessFrame(benchmark::State& state) {
     engine::Log::setEcho(false);
@@ -80,7 +77,6 @@ void BM_HeadlessFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const Way way = static_cast<Way>(state.range(1));
     engine::World world;
-    world.physics().setPlacedCollidersInBox2D(way == Way::Box2D);
     world.scenes().add(0, "field", [count, way](engine::World& w) {
         buildField(w, count, way == Way::Plain ? Field::Plain : Field::Colliders);
     });
@@ -92,7 +88,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
     double seconds = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        (way == Way::Box2D ? box2dFrame : measuredFrame)(world, 1.0f / 60);
+        measuredFrame(world, 1.0f / 60);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         ++frames;
     }
@@ -102,7 +98,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
     state.counters["total_ns_per_obj_frame"] = totalNs;
     state.counters["box2d_step_ns_per_obj_frame"] = box2dNs;
     state.counters["engine_ns_per_obj_frame"] = totalNs - box2dNs;
-    state.counters["grid_search_ns_per_obj_frame"] = world.physics().gridSeconds() * nsPerObjectFrame;
+    state.counters["contact_search_ns_per_obj_frame"] = world.physics().searchSeconds() * nsPerObjectFrame;
 }
 
 // The field of 1,000 objects in each of several worlds stepped one after another: the engine's
@@ -172,8 +168,7 @@ void BM_DestroyEveryCollider(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_HeadlessFrame)
-    ->ArgsProduct({{100, 1000, 5000, 20000, 80000}, {static_cast<int>(Way::Grid), static_cast<int>(Way::Box2D),
-                                              static_cast<int>(Way::Plain)}})
+    ->ArgsProduct({{100, 1000, 5000, 20000, 80000}, {static_cast<int>(Way::Colliders), static_cast<int>(Way::Plain)}})
     ->ArgNames({"objects", "way"})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeadlessFrameInWorlds)->Arg(1)->Arg(20)->ArgName("worlds")->Unit(benchmark::kMicrosecond);

@@ -22,7 +22,39 @@ engine::Template placedShot() {
     });
 }
 
+// Counts the blasts that reach the object it is on.
+struct BlastCount : engine::Behaviour {
+    int blasts = 0;
+    void onTriggerBegin(engine::Collider& other) override {
+        if (other.compareTag("bombBiredKiller")) ++blasts;
+    }
+};
+
 }  // namespace
+
+// The hull's line has three parts and the blast covers them all while the bomb drifts on and
+// the boss follows the ship: still one blast, five hits.
+TEST(Boss2Test, AThrownBombTakesFiveHits) {
+    BossFixture f;
+    Boss2& b = f.boss2();
+    b.chooseAttack = 0;  // not in its white pause
+    auto& seen = b.gameObject().addComponent<BlastCount>();
+    f.putShipAt(-1.5f);
+    f.game.stepFrames(30);
+    const int before = b.currentBulletHit;
+    f.ui().whatPowerUse = 2;
+    f.ui().bombEnable();
+    ASSERT_TRUE(f.game.press("powerUse"));
+    engine::GameObject& bomb = *f.ui().bomb;
+    ASSERT_TRUE(f.game.stepUntil([&] { return bomb.activeSelf() && bomb.child(3).activeSelf(); }, 600));
+    for (float x : {1.5f, -2.0f, 0.5f}) {  // the boss slides under the blast as it follows
+        f.putShipAt(x);
+        f.game.stepFrames(20);
+    }
+    ASSERT_TRUE(f.game.stepUntil([&] { return !bomb.activeSelf(); }, 600));
+    EXPECT_EQ(seen.blasts, 1);
+    EXPECT_EQ(b.currentBulletHit - before, 5);
+}
 
 TEST(Boss2Test, ShotsDuringTheWhitePauseCountNothingAndCauseNoEffects) {
     BossFixture f;

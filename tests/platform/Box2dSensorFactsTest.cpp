@@ -1,6 +1,5 @@
-// What the installed Box2D reports for sensors, which the physics layer is built around:
-// every body is dynamic and never sleeps, and objects moved by their transform are put in
-// place before each step.
+// What the installed Box2D reports for sensors, which the Box2D world the contact tests hold the
+// game to is built around: every body is dynamic and never sleeps.
 #include <gtest/gtest.h>
 
 #include <box2d/box2d.h>

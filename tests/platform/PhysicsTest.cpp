@@ -173,7 +173,7 @@ TEST(Physics, HandlersSeeTheOtherObjectsTagAndBothRunEvenIfOneDestroys) {
     game.world().step(1.0f / 60);  // the first physics step happens in the second frame
     EXPECT_FALSE(a);
     EXPECT_FALSE(b);
-    EXPECT_EQ(game.world().physics().bodyCount(), 0);
+    EXPECT_EQ(game.world().physics().colliderCount(), 0);
 }
 
 TEST(Physics, GravityAndImpulsesMoveABody) {
@@ -221,7 +221,7 @@ TEST(Physics, AnImpulseGivenAsTheObjectWakesMovesItByItsMass) {
     }
 }
 
-TEST(Physics, BodiesGoWithTheirObjects) {
+TEST(Physics, CollidersGoWithTheirObjects) {
     HeadlessGame game;
     GameObject* o = nullptr;
     game.loadScene([&](engine::World& w) {
@@ -229,10 +229,10 @@ TEST(Physics, BodiesGoWithTheirObjects) {
         o->addComponent<engine::CircleCollider>(0.2f);
     });
     game.stepFrames(2);
-    EXPECT_EQ(game.world().physics().bodyCount(), 1);
+    EXPECT_EQ(game.world().physics().colliderCount(), 1);
     game.world().destroy(o);
     game.stepFrames(2);
-    EXPECT_EQ(game.world().physics().bodyCount(), 0);
+    EXPECT_EQ(game.world().physics().colliderCount(), 0);
 }
 
 TEST(Physics, FilteredKindsNeverTouchButStillTouchEverythingElse) {

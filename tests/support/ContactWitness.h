@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -67,20 +66,6 @@ inline std::string numbered(const char* prefix, int i) { return std::string(pref
 
 inline engine::Vec3 randomPoint(float half) {
     return {engine::Random::range(-half, half), engine::Random::range(-half, half), 0};
-}
-
-using ContactFrames = std::vector<std::vector<std::string>>;
-
-// Steps the game a frame at a time, keeping each frame's contacts in sorted order.
-inline ContactFrames recordContacts(HeadlessGame& game, std::vector<std::string>& events, int frameCount) {
-    ContactFrames frames;
-    for (int f = 0; f < frameCount; ++f) {
-        events.clear();
-        game.stepFrames(1);
-        std::sort(events.begin(), events.end());
-        frames.push_back(events);
-    }
-    return frames;
 }
 
 }  // namespace testing_support

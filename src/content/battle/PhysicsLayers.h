@@ -7,9 +7,8 @@
 // Which kinds of the battle may touch. Birds and enemy shots mean nothing to each other or to
 // their own kind; everything else (the ship, its shield, laser and shots, the border, the
 // bomb, the meteors, the drops, the triangles) touches everything. The filter alone only turns
-// a pair down after Box2D's broad phase has paired it, so in a sky of two thousand shots the
-// shots would still be paired with every neighbour: they are a crowd, kept out of Box2D and
-// looked up only by what may touch them.
+// a pair down after the grid has paired it, so in a sky of two thousand shots the shots would
+// still be paired with every neighbour: they are a crowd, looked up only by what may touch them.
 namespace battle {
 
 inline constexpr std::uint16_t kLayerDefault = 0x0001;

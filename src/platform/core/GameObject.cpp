@@ -25,16 +25,19 @@ bool GameObject::compareTag(const std::string& t) const {
     return tag_ == t;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
+void GameObject::refreshActiveInHierarchy() {
+    const Transform* p = transform_.parent();
+    const bool now = activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (Transform* c : transform_.children()) c->gameObject().refreshActiveInHierarchy();
 }
 
 void GameObject::setActive(bool on) {
     if (activeSelf_ == on) return;
     bool was = activeInHierarchy();
     activeSelf_ = on;
+    refreshActiveInHierarchy();
     bool now = activeInHierarchy();
     if (was != now && !dormant_) world_.onActiveChanged(*this, now);
 }

@@ -31,7 +31,8 @@ public:
     bool compareTag(const std::string& t) const;
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept as activation changes up the tree: asked for every collider and behaviour of a frame.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool on);
 
     Transform& transform() { return transform_; }
@@ -84,13 +85,17 @@ public:
 private:
     friend class World;
     friend class Component;
+    friend class Transform;
     void attach(std::unique_ptr<Component> c);
+    // Works out activeInHierarchy_ afresh from the parent's, and the children's after it.
+    void refreshActiveInHierarchy();
 
     World& world_;
     ComponentKinds& kinds_;  // the world's
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // this object and every one above it active
     bool dormant_ = false;   // built but not yet woken (inside a scene build or a template copy)
     bool destroyRequested_ = false;
     bool kept_ = false;      // survives scene loads

@@ -123,6 +123,7 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
         setEulerAngles(worldEuler);
         localScale_ = parent_ ? unscaled(worldScale, parent_->lossyScale()) : worldScale;
     }
+    gameObject().refreshActiveInHierarchy();
 }
 
 Transform* Transform::find(const std::string& childName) const {

@@ -20,19 +20,6 @@ b2Vec2 scaledPoint(Vec3 p, Vec3 offset, Vec3 scale) {
 void Collider::onAttached() { world().physics().addCollider(*this); }
 void Collider::onDetached() { world().physics().removeCollider(*this); }
 
-b2Fixture* Collider::createFixture(b2Body& body, Vec3 scale) const {
-    std::unique_ptr<b2Shape> shape = makeShape(scale);
-    if (!shape) return nullptr;
-    b2FixtureDef def;
-    def.shape = shape.get();
-    def.isSensor = true;
-    def.density = kSensorDensity;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    def.filter.categoryBits = category();
-    def.filter.maskBits = mask();
-    return body.CreateFixture(&def);
-}
-
 std::unique_ptr<b2Shape> CircleCollider::makeShape(Vec3 scale) const {
     auto shape = std::make_unique<b2CircleShape>();
     float s = std::max(std::fabs(scale.x), std::fabs(scale.y));

@@ -7,8 +7,6 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
-class b2Body;
-class b2Fixture;
 class b2Shape;
 
 namespace engine {
@@ -26,10 +24,9 @@ public:
     void setOffset(Vec3 o) { offset_ = o; markChanged(); }
 
     // Which colliders may touch at all: two touch only when each one's mask holds the other's
-    // category. The filter only turns a pair down once the pair has been found near each other
-    // (by Box2D's broad phase for a rigid body's colliders, by the grid for those moved by their
-    // transform), so kinds kept apart this way still cost that search; a crowd (below) does
-    // not. By default everything touches everything.
+    // category. The filter only turns a pair down once the grid has found the two near each
+    // other, so kinds kept apart this way still cost that search; a crowd (below) does not.
+    // By default everything touches everything.
     std::uint16_t category() const { return category_; }
     std::uint16_t mask() const { return mask_; }
     void setFilter(std::uint16_t category, std::uint16_t mask) {
@@ -38,10 +35,9 @@ public:
         markChanged();
     }
 
-    // A collider of a crowd (the hundreds of enemy shots in a busy sky) is kept out of Box2D:
-    // the few colliders its filter lets it touch look it up in a tree of its own, and it never
-    // touches another collider of the crowd, whatever their filters. Otherwise it touches just
-    // what it would touch in Box2D, with the same contacts.
+    // A collider of a crowd (the hundreds of enemy shots in a busy sky) never touches another
+    // collider of the crowd, whatever their filters, and is looked up only by the colliders its
+    // filter lets it touch. Otherwise it touches just what any other collider would.
     bool crowd() const { return crowd_; }
     void setCrowd(bool on) {
         crowd_ = on;
@@ -51,8 +47,6 @@ public:
     // Engine side: the collider's shape at the given scale, in its object's space (none for an
     // edge too short to be one).
     virtual std::unique_ptr<b2Shape> makeShape(Vec3 scale) const = 0;
-    // Engine side: builds the collider's sensor fixture on the object's body at the given scale.
-    b2Fixture* createFixture(b2Body& body, Vec3 scale) const;
 
 protected:
     void markChanged() { ++revision_; }
@@ -61,19 +55,12 @@ protected:
 
 private:
     friend class PhysicsWorld;
-    friend class CrowdTree;
-    friend class TouchGrid;
     Vec3 offset_{};
     std::uint16_t category_ = 0x0001;
     std::uint16_t mask_ = 0xFFFF;
     bool crowd_ = false;
     unsigned revision_ = 0;
-    // Kept by the physics world.
-    b2Fixture* fixture_ = nullptr;
-    int crowdSlot_ = -1;  // its place in the crowd's tree while it is there
-    int gridSlot_ = -1;   // its place on the grid while it is there
-    unsigned builtRevision_ = 0;
-    Vec3 builtScale_{};
+    std::uint32_t slot_ = UINT32_MAX;  // its place in the physics world's table
 };
 
 class CircleCollider : public Collider {

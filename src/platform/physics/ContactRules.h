@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// Box2D's own rules for a pair of sensors, for the colliders kept out of Box2D.
+// Box2D's own rules for a pair of sensors, which the grid keeps.
 
 inline bool isLine(b2Shape::Type t) { return t == b2Shape::e_edge || t == b2Shape::e_chain; }
 

@@ -1,18 +1,20 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <memory>
-#include <unordered_set>
-#include <utility>
+#include <unordered_map>
 #include <vector>
+
+#include <box2d/b2_math.h>
+#include <box2d/b2_shape.h>
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/physics/ContactList.h"
+#include "platform/physics/TouchGrid.h"
 
 class b2World;
 class b2Body;
-class b2Fixture;
 
 namespace engine {
 
@@ -20,16 +22,13 @@ class World;
 class GameObject;
 class Collider;
 class RigidBody;
-class CrowdTree;
-class TouchGrid;
 
-// The 2D physics of a world on Box2D. Each object with colliders has one body; bodies of
-// objects with a RigidBody are Box2D's and move by it when simulated. An object moved only by
-// its transform keeps its colliders on a grid instead, put where the transform says before
-// each step, and colliders of a crowd are kept in a tree of their own (an object with nothing
-// else needs no Box2D body at all); both are looked up before each step by the colliders that
-// may touch them. Contacts that begin are collected, the crowd's first, then the grid's, and
-// handed to the behaviours after the step, when colliders may change again.
+// The 2D physics of a world. Every collider, however it moves, is put where its object stands
+// on one grid before each step and looked up there (TouchGrid), and the pairs that touch are
+// kept in one list by the colliders' ids (ContactList): an id is a place in the table of
+// colliders with the generation of that place, so a collider made where another went is
+// never taken for it. Box2D tests whether two shapes overlap, and moves the bodies of objects
+// with a RigidBody by gravity, velocity and impulses.
 class PhysicsWorld {
 public:
     explicit PhysicsWorld(World& world);
@@ -42,95 +41,79 @@ public:
     void addBody(RigidBody& rb);
     void removeBody(RigidBody& rb);
 
-    // One physics step: place bodies, step Box2D, move simulated objects, report contacts.
+    // One physics step: find what touches where everything stands, move the rigid bodies,
+    // tell the contacts that began.
     void step(float dt);
-
-    // Box2D holds the colliders of objects moved by their transform too, each on a body put in
-    // place before each step, as the measure the grid is held to (tests and benchmarks).
-    void setPlacedCollidersInBox2D(bool on) { placedInBox2D_ = on; }
 
     Vec3 gravity() const { return gravity_; }
     void setGravity(Vec3 g);
 
-    // Seconds spent inside Box2D's own step, looking up the crowd and searching the grid,
-    // since the last reset (for the benchmarks).
+    // Seconds spent inside Box2D's own step and in finding what touches (the grid and the
+    // contact list), since the last reset (for the benchmarks).
     double box2dSeconds() const { return box2dSeconds_; }
-    double crowdSeconds() const { return crowdSeconds_; }
-    double gridSeconds() const { return gridSeconds_; }
-    void resetTiming() { box2dSeconds_ = crowdSeconds_ = gridSeconds_ = 0; }
-    // Objects with a body: Box2D's, or a place on the grid.
-    int bodyCount() const;
-    int crowdCount() const;
-
-    // Box2D, the crowd's tree and the grid call these as contacts begin and end.
-    void contactBegan(b2Fixture* a, b2Fixture* b);
-    void contactEnded(b2Fixture* a, b2Fixture* b);
-    void contactBegan(Collider* a, Collider* b);
-    void contactEnded(Collider* a, Collider* b);
+    double searchSeconds() const { return searchSeconds_; }
+    void resetTiming() { box2dSeconds_ = searchSeconds_ = 0; }
+    // How many colliders the world holds.
+    int colliderCount() const { return static_cast<int>(slots_.size() - freeSlots_.size()); }
 
 private:
-    struct BodyRecord {
+    // A collider's place in the table, with its shape as last built.
+    struct Slot {
+        Collider* collider = nullptr;
+        std::uint32_t generation = 0;
+        std::unique_ptr<b2Shape> shape;
+        unsigned builtRevision = 0;
+        Vec3 builtScale{};
+        bool built = false;
+        bool takingPart = false;  // in the last step
+    };
+    // An object with colliders or a rigid body.
+    struct ObjectRecord {
         GameObject* object = nullptr;
-        std::shared_ptr<LifeToken> objectLife;
-        b2Body* body = nullptr;
-        std::vector<Collider*> colliders;
+        std::vector<std::uint32_t> colliders;  // their slots
         RigidBody* rigidBody = nullptr;
-        size_t slot = 0;  // its place in order_
-        Vec3 placedAt{};
+        b2Body* body = nullptr;  // Box2D's, for the rigid body
+        size_t place = 0;        // in order_
+        Vec3 placedAt{};         // where the body was last put
         float placedAngle = 0;
+        float angle = 0;  // the turn `rotation` was made for, in degrees
+        b2Rot rotation{0};
         bool placed = false;
-        bool weighedByCrowd = false;  // its body's mass counts colliders Box2D does not hold
         bool reweigh = false;
     };
-    using Pair = std::pair<const Collider*, const Collider*>;
-    struct PairHash {
-        size_t operator()(const Pair& p) const;
-    };
-    static Pair orderedPair(const Collider* a, const Collider* b);
-    enum class Home { Box2D, Crowd, Grid };
 
-    BodyRecord& recordFor(GameObject& object);
+    ObjectRecord& recordFor(GameObject& object);
     void dropRecordIfEmpty(std::uint64_t objectId);
-    static bool built(const Collider& c);
-    static Home builtIn(const Collider& c);
-    Home homeFor(const BodyRecord& r, const Collider& c) const;
-    void releaseBody(BodyRecord& r);
     void compactOrder();
-    void syncBody(BodyRecord& r);
-    void syncFixtures(BodyRecord& r, bool simulating);
-    void build(BodyRecord& r, Collider& c, Vec3 scale);
-    void unbuild(Collider& c, bool keepTouching);
-    void destroyFixture(Collider& c, bool keepTouching);
-    void weigh(BodyRecord& r);
-    void searchCrowd();
-    void searchGrid();
-    void writeBack(BodyRecord& r);
+    std::uint64_t idOf(std::uint32_t slot) const;
+    Collider* colliderOf(std::uint64_t id) const;
+    void placeColliders(ObjectRecord& r);
+    void syncBody(ObjectRecord& r, bool simulating);
+    void weigh(ObjectRecord& r);
+    void writeBack(ObjectRecord& r);
+    void findContacts();
     void dispatchContacts();
 
     World& world_;
     std::unique_ptr<b2World> b2world_;
-    std::unique_ptr<class ContactRelay> relay_;
-    std::unique_ptr<CrowdTree> crowd_;
-    std::unique_ptr<TouchGrid> grid_;
-    bool placedInBox2D_ = false;
-    std::unordered_map<std::uint64_t, std::unique_ptr<BodyRecord>> records_;
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::unordered_map<std::uint64_t, std::unique_ptr<ObjectRecord>> records_;
     // Records in the order they were made, for repeatable runs. A dropped record leaves a hole,
     // closed at the next step, so that dropping thousands at once costs no more than one each.
-    std::vector<BodyRecord*> order_;
+    std::vector<ObjectRecord*> order_;
     size_t holes_ = 0;
-    std::vector<b2Fixture*> fixtures_, gridSearchers_;  // Box2D's this step, and those that may touch the grid
-    std::vector<BodyRecord*> simulated_;                // records with rigid bodies this step
+    std::vector<ObjectRecord*> simulated_;  // records with simulated rigid bodies this step
+    TouchGrid grid_;
+    ContactList contacts_;
+    std::vector<Touch> found_;
     struct Began {
-        Ref<Collider> a, b;
+        Ref<Collider> first, second;
     };
     std::vector<Began> began_;
-    std::unordered_set<Pair, PairHash> touching_;
-    std::unordered_set<Pair, PairHash> lingering_;  // pairs of a collider being rebuilt, still touching until proven apart
-    bool rebuilding_ = false;
     Vec3 gravity_{0, -9.81f, 0};
     double box2dSeconds_ = 0;
-    double crowdSeconds_ = 0;
-    double gridSeconds_ = 0;
+    double searchSeconds_ = 0;
 };
 
 }  // namespace engine

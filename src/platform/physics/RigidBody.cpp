@@ -31,9 +31,9 @@ void RigidBody::setAngularVelocity(float degreesPerSecond) {
 }
 
 void RigidBody::addImpulse(Vec3 impulse) {
-    // A body without its fixtures (its object asleep, or just woken) has no mass yet to take
-    // the impulse; it is given at the next physics step, once the fixtures are back.
-    if (body_ && body_->GetMass() > 0) {
+    // A body not yet weighed (its object asleep, or just woken) has no mass yet to take the
+    // impulse; it is given at the next physics step, once its colliders have weighed it.
+    if (body_ && weighed_) {
         body_->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
         velocity_ = velocity();
     } else {

@@ -31,6 +31,7 @@ protected:
 private:
     friend class PhysicsWorld;
     b2Body* body_ = nullptr;  // set by the physics world while the body exists
+    bool weighed_ = false;    // its body has the mass of its colliders (only while simulated)
     Vec3 velocity_{};
     float angularVelocity_ = 0;
     Vec3 pendingImpulse_{};
