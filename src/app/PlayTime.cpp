@@ -12,6 +12,8 @@ struct PlayTime {
     double inPlay = 0, shipDown = 0, elsewhere = 0;
     int battles = 0;
     std::uint64_t lastBattle = 0;  // the id of the last battle's controller object (ids start at 1)
+    // The battle's controller, looked up again only once it is gone or switched off.
+    engine::Ref<const GC> controller;
 };
 
 PlayTime& tally() {
@@ -23,7 +25,8 @@ PlayTime& tally() {
 void countFrame(engine::World& world) {
     PlayTime& t = tally();
     const double dt = world.clock().unscaledDeltaTime;
-    const GC* gc = world.findComponent<GC>();
+    if (!t.controller || !t.controller->gameObject().activeInHierarchy()) t.controller = world.findComponent<GC>();
+    const GC* gc = t.controller.get();
     const std::uint64_t battle = gc ? gc->gameObject().id() : 0;
     if (battle != 0 && battle != t.lastBattle) ++t.battles;
     t.lastBattle = battle;

@@ -111,6 +111,6 @@ private:
     void shake(float magnitude, float roughness, float fadeIn, float fadeOut);
     engine::Vec3 insideBackground(engine::Vec3 centre, float size) const;
 
-    std::vector<engine::GameObject*> enemy;
-    std::vector<engine::GameObject*> bullet;
+    engine::RefList<engine::GameObject> enemy;
+    engine::RefList<engine::GameObject> bullet;
 };

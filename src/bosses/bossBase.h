@@ -31,7 +31,7 @@ public:
     engine::Color _color{1, 1, 1, 1};  // the boss's colour after the explosion
     bool check = true;                 // the death has not started
     bool itAlive = true;
-    std::vector<engine::GameObject*> bullet;
+    engine::RefList<engine::GameObject> bullet;
     engine::Template bulletParticalEffect;
     engine::Template powerUnlock;  // the power-unlocked notice
     bool zoomIn = false, zoomOut = false;

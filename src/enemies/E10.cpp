@@ -3,7 +3,9 @@
 #include "battle/GC.h"
 #include "services/soundManger.h"
 
-void E10::birdShootPlayer() { startSequence(fireWithDilay()); }
+void E10::birdShootPlayer() {
+    if (burstDue()) startSequence(fireWithDilay());
+}
 
 engine::Sequence E10::fireWithDilay() { return dropBurst(birdShootBullet(8), 4); }
 

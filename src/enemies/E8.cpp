@@ -3,7 +3,9 @@
 #include "battle/GC.h"
 #include "services/soundManger.h"
 
-void E8::birdShootPlayer() { startSequence(fireWithDilay()); }
+void E8::birdShootPlayer() {
+    if (burstDue()) startSequence(fireWithDilay());
+}
 
 engine::Sequence E8::fireWithDilay() { return dropBurst(birdShootBullet(6), 3); }
 

@@ -3,7 +3,9 @@
 #include "battle/GC.h"
 #include "services/soundManger.h"
 
-void E9::birdShootPlayer() { startSequence(fireWithDilay()); }
+void E9::birdShootPlayer() {
+    if (burstDue()) startSequence(fireWithDilay());
+}
 
 engine::Sequence E9::fireWithDilay() { return dropBurst(birdShootBullet(7), 3); }
 

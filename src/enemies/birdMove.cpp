@@ -138,11 +138,14 @@ bool birdMove::fireOnceWithin(float range, const engine::Template& shot) {
 }
 
 // The window compares whole numbers truncated toward zero, so it is wider near the centre.
-engine::Sequence birdMove::dropBurst(engine::Template shot, int drops) {
-    if (!_playerMove) co_return;
+bool birdMove::burstDue() const {
+    if (!_playerMove) return false;
     const int ship = static_cast<int>(_playerMove->pos.x);
     const int bird = static_cast<int>(transform().position().x);
-    if (ship < bird - 2 || ship > bird + 2 || noOfFire > 0) co_return;
+    return ship >= bird - 2 && ship <= bird + 2 && noOfFire <= 0;
+}
+
+engine::Sequence birdMove::dropBurst(engine::Template shot, int drops) {
     dropOne(shot);
     ++noOfFire;
     for (int k = 1; k < drops - 1; ++k) {

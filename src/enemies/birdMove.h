@@ -57,7 +57,9 @@ protected:
     // in the frame it fires.
     bool fireOnceWithin(float range, const engine::Template& shot);
     engine::GameObject* shootFromHere(const engine::Template& shot);
-    // The drop-burst rule, one run: `drops` shots 0.2 s apart while the ship is under the bird.
+    // The drop-burst rule: a run is due while the ship is under the bird and no run goes on;
+    // one run drops `drops` shots 0.2 s apart.
+    bool burstDue() const;
     engine::Sequence dropBurst(engine::Template shot, int drops);
 
     void singleHitContact(engine::Collider& other, const Kill& kill, std::initializer_list<const engine::Clip*> sounds);

@@ -51,7 +51,7 @@ public:
     bool oneTimeCheckBaby = true;
     bool check = true;
     bool check2 = true;
-    std::vector<engine::GameObject*> enemy, bullet;
+    engine::RefList<engine::GameObject> enemy, bullet;
     engine::Ref<engine::GameObject> bossHealthSystem;
     engine::Ref<engine::Image> bossHealthBar;
     engine::Ref<engine::GameObject> theEndPanel;

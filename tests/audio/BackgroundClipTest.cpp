@@ -5,8 +5,10 @@
 #include <cmath>
 #include <future>
 #include <stdexcept>
+#include <vector>
 
 #include "content/sounds/GameSounds.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/audio/MusicStream.h"
 
 using namespace engine;
@@ -80,9 +82,11 @@ TEST(BackgroundClip, AClipThatCouldNotBeMadeIsEmptyAndStopsTheStream) {
 // place, and a clip let go while it is still being made waits for its maker.
 TEST(BackgroundClip, TheGamesSoundsAreTheSameWhereverTheyAreMade) {
     EXPECT_EQ(gameSounds().music->samples(), makeMusic()->samples());
-    GameSounds inPlace, behind;
+    EXPECT_EQ(makeMusicWhenNeeded()->samples(), makeMusic()->samples());
+    GameSounds inPlace, behind, later;
     makeEffects(inPlace);
     makeEffectsInBackground(behind);
+    makeEffectsWhenNeeded(later);
     for (Clip GameSounds::*slot :
          {&GameSounds::clickSound, &GameSounds::smallBlast, &GameSounds::smallBlast2, &GameSounds::bigBlast,
           &GameSounds::fire, &GameSounds::enemyEnesialShoot, &GameSounds::whoosh, &GameSounds::playerDamage,
@@ -90,9 +94,39 @@ TEST(BackgroundClip, TheGamesSoundsAreTheSameWhereverTheyAreMade) {
           &GameSounds::cracker, &GameSounds::counterDecrease, &GameSounds::bonusIncrese, &GameSounds::metal,
           &GameSounds::error, &GameSounds::bloodSplash, &GameSounds::electric, &GameSounds::E567drop,
           &GameSounds::E34BulletBlast}) {
-        ASSERT_TRUE(inPlace.*slot && behind.*slot);
+        ASSERT_TRUE(inPlace.*slot && behind.*slot && later.*slot);
         EXPECT_EQ((behind.*slot)->name(), (inPlace.*slot)->name());
         EXPECT_EQ((behind.*slot)->samples(), (inPlace.*slot)->samples()) << (inPlace.*slot)->name();
+        EXPECT_EQ((later.*slot)->samples(), (inPlace.*slot)->samples()) << (inPlace.*slot)->name();
     }
     { const Clip dropped = makeMusicInBackground(); }
+}
+
+// A clip that may never be heard is made only when its samples are first asked for, once.
+TEST(BackgroundClip, AClipMadeWhenNeededIsMadeAtTheFirstAskAndOnlyOnce) {
+    int made = 0;
+    const Clip clip = engine::makeClipWhenNeeded("tick", [&made] {
+        ++made;
+        return std::vector<float>{0.5f, -0.5f};
+    });
+    EXPECT_FALSE(clip->ready());
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(clip->frames(), 2u);
+    EXPECT_TRUE(clip->ready());
+    EXPECT_EQ(clip->samples(), (std::vector<float>{0.5f, -0.5f}));
+    EXPECT_EQ(made, 1);
+}
+
+// Without a sound device the game's music played by the sound manager is never made:
+// playing it without a device asks nothing of its samples.
+TEST(BackgroundClip, ARunThatIsNeverHeardLeavesItsSoundsUnmade) {
+    ASSERT_FALSE(engine::AudioDevice::soundExpected());
+    GameSounds s;
+    makeEffectsWhenNeeded(s);
+    s.music = makeMusicWhenNeeded();
+    engine::MusicStream stream;
+    stream.play(s.music, true, nullptr, 1);
+    engine::AudioDevice::playOnChannel(s.bigBlast, 1, false, 1);
+    EXPECT_FALSE(s.music->ready());
+    EXPECT_FALSE(s.bigBlast->ready());
 }

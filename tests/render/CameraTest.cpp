@@ -58,11 +58,11 @@ TEST(Camera, MainCameraIsTheTaggedOneAndNeverAnInactiveOne) {
     Camera& plain = makeCamera(w, {}, 5, 1);
     Camera& tagged = makeCamera(w, {}, 5, 1);
     tagged.gameObject().setTag("MainCamera");
-    EXPECT_EQ(Camera::main(), &tagged);
+    EXPECT_EQ(Camera::main(w), &tagged);
     tagged.gameObject().setActive(false);
-    EXPECT_EQ(Camera::main(), &plain);
+    EXPECT_EQ(Camera::main(w), &plain);
     plain.setEnabled(false);
-    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::main(w), nullptr);
 }
 
 }  // namespace

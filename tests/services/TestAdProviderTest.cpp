@@ -47,6 +47,7 @@ protected:
 
     TestAdProvider* ads = nullptr;
     World w;
+    World::Scope current{w};  // the game asks for a show inside a frame of this world
     Recorder* rec = nullptr;
 };
 }  // namespace

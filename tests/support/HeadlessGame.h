@@ -48,6 +48,9 @@ public:
 
 private:
     engine::World world_;
+    // A test reaches into the game between frames (presses, hits, the time scale), as the
+    // game's own code does inside them: the fixture's world is current while it lives.
+    engine::World::Scope current_{world_};
     float frameTime_;
     std::filesystem::path dataDir_;
 };

@@ -89,7 +89,7 @@ std::string describe(const Rect& r) {
 
 // What the frame shows of the HUD, as the screen lays it out in a window of that size.
 std::vector<std::string> layoutFaults(engine::World& w, int windowWidth, int windowHeight) {
-    const SDL_Rect view = engine::SceneRenderer::viewRect(windowWidth, windowHeight, engine::SceneRenderer::viewAspect());
+    const SDL_Rect view = engine::SceneRenderer::viewRect(windowWidth, windowHeight, engine::SceneRenderer::viewAspect(&w));
     std::vector<Piece> pieces;
     std::vector<std::string> faults;
     for (const engine::Canvas::Node& n : engine::Canvas::drawOrder(w)) {

@@ -272,3 +272,7 @@ void makeEffects(GameSounds& s) {
 void makeEffectsInBackground(GameSounds& s) {
     for (const Effect& e : kEffects) s.*e.slot = engine::makeClipInBackground(e.name, [&e] { return samplesOf(e); });
 }
+
+void makeEffectsWhenNeeded(GameSounds& s) {
+    for (const Effect& e : kEffects) s.*e.slot = engine::makeClipWhenNeeded(e.name, [&e] { return samplesOf(e); });
+}

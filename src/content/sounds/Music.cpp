@@ -111,3 +111,5 @@ std::vector<float> makeMusicSamples() {
 engine::Clip makeMusic() { return engine::makeClip("music", makeMusicSamples()); }
 
 engine::Clip makeMusicInBackground() { return engine::makeClipInBackground("music", makeMusicSamples); }
+
+engine::Clip makeMusicWhenNeeded() { return engine::makeClipWhenNeeded("music", makeMusicSamples); }

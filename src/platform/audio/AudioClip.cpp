@@ -14,6 +14,9 @@ AudioClip::AudioClip(std::string name, Make make, int sampleRate)
     if (!startThread(maker_, work)) work();
 }
 
+AudioClip::AudioClip(std::string name, Make make, WhenNeeded, int sampleRate)
+    : name_(std::move(name)), sampleRate_(sampleRate), ready_(false), whenNeeded_(std::move(make)) {}
+
 // The device may hold a converted copy of this clip for its channels; it must let go first.
 // A clip let go while its samples are still being made waits for them.
 AudioClip::~AudioClip() {
@@ -22,11 +25,12 @@ AudioClip::~AudioClip() {
 }
 
 const std::vector<float>& AudioClip::samples() const {
+    if (whenNeeded_) std::call_once(madeOnce_, [this] { makeSamples(whenNeeded_); });
     ready_.wait(false, std::memory_order_acquire);
     return samples_;
 }
 
-void AudioClip::makeSamples(const Make& make) {
+void AudioClip::makeSamples(const Make& make) const {
     try {
         samples_ = make();
     } catch (...) {

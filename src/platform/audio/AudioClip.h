@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,7 +13,9 @@ namespace engine {
 // A sound held in memory: mono samples in -1..1 at a fixed rate. Clips are made at start-up
 // (the game synthesises all of its sounds) and shared by every player that plays them.
 // A long one can be made on a thread of its own, so that nobody waits for it at start-up:
-// until it is ready() it plays as silence, and asking for its samples waits for them.
+// until it is ready() it plays as silence, and asking for its samples waits for them. A clip
+// that may never be heard (a run without a sound device) is made only when its samples are
+// first asked for, on the thread that asks; until then it is not ready().
 class AudioClip {
 public:
     static constexpr int kSampleRate = 44100;
@@ -22,6 +25,8 @@ public:
     // The samples are what `make` returns, made on another thread (on this one where no
     // thread can be had); a `make` that throws gives an empty clip.
     AudioClip(std::string name, Make make, int sampleRate = kSampleRate);
+    struct WhenNeeded {};
+    AudioClip(std::string name, Make make, WhenNeeded, int sampleRate = kSampleRate);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
@@ -36,13 +41,15 @@ public:
     float seconds() const { return static_cast<float>(frames()) / static_cast<float>(sampleRate_); }
 
 private:
-    void makeSamples(const Make& make);
+    void makeSamples(const Make& make) const;
 
     std::string name_;
-    std::vector<float> samples_;
+    mutable std::vector<float> samples_;  // written once, by whoever makes them
     int sampleRate_;
-    std::atomic<bool> ready_;
+    mutable std::atomic<bool> ready_;
     std::thread maker_;
+    Make whenNeeded_;  // made at the first ask, when set
+    mutable std::once_flag madeOnce_;
 };
 
 using Clip = std::shared_ptr<const AudioClip>;
@@ -54,6 +61,11 @@ inline Clip makeClip(std::string name, std::vector<float> samples) {
 // A clip whose samples `make` makes on a thread of its own; it is returned at once.
 inline Clip makeClipInBackground(std::string name, AudioClip::Make make) {
     return std::make_shared<const AudioClip>(std::move(name), std::move(make));
+}
+
+// A clip whose samples `make` makes the first time they are asked for.
+inline Clip makeClipWhenNeeded(std::string name, AudioClip::Make make) {
+    return std::make_shared<const AudioClip>(std::move(name), std::move(make), AudioClip::WhenNeeded{});
 }
 
 }  // namespace engine

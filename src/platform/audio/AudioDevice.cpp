@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <unordered_map>
@@ -165,6 +166,13 @@ size_t freeVoice(const std::vector<Voice>& voices) {
 }
 
 }  // namespace
+
+namespace {
+std::atomic<bool> g_soundExpected{false};
+}
+
+void AudioDevice::expectSound() { g_soundExpected = true; }
+bool AudioDevice::soundExpected() { return g_soundExpected || isOpen(); }
 
 bool AudioDevice::open() {
     DeviceState& s = state();

@@ -22,6 +22,11 @@ public:
     static bool open();
     static void close();
     static bool isOpen();
+    // Whether this run may be heard: a device is open, or one is to open (a windowed run makes
+    // its sounds before its window and device are up). A headless run is never heard, so it
+    // need not make the sounds it would play.
+    static void expectSound();
+    static bool soundExpected();
 
     // Pauses every sound (a minimised window, a paused game).
     static void setPaused(bool paused);

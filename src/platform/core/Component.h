@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 namespace engine {
 
 class Behaviour;
+class ComponentKinds;
 class GameObject;
 class Transform;
 class World;
@@ -48,6 +50,7 @@ protected:
 
 private:
     friend class Behaviour;
+    friend class ComponentKinds;
     friend class GameObject;
     friend class World;
     // The world sorts behaviours from other components on every attach, wake and death; a
@@ -55,6 +58,8 @@ private:
     Behaviour* asBehaviour() const { return behaviour_; }
     Behaviour* behaviour_ = nullptr;  // this, when it is a behaviour
     GameObject* owner_ = nullptr;
+    int kind_ = -1;                  // the world's number for its kind, once attached
+    std::uint64_t attachOrder_ = 0;  // its place among its object's components, for lookups
     bool enabled_ = true;
     bool dead_ = false;  // kept beside the token: the frame loop asks every component each frame
     std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();

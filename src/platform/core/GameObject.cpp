@@ -5,7 +5,8 @@
 
 namespace engine {
 
-GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(World& world, std::string name)
+    : world_(world), kinds_(world.componentKinds()), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() { life_->end(name_); }
 

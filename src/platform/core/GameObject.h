@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentKinds.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 
@@ -53,14 +54,14 @@ public:
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
+            if (!c->destroyed() && kinds_.is<T>(*c)) return ComponentKinds::as<T>(c.get());
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
+            if (!c->destroyed() && kinds_.is<T>(*c)) out.push_back(ComponentKinds::as<T>(c.get()));
         return out;
     }
     // This object first, then its children depth first.
@@ -90,6 +91,7 @@ private:
     void refreshActiveInHierarchy();
 
     World& world_;
+    ComponentKinds& kinds_;  // the world's
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;

@@ -26,8 +26,9 @@ std::string describe(const LifeToken* life, bool empty) {
 }
 }  // namespace
 
-void stopOnDeadReference(const LifeToken* life, bool empty) {
-    const std::string line = describe(life, empty);
+void stopOnDeadReference(const LifeToken* life, bool empty) { stopTheGame(describe(life, empty)); }
+
+void stopTheGame(const std::string& line) {
     Log::error(line);
     // Straight to stderr too: the log may be muted, and this is the last thing the game says.
     std::fprintf(stderr, "featherstorm stopped: %s\n", line.c_str());

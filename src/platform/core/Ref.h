@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +25,8 @@ struct LifeToken {
 // Stops the game with a line naming the destroyed (or never set) object that was reached
 // through a reference. Kept out of line: the check is on every access, the stop is rare.
 [[noreturn]] void stopOnDeadReference(const LifeToken* life, bool empty);
+// Stops the game with this line, in every build.
+[[noreturn]] void stopTheGame(const std::string& line);
 
 // A reference to an engine object (a GameObject or a component) that turns false once
 // the object is destroyed, like a pointer that nulls itself. Reaching through it (-> or *)
@@ -65,6 +68,41 @@ private:
     friend class Ref;
     T* ptr_ = nullptr;
     std::shared_ptr<LifeToken> life_;
+};
+
+// A list of references that may outlive the frame it was filled in (a field that keeps the
+// last find's result): an entry whose object is gone reads as nullptr instead of pointing at
+// freed memory. Filled from a find's list of pointers and walked like one.
+template <class T>
+class RefList {
+public:
+    RefList() = default;
+    RefList& operator=(const std::vector<T*>& objects) {
+        refs_.assign(objects.begin(), objects.end());
+        return *this;
+    }
+
+    class Iterator {
+    public:
+        explicit Iterator(typename std::vector<Ref<T>>::const_iterator at) : at_(at) {}
+        T* operator*() const { return at_->get(); }
+        Iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        bool operator!=(const Iterator& o) const { return at_ != o.at_; }
+
+    private:
+        typename std::vector<Ref<T>>::const_iterator at_;
+    };
+    Iterator begin() const { return Iterator(refs_.begin()); }
+    Iterator end() const { return Iterator(refs_.end()); }
+    size_t size() const { return refs_.size(); }
+    bool empty() const { return refs_.empty(); }
+    void clear() { refs_.clear(); }
+
+private:
+    std::vector<Ref<T>> refs_;
 };
 
 }  // namespace engine

@@ -42,6 +42,9 @@ void SceneManager::load(int index) {
         Log::error("no scene with build index " + std::to_string(index));
         return;
     }
+    // The newest request wins: a load still under way behind a loading screen is dropped.
+    async_.reset();
+    asyncStep_ = 0;
     pending_ = index;
 }
 
@@ -64,6 +67,7 @@ std::shared_ptr<AsyncLoad> SceneManager::loadAsync(int index) {
     }
     async_ = op;
     asyncStep_ = 0;
+    pending_ = -1;  // the newest request wins
     return op;
 }
 
@@ -98,6 +102,7 @@ void SceneManager::loadNow(int index) {
         Log::error("no scene with build index " + std::to_string(index));
         return;
     }
+    World::Scope scope(world_);
     world_.clearScene();
     // A scene starts at normal speed whatever the last one left running (a restart pressed in
     // slow motion must not make the slow speed the new normal).

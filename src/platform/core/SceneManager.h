@@ -36,6 +36,7 @@ public:
         return e ? &e->builder : nullptr;
     }
 
+    // Of several requests before the scene changes, the newest wins.
     // Loads at the end of this frame.
     void load(int index);
     void load(const std::string& name);

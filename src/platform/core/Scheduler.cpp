@@ -12,6 +12,10 @@
 namespace engine {
 
 void Sequence::promise_type::unhandled_exception() {
+    if (parent) {
+        failure = std::current_exception();  // the awaiting sequence fails with it
+        return;
+    }
     try {
         throw;
     } catch (const std::exception& e) {
@@ -22,7 +26,7 @@ void Sequence::promise_type::unhandled_exception() {
 }
 
 void SequenceAwaiter::await_suspend(Sequence::Handle h) const {
-    const Clock& clock = World::current().clock();
+    const Clock& clock = *h.promise().clock;
     SequenceWait& w = h.promise().wait;
     w.kind = kind;
     w.suspendedInFrame = clock.frameCount;
@@ -49,6 +53,7 @@ SequenceId Scheduler::start(Behaviour& owner, Sequence sequence) {
     r->owner = &owner;
     r->life = owner.lifeToken();
     r->handle = h;
+    h.promise().clock = &clock_;
     Running& ref = *r;
     owned_[&owner].running.push_back(&ref);
     running_.push_back(std::move(r));

@@ -2,11 +2,13 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <utility>
 
 namespace engine {
 
+struct Clock;
 using SequenceId = std::uint64_t;
 
 // What a suspended timed sequence waits for. It never resumes in the frame it suspended in.
@@ -24,7 +26,9 @@ struct SequenceWait {
 // A sequence may also co_await another sequence: the inner one runs at once up to its first
 // wait, the outer one goes on when the inner one has ended. The inner sequence belongs to the
 // outer one, so whatever ends the outer sequence (a stop, or its object destroyed or switched
-// off) ends the inner one too, and neither runs another step.
+// off) ends the inner one too, and neither runs another step. A failure (an exception) inside
+// the inner sequence goes on in the outer one at its co_await, as from a call, so that the
+// outer sequence ends with it instead of running its remaining steps.
 class Sequence {
 public:
     struct promise_type;
@@ -41,6 +45,10 @@ public:
         SequenceWait wait;
         Handle parent;  // the sequence awaiting this one, if any
         Handle child;   // the sequence this one awaits, if any
+        // The clocks of the world that runs the sequence: its waits count in them, whichever
+        // world is current when it suspends.
+        const Clock* clock = nullptr;
+        std::exception_ptr failure;  // an inner sequence's, handed to the one awaiting it
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -60,10 +68,13 @@ public:
         bool await_ready() const noexcept { return !inner; }
         std::coroutine_handle<> await_suspend(Handle outer) noexcept {
             inner.promise().parent = outer;
+            inner.promise().clock = outer.promise().clock;
             outer.promise().child = inner;
             return inner;
         }
-        void await_resume() const noexcept {}
+        void await_resume() const {
+            if (inner && inner.promise().failure) std::rethrow_exception(inner.promise().failure);
+        }
     };
     Join operator co_await() && { return Join(release()); }
 

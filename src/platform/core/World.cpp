@@ -30,21 +30,29 @@ void collectTree(GameObject& root, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
-World::World() : previous_(g_current) { g_current = this; }
+World::Scope::Scope(World& w) : previous_(g_current) { g_current = &w; }
+World::Scope::~Scope() { g_current = previous_; }
+
+World::World() = default;
 
 World::~World() {
+    Scope scope(*this);
     scheduler_.clear();
     // Objects go before the physics world so that colliders can leave it.
     for (auto& o : objects_) o->life_->end(o->name_);
     for (auto& o : objects_)
         for (auto& c : o->components_)
             if (!c->destroyed()) c->onDetached();
+    kindLists_.clear();
     objects_.clear();
     physics_.reset();
-    if (g_current == this) g_current = previous_;
 }
 
-World& World::current() { return *g_current; }
+World& World::current() {
+    if (!g_current) [[unlikely]]
+        stopTheGame("the current world was reached outside any world's frame or scene load");
+    return *g_current;
+}
 bool World::hasCurrent() { return g_current != nullptr; }
 
 PhysicsWorld& World::physics() {
@@ -71,7 +79,48 @@ GameObject& World::create(const std::string& name, GameObject* parent) {
     return o;
 }
 
+// ---------------------------------------------------------------- components by kind
+
+bool World::findable(const Component& c) { return !c.destroyed() && c.gameObject().activeInHierarchy(); }
+
+bool World::before(const Component& a, const Component& b) {
+    const std::uint64_t ida = a.owner_->id_, idb = b.owner_->id_;
+    return ida != idb ? ida < idb : a.attachOrder_ < b.attachOrder_;
+}
+
+void World::sortByPlace(std::vector<Component*>& list) {
+    std::sort(list.begin(), list.end(), [](const Component* a, const Component* b) { return before(*a, *b); });
+}
+
+void World::addToKindList(Component& c) {
+    c.kind_ = kinds_.kindOf(c);
+    c.attachOrder_ = nextAttachOrder_++;
+    if (kindLists_.size() <= static_cast<size_t>(c.kind_)) kindLists_.resize(static_cast<size_t>(c.kind_) + 1);
+    std::vector<Component*>& items = kindLists_[static_cast<size_t>(c.kind_)].items;
+    // Nearly always the newest object's; a component added to an older object goes in its place.
+    if (items.empty() || before(*items.back(), c)) {
+        items.push_back(&c);
+        return;
+    }
+    items.insert(std::upper_bound(items.begin(), items.end(), &c,
+                                  [](const Component* a, const Component* b) { return before(*a, *b); }),
+                 &c);
+}
+
+void World::noteDeadComponent(Component& c) {
+    if (c.kind_ >= 0) kindLists_[static_cast<size_t>(c.kind_)].holdsDead = true;
+}
+
+void World::dropDeadFromKindLists() {
+    for (KindList& list : kindLists_) {
+        if (!list.holdsDead) continue;
+        list.holdsDead = false;
+        std::erase_if(list.items, [](const Component* c) { return c->destroyed(); });
+    }
+}
+
 void World::onComponentAttached(Component& c) {
+    addToKindList(c);
     c.onAttached();
     if (auto* b = c.asBehaviour()) {
         behaviours_.push_back(b);
@@ -293,6 +342,7 @@ void World::onComponentEnabledChanged(Component& c, bool enabled) {
 // ---------------------------------------------------------------- the frame
 
 void World::step(float realDelta) {
+    Scope scope(*this);
     if (realDelta < 0) realDelta = 0;
     ++clock_.frameCount;
     clock_.unscaledDeltaTime = realDelta;
@@ -402,6 +452,7 @@ void World::destroyPending() {
             }
             c->onDetached();
             c->markDead();
+            noteDeadComponent(*c);
             deadBehaviours_ = true;
             deadComponents_ = true;
         }
@@ -427,6 +478,7 @@ void World::destroyNow(GameObject& object) {
             if (auto* b = c->asBehaviour()) scheduler_.forget(*b);
             c->onDetached();
             c->markDead();
+            noteDeadComponent(*c);
         }
         o->life_->end(o->name_);
     }
@@ -440,6 +492,7 @@ void World::removeDead() {
     std::erase_if(physicsStepBehaviours_, [](Behaviour* b) { return b->destroyed(); });
     std::erase_if(pendingStart_, [](Behaviour* b) { return b->destroyed(); });
     std::erase_if(pendingDestroy_, [](GameObject* o) { return !o->life_->alive; });
+    dropDeadFromKindLists();
     // Objects die whole; only a component destroyed on its own leaves a live object to tidy.
     if (deadComponents_) {
         deadComponents_ = false;
@@ -461,12 +514,14 @@ void World::clearScene() {
 }
 
 void World::quit() {
+    Scope scope(*this);
     if (quitDone_) return;
     quitDone_ = true;
     runQuitHandlers();
 }
 
 void World::runQuitHandlers() {
+    Scope scope(*this);
     const size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];

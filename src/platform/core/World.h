@@ -27,9 +27,23 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world the game's code talks to (the newest one alive).
+    // The world whose frame or scene load is running now: the one the game's static helpers
+    // (Time, Application) reach. Outside a step or a load no world is current; objects and
+    // components reach their own world through world().
     static World& current();
     static bool hasCurrent();
+    // Makes a world current for a while (its frames and loads do; a tool that drives a
+    // world's objects from outside a frame may too), and restores the one before at its end.
+    class Scope {
+    public:
+        explicit Scope(World& w);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        World* previous_;
+    };
 
     // --- objects ---
     // A new empty object. Inside a scene build or a template it wakes with the rest of the tree.
@@ -48,21 +62,38 @@ public:
     GameObject* find(const std::string& name) const;
     GameObject* findWithTag(const std::string& tag) const;
     std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
+    // Components by kind, first the one on the oldest object; the index by kind keeps them
+    // without a look at any other object.
     template <class T>
     T* findComponent() const {
-        for (const auto& o : objects_)
-            if (o->activeInHierarchy())
-                if (T* t = o->getComponent<T>()) return t;
-        return nullptr;
+        Component* first = nullptr;
+        for (const KindList& list : kindLists_) {
+            if (list.items.empty() || !kinds_.is<T>(*list.items.front())) continue;
+            for (Component* c : list.items)
+                if (findable(*c)) {
+                    if (!first || before(*c, *first)) first = c;
+                    break;
+                }
+        }
+        return first ? ComponentKinds::as<T>(first) : nullptr;
     }
     template <class T>
     std::vector<T*> findComponents() const {
+        std::vector<Component*> found;
+        int lists = 0;
+        for (const KindList& list : kindLists_) {
+            if (list.items.empty() || !kinds_.is<T>(*list.items.front())) continue;
+            ++lists;
+            for (Component* c : list.items)
+                if (findable(*c)) found.push_back(c);
+        }
+        if (lists > 1) sortByPlace(found);
         std::vector<T*> out;
-        for (const auto& o : objects_)
-            if (o->activeInHierarchy())
-                for (T* t : o->getComponents<T>()) out.push_back(t);
+        out.reserve(found.size());
+        for (Component* c : found) out.push_back(ComponentKinds::as<T>(c));
         return out;
     }
+    ComponentKinds& componentKinds() { return kinds_; }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     size_t liveObjectCount() const { return objects_.size(); }
     // The most objects alive at once since the world began.
@@ -121,6 +152,19 @@ public:
     void clearScene();
 
 private:
+    // Every attached component of one kind, in the order finds return them: by object, oldest
+    // first, then by place on the object. Destroyed ones leave at the end of the frame.
+    struct KindList {
+        std::vector<Component*> items;
+        bool holdsDead = false;
+    };
+    static bool findable(const Component& c);
+    static bool before(const Component& a, const Component& b);
+    static void sortByPlace(std::vector<Component*>& list);
+    void addToKindList(Component& c);
+    void noteDeadComponent(Component& c);
+    void dropDeadFromKindLists();
+
     void runPendingStarts();
     void physicsSteps();
     void perFrameCalls();
@@ -139,6 +183,9 @@ private:
     SceneManager scenes_{*this};
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<WiringLog> wiring_;
+    ComponentKinds kinds_;
+    std::vector<KindList> kindLists_;  // by kind number
+    std::uint64_t nextAttachOrder_ = 1;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;   // in creation order
     // Those that may still have a physics step handler, in creation order: a behaviour without
@@ -162,7 +209,6 @@ private:
     bool deadComponents_ = false;
     bool quitRequested_ = false;
     bool quitDone_ = false;
-    World* previous_ = nullptr;
 };
 
 // Shorthands for the game's code.

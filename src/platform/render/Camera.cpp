@@ -7,10 +7,11 @@
 
 namespace engine {
 
-Camera* Camera::main() {
-    if (!World::hasCurrent()) return nullptr;
+Camera* Camera::main() { return World::hasCurrent() ? main(World::current()) : nullptr; }
+
+Camera* Camera::main(World& world) {
     Camera* first = nullptr;
-    for (Camera* c : World::current().findComponents<Camera>()) {
+    for (Camera* c : world.findComponents<Camera>()) {
         if (!c->enabled()) continue;
         if (c->compareTag(mainTag)) return c;
         if (!first) first = c;

@@ -10,7 +10,8 @@ namespace engine {
 class Camera : public Component {
 public:
     // The camera the game looks through: the first active one tagged "MainCamera", else the
-    // first active camera; nullptr when there is none.
+    // first active camera; nullptr when there is none. Without a world, the current world's.
+    static Camera* main(World& world);
     static Camera* main();
     static constexpr const char* mainTag = "MainCamera";
 

@@ -96,8 +96,8 @@ SceneRenderer::~SceneRenderer() {
     for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
 }
 
-float SceneRenderer::viewAspect() {
-    Camera* cam = Camera::main();
+float SceneRenderer::viewAspect(World* world) {
+    Camera* cam = world ? Camera::main(*world) : nullptr;
     return cam && cam->aspect() > 0 ? cam->aspect() : kDefaultAspect;
 }
 
@@ -137,7 +137,7 @@ void SceneRenderer::drawFrame(World& world, int width, int height) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const SDL_Rect view = viewRect(width, height, viewAspect());
+    const SDL_Rect view = viewRect(width, height, viewAspect(&world));
     drawWorld(world, view);
     drawCanvases(world, view);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -145,7 +145,7 @@ void SceneRenderer::drawFrame(World& world, int width, int height) {
 }
 
 void SceneRenderer::drawWorld(World& world, const SDL_Rect& view) {
-    Camera* cam = Camera::main();
+    Camera* cam = Camera::main(world);
     if (!cam) return;
     const SDL_Color bg = sdlColor(cam->backgroundColor());
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);

@@ -39,7 +39,7 @@ public:
     // The letterboxed view inside a target.
     static SDL_Rect viewRect(int width, int height, float aspect);
     // The proportions of the view: the main camera's, else 9:16.
-    static float viewAspect();
+    static float viewAspect(World* world);
 
     SDL_Texture* texture(const Sprite& sprite);
     // The kept pictures, when sprites are copied through them.

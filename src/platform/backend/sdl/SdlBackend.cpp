@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/backend/sdl/OffscreenRenderer.h"
 #include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/core/Input.h"
@@ -47,6 +48,7 @@ void SdlBackend::startSystemsBeforeThreads() {
     // Kept until the program ends; a failure here shows again, with its reason, when the
     // window or the sound opens.
     SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS | SDL_INIT_AUDIO);
+    AudioDevice::expectSound();
 }
 
 bool SdlBackend::open(const WindowOptions& options) {
@@ -180,7 +182,7 @@ Vec2 SdlBackend::viewPointAt(float wx, float wy) const {
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     const float px = wx * ow / std::max(ww, 1), py = wy * oh / std::max(wh, 1);
-    const SDL_Rect v = SceneRenderer::viewRect(ow, oh, SceneRenderer::viewAspect());
+    const SDL_Rect v = SceneRenderer::viewRect(ow, oh, SceneRenderer::viewAspect(world_));
     return {(px - v.x) / std::max(v.w, 1), 1 - (py - v.y) / std::max(v.h, 1)};
 }
 
@@ -188,7 +190,7 @@ Vec2 SdlBackend::windowPointAt(Vec2 view) const {
     int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    const SDL_Rect v = SceneRenderer::viewRect(ow, oh, SceneRenderer::viewAspect());
+    const SDL_Rect v = SceneRenderer::viewRect(ow, oh, SceneRenderer::viewAspect(world_));
     const float px = v.x + view.x * v.w, py = v.y + (1 - view.y) * v.h;
     return {px * ww / std::max(ow, 1), py * wh / std::max(oh, 1)};
 }
