@@ -44,6 +44,17 @@ TEST(PanelKeys, ReturnOrSpaceStartsKillModeAndTheLevel) {
     }
 }
 
+// A key let go before the frame that saw it go down still counts as a fresh press.
+TEST(PanelKeys, AQuickTapBetweenTwoFramesStartsTheLevel) {
+    BattleFixture b("gameScene1");
+    Keyboard ui(b.world());
+    b.game.stepSeconds(0.3);
+    ASSERT_FALSE(b.gc().nowBirdSpone);
+    ui.flick = "return";
+    b.game.stepFrames(2);
+    EXPECT_TRUE(b.gc().nowBirdSpone);
+}
+
 // On the game-over panel the arrows walk battery, restart and menu, and return takes the one
 // in focus: the battery first while one is left, restart when none is.
 TEST(PanelKeys, TheArrowsWalkTheGameOverChoicesAndReturnTakesOne) {
