@@ -97,6 +97,7 @@ inline constexpr std::array<DeathColours, 8> kDeathColours{{
 // Triangles: the dart's contact size; its speed is the behaviour's own default.
 inline constexpr float kTriangleHitRadius = 0.22f;
 inline constexpr float kTriangleScale = 0.8f;
+inline constexpr float kTriangleGoneAbove = 6;  // a unit over the view's top edge
 
 // The electric-laser wall: a standing beam, tall enough to fence the ship's lane and narrow
 // enough to stay inside the play-field border where the campaign puts it.
