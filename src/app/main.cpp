@@ -135,7 +135,8 @@ void showBoxUntilClickedOrStopped(const std::string& text) {
     const pid_t box = ::fork();
     if (box == 0) {
         ::setpgid(0, 0);
-        // The box's side keeps none of this copy's stop handlers: a polite kill ends it.
+        // The copy's own stop handlers only raise a flag: the box and any program it starts
+        // must end on the stop instead.
         for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, SIG_DFL);
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "featherstorm", text.c_str(), nullptr);
         std::_Exit(0);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <set>
+
 #include "EnemyFixture.h"
 #include "enemies/E1V1bullet.h"
 #include "enemies/E2V1bullet.h"
@@ -8,6 +12,8 @@
 #include "enemies/randomParticleRotation.h"
 #include "enemies/trangleMove.h"
 #include "modes/levels.h"
+#include "content/battle/EnemyValues.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 
 TEST(Triangle, OneAtATimeAndTheNextTheFrameAfterTheSlotFrees) {
@@ -58,6 +64,41 @@ TEST(Triangle, GoesThreeSecondsAfterItFirstCrossesTheBorder) {
     // Its second crossing (out at the top) scheduled a call too: it never runs on the dead triangle.
     f.game.stepSeconds(3);
     EXPECT_EQ(gc.tran, 0);
+}
+
+// With the ship at the side of the field, some triangles are launched beside it: they fly
+// up past the field without touching its border, and go once above it. None stays out of
+// sight longer than one that crossed the border, and the launches go on.
+TEST(Triangle, OneLaunchedBesideTheFieldGoesOnceAboveItAndFreesTheSlot) {
+    EnemyFixture f;
+    GC& gc = f.gc();
+    gc.ShildOn = true;
+    f.putShipAt(f.ship().maxX);
+    gc.startTrangleAttack = true;
+    const engine::Camera& cam = *engine::Camera::main();
+    const float halfWidth = cam.viewWidth() / 2, halfHeight = cam.orthographicSize();
+    std::map<std::uint64_t, double> offSince;
+    std::set<std::uint64_t> seen;
+    double longest = 0;
+    int beside = 0;
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        f.game.stepFrames(1);
+        const double now = f.world().clock().time;
+        std::map<std::uint64_t, double> still;
+        for (engine::GameObject* t : f.world().findAllWithTag("trangle")) {
+            const engine::Vec3 p = t->transform().position();
+            if (seen.insert(t->id()).second && p.x > halfWidth + battle::kTriangleHitRadius) ++beside;
+            if (std::fabs(p.x) < halfWidth && std::fabs(p.y) < halfHeight) continue;  // in sight
+            auto it = offSince.find(t->id());
+            still[t->id()] = it == offSince.end() ? now : it->second;
+            longest = std::max(longest, now - still[t->id()]);
+        }
+        offSince.swap(still);
+    }
+    EXPECT_GE(beside, 2) << "triangles launched beside the field, of " << seen.size();
+    EXPECT_GE(seen.size(), 8u) << "the slot keeps coming free";
+    // One that crossed the border at the top goes 3 s later, out of sight all that time.
+    EXPECT_LT(longest, 3.2) << "seconds a triangle stayed out of sight";
 }
 
 TEST(Triangle, ShipShotsPassThroughAndTheShipIsHurt) {

@@ -308,7 +308,7 @@ std::vector<Template> trangleTemplates() {
         scale(o, kTriangleScale);
         o.addComponent<engine::CircleCollider>(kTriangleHitRadius / kTriangleScale);
         o.addComponent<engine::RigidBody>().setGravityScale(0);
-        o.addComponent<trangleMove>();
+        o.addComponent<trangleMove>().goneAbove = kTriangleGoneAbove;
         return o;
     })};
 }
