@@ -46,7 +46,7 @@ void setActive(const engine::Ref<engine::GameObject>& o, bool on) {
 }  // namespace
 
 killMod::killMod() {
-    expose("killModStartButton", [this] { killModStartButton(); });
+    expose(ops::killModStartButton, [this] { killModStartButton(); });
 }
 
 std::string killMod::walletText(double value) { return "$ " + std::to_string(roundedWallet(value)); }

@@ -87,7 +87,7 @@ std::string timeText(float seconds) { return "TIME: " + std::to_string(static_ca
 }  // namespace
 
 levels::levels() {
-    expose("clickStartLevel", [this] { clickStartLevel(); });
+    expose(ops::clickStartLevel, [this] { clickStartLevel(); });
 }
 
 void levels::onCreate() {

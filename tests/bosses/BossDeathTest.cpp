@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "battle/UIcontroler.h"
 #include "state/SaveSystem.h"
+#include "wiring/Names.h"
 
 // The death every boss shares: slow motion and close-up, the explosion, the one-time unlock of
 // its power, the report to the campaign.
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossDeath, ::testing::ValuesIn(kDeaths),
 TEST(BossDeathTime, TheDeathRunsAtAThirdForItsFirstStepThenAtNormalSpeedWhateverTheSlowMotion) {
     BossFixture f;
     f.boss1();
-    ASSERT_TRUE(f.game.press("slowButtonDown"));
+    ASSERT_TRUE(f.game.press(ops::slowButtonDown));
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.1f);
     f.game.stepFrames(10);
     const double t0 = f.kill();

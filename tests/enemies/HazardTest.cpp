@@ -9,6 +9,7 @@
 #include "enemies/trangleMove.h"
 #include "modes/levels.h"
 #include "platform/render/SpriteRenderer.h"
+#include "wiring/Names.h"
 
 TEST(Triangle, OneAtATimeAndTheNextTheFrameAfterTheSlotFrees) {
     EnemyFixture f;
@@ -67,7 +68,7 @@ TEST(Triangle, ShipShotsPassThroughAndTheShipIsHurt) {
     ++gc.tran;
     engine::Ref<engine::GameObject> ref = t;
     f.game.setStick(0, 1);
-    f.game.press("playerFire");
+    f.game.press(ops::playerFire);
     f.game.stepSeconds(1);
     EXPECT_TRUE(ref);
     EXPECT_EQ(f.ship()._health->greenBar, 4);

@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "wiring/Names.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -98,7 +99,7 @@ void buildKillModDirector(World& w, GameObject& canvas, GameObject& gameOverPane
     GameObject& go = at(w, "startButton", start, {kStartPanelSize.x / 2, 150}, {kPanelButton, kPanelButton});
     go.addComponent<engine::Image>(engine::SpriteRegistry::get("buttonPlay")).setPreserveAspect(true);
     auto& startButton = go.addComponent<engine::Button>();
-    startButton.bind(&director, "killModStartButton");
+    startButton.bind(&director, ops::killModStartButton);
     startButton.setShortcuts(kPanelKey, kPanelKey2);
     director.KillModStartPanel = &start;
 
