@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "content/battle/Enemies.h"
 #include "BossFixture.h"
 #include "modes/CampaignFixture.h"
 #include "platform/core/World.h"
@@ -159,14 +160,13 @@ TEST(BossDeathTime, TheDeathRunsAtAThirdForItsFirstStepThenAtNormalSpeedWhatever
 TEST(BossDeathTime, EnemyShotsInTheFieldAndFiredDuringTheDeathAreRemoved) {
     BossFixture f;
     f.boss1();
-    GC& gc = f.gc();
-    for (int k = 0; k < 3; ++k) f.world().instantiate(gc.birdShootBullet[static_cast<size_t>(k)], {k - 1.0f, 4, 0});
+    for (int k = 0; k < 3; ++k) f.world().instantiate(battle::birdShot(static_cast<BirdKind>(k)), {k - 1.0f, 4, 0});
     EXPECT_EQ(f.count("bullet"), 3);
     f.kill();
     EXPECT_EQ(f.count("bullet"), 0);
     for (double at : {0.3, 1.0, 1.6}) {
         f.stepTo(at);
-        f.world().instantiate(gc.birdShootBullet[0], {0, 4, 0});
+        f.world().instantiate(battle::birdShot(BirdKind::E1), {0, 4, 0});
         f.game.stepFrames(1);
         EXPECT_EQ(f.count("bullet"), 0) << at;
     }

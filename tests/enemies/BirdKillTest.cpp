@@ -30,7 +30,7 @@ int allKills(GC& gc) {
 
 TEST(BirdKill, EachKindTakesItsHitsThenCountsItsKillPointsAndDeathEffect) {
     for (const Kill& k : kKills) {
-        SCOPED_TRACE(kKindNames[k.kind]);
+        SCOPED_TRACE(battle::birdName(k.kind));
         EnemyFixture f;
         f.parkBirds();
         GC& gc = f.gc();
@@ -73,7 +73,7 @@ TEST(BirdKill, EachKindTakesItsHitsThenCountsItsKillPointsAndDeathEffect) {
 
 TEST(BirdKill, TheBombZoneKillsAnUnhitBirdAtOnceWithItsPoints) {
     for (Kind kind : {kE10, kE1, kE5}) {
-        SCOPED_TRACE(kKindNames[kind]);
+        SCOPED_TRACE(battle::birdName(kind));
         EnemyFixture f;
         f.parkBirds();
         GC& gc = f.gc();

@@ -81,7 +81,7 @@ public:
     // One copy of every template a battle copies, so each behaviour asks what it asks.
     void copyEveryTemplate() {
         std::vector<engine::Template> all;
-        for (auto list : {battle::birdTemplates(), battle::birdShootBulletTemplates(), battle::birdShootVariantTemplates(),
+        for (auto list : {battle::birdTemplates(), battle::birdShotTemplates(),
                           battle::splashTemplates(), battle::deathEffectTemplates(), battle::trangleTemplates(),
                           battle::bossTemplates()})
             all.insert(all.end(), list.begin(), list.end());

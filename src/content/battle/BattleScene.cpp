@@ -292,8 +292,6 @@ GC& controller(World& w, const Hud& h, GameObject& cam, Mode mode) {
     gc._bodys->waterEffects = splashTemplates();
     gc._bodys->enemyBlast = deathEffectTemplates();
     gc.Player = shipTemplates(gc._bodys);
-    gc.birdShootBullet = birdShootBulletTemplates();
-    gc.birdShootVariant = birdShootVariantTemplates();
     gc.trangle = trangleTemplates();
     // The directors fill the list as they go; the free battle sends every bird kind.
     gc.birds = {engine::Template{}};

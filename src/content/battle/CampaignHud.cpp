@@ -5,7 +5,6 @@
 
 #include "content/UiKit.h"
 #include "content/battle/BattleLayout.h"
-#include "content/battle/BirdOrder.h"
 #include "content/battle/Bosses.h"
 #include "content/battle/CampaignEffects.h"
 #include "content/battle/Enemies.h"
@@ -176,9 +175,9 @@ GameObject& endPanel(World& w, GameObject& canvas, engine::Behaviour& hud, const
 levels& buildCampaignDirector(World& w, GameObject& canvas, engine::Behaviour& hud, GameObject& slowMoButton) {
     GameObject& self = w.create(names::levels);
     auto& director = self.addComponent<levels>();
-    director._birds = directorBirds();
-    director.enemyIcon = directorBirdIcons();
-    director.birdNames = directorBirdNames();
+    director._birds = birdTemplates();
+    director.enemyIcon = birdIcons();
+    director.birdNames = birdLooks();
     director.goalTexts = {"shoot down {n} {bird}", "shoot down {n} {bird} and {n2} {bird2}", "survive {n} seconds",
                           "shoot down {n} birds and let none escape", "defeat the boss"};
     director.bosses = bossTemplates();

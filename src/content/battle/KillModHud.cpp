@@ -4,7 +4,7 @@
 
 #include "content/UiKit.h"
 #include "content/battle/BattleLayout.h"
-#include "content/battle/BirdOrder.h"
+#include "content/battle/Enemies.h"
 #include "modes/killMod.h"
 #include "platform/core/World.h"
 #include "platform/render/SpriteRegistry.h"
@@ -67,7 +67,7 @@ void buildKillModDirector(World& w, GameObject& canvas, GameObject& gameOverPane
     filler.setFillMethod(engine::Image::Fill::Horizontal);
 
     auto& director = self.addComponent<killMod>();
-    director._birds = directorBirds();
+    director._birds = birdTemplates();
     director.waveFiller = &filler;
     director.healthBar = &healthBar;
 
