@@ -15,6 +15,7 @@
 #include "content/battle/EnemyValues.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "wiring/Names.h"
 
 TEST(Triangle, OneAtATimeAndTheNextTheFrameAfterTheSlotFrees) {
     EnemyFixture f;
@@ -108,7 +109,7 @@ TEST(Triangle, ShipShotsPassThroughAndTheShipIsHurt) {
     ++gc.tran;
     engine::Ref<engine::GameObject> ref = t;
     f.game.setStick(0, 1);
-    f.game.press("playerFire");
+    f.game.press(ops::playerFire);
     f.game.stepSeconds(1);
     EXPECT_TRUE(ref);
     EXPECT_EQ(f.ship()._health->greenBar, 4);
@@ -116,7 +117,7 @@ TEST(Triangle, ShipShotsPassThroughAndTheShipIsHurt) {
 
 TEST(Blast, TouchesTheShipOnceAndOnlyInItsFirstMoments) {
     EnemyFixture f;
-    const auto& bomb = f.world().instantiate(f.gc().birdShootBullet[4], {0, 4, 0})->getComponent<E5Bullet>()->blastField;
+    const auto& bomb = f.world().instantiate(battle::birdShot(BirdKind::E5), {0, 4, 0})->getComponent<E5Bullet>()->blastField;
     // On the ship: one hit, and the blast switches itself off at once.
     engine::GameObject* onShip = f.world().instantiate(bomb, f.shipAt());
     f.game.stepFrames(2);
@@ -152,7 +153,7 @@ TEST(Blast, TouchesTheShipOnceAndOnlyInItsFirstMoments) {
 TEST(DroppedShot, TouchesNothingAboveOneAndHitsTheShipBelow) {
     EnemyFixture f;
     // Dropped above the view: the border lets it through, as its collider is off.
-    engine::GameObject* drop = f.world().instantiate(f.gc().birdShootBullet[6], {0, 5.5f, 0});
+    engine::GameObject* drop = f.world().instantiate(battle::birdShot(BirdKind::E8), {0, 5.5f, 0});
     engine::Ref<engine::GameObject> ref = drop;
     // Nearly straight down onto an aim point within the ship's reach, with the ship waiting there.
     const float aimX = 0.5f;
@@ -173,7 +174,7 @@ TEST(DroppedShot, TouchesNothingAboveOneAndHitsTheShipBelow) {
     EXPECT_EQ(f.ship()._health->greenBar, 4);
 
     // One that bursts high (above its aim point at once) never touched anything.
-    engine::GameObject* high = f.world().instantiate(f.gc().birdShootBullet[7], {0, 3, 0});
+    engine::GameObject* high = f.world().instantiate(battle::birdShot(BirdKind::E9), {0, 3, 0});
     high->transform().setPosition({high->getComponent<birdBullet>()->bodyPosition.x, 3, 0});
     auto* highCollider = high->getComponent<engine::CircleCollider>();
     EXPECT_FALSE(highCollider->enabled());
@@ -208,7 +209,7 @@ TEST(Splash, ShowsThenFadesInTwoRealTimeStepsAndGoesLater) {
 
 TEST(ElectricField, LeftByTheElectricShotsHurtsOnContactAndGoesAfterAShortWhile) {
     EnemyFixture f;
-    engine::GameObject* o = f.world().instantiate(f.gc().birdShootVariant[0], {0, 3, 0});
+    engine::GameObject* o = f.world().instantiate(battle::birdShot(BirdKind::E1V1), {0, 3, 0});
     const float aimX = o->getComponent<birdBullet>()->bodyPosition.x;
     o->transform().setPosition({aimX, 3, 0});
     f.game.stepFrames(1);
@@ -222,7 +223,7 @@ TEST(ElectricField, LeftByTheElectricShotsHurtsOnContactAndGoesAfterAShortWhile)
     EXPECT_FALSE(field);
 
     // Left where the ship is, the ship takes one hit from it.
-    engine::GameObject* shot = f.world().instantiate(f.gc().birdShootVariant[1], {0, 4, 0});
+    engine::GameObject* shot = f.world().instantiate(battle::birdShot(BirdKind::E2V1), {0, 4, 0});
     const auto& onShip = shot->getComponent<E2V1bullet>()->electricField;
     f.world().instantiate(onShip, f.shipAt());
     f.game.stepFrames(2);

@@ -13,6 +13,7 @@ inline constexpr float kBirdHitRadiusFactor = 0.36f;  // of the sprite's width
 
 // Kill points of the tougher birds: five per hit they take, as the single-hit birds are worth
 // five, and five more for E7 (the heaviest blast) and E10 (the fourth drop of its burst).
+inline constexpr int kSingleHitPoints = 5;
 inline constexpr int kE3Points = 10, kE4Points = 10;
 inline constexpr int kE5Points = 15, kE6Points = 15, kE7Points = 20;
 inline constexpr int kE8Points = 20, kE9Points = 20, kE10Points = 25;
