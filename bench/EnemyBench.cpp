@@ -41,7 +41,7 @@ void topUpShots(engine::World& world, const std::vector<engine::Template>& kinds
 struct CrowdedSky {
     engine::World world;
     BattleSetup setup{world, "featherstorm-enemy-bench", 11};
-    std::vector<engine::Template> kinds = battle::birdShootBulletTemplates();
+    std::vector<engine::Template> kinds = battle::birdShotTemplates();
     int next = 0;
 
     CrowdedSky() {
@@ -51,7 +51,6 @@ struct CrowdedSky {
         gc.noOfCircleOnScreen = kBirds;
         gc.ShildOn = true;               // the ship lives through it all
         gc.globleEnemyBulletSpeed = -3;  // slow shots stay in the air longer
-        for (const auto& t : battle::birdShootVariantTemplates()) kinds.push_back(t);
         for (int i = 0; i < 120; ++i) frame();  // warm up: the birds come in one per frame
         world.physics().resetTiming();
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/GameArt.h"
+#include "content/battle/Enemies.h"
 #include "platform/backend/sdl/OffscreenRenderer.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -21,12 +22,11 @@ static void BM_SoftwareFrame300Sprites20Texts2Effects(benchmark::State& state) {
     engine::Random::seed(3);
     engine::World w;
     w.create("camera").addComponent<engine::Camera>();
-    const auto& birds = art::birdKinds();
     for (int i = 0; i < 300; ++i) {
         engine::GameObject& o = w.create("sprite");
         o.transform().setPosition({engine::Random::range(-2.6f, 2.6f), engine::Random::range(-4.8f, 4.8f), 0});
         if (i % 3 == 0) o.transform().setLocalEulerAngles({0, 0, engine::Random::range(0.0f, 360.0f)});
-        o.addComponent<engine::SpriteRenderer>(engine::SpriteRegistry::get(birds[size_t(i) % birds.size()]));
+        o.addComponent<engine::SpriteRenderer>(engine::SpriteRegistry::get(battle::birdName(static_cast<BirdKind>(i % kBirdKindCount))));
     }
     engine::GameObject& canvas = w.create("Canvas");
     canvas.addComponent<engine::Canvas>(1080, 1920);

@@ -11,6 +11,7 @@
 #include "app/Autopilot.h"
 #include "BattleSetup.h"
 #include "content/art/GameArt.h"
+#include "content/battle/Enemies.h"
 #include "modes/killMod.h"
 #include "platform/backend/sdl/OffscreenRenderer.h"
 #include "platform/render/Camera.h"
@@ -97,7 +98,7 @@ void BM_SoftwareTurnedCopy(benchmark::State& state) {
     registerGameArt();
     engine::World w;
     w.create("camera").addComponent<engine::Camera>();
-    const engine::Sprite bird = engine::SpriteRegistry::get(art::birdKinds().front());
+    const engine::Sprite bird = engine::SpriteRegistry::get(battle::birdName(BirdKind::E1));
     for (int i = 0; i < 100; ++i) {
         engine::GameObject& o = w.create("bird");
         o.transform().setPosition({-2 + 0.04f * float(i), 4 - 0.08f * float(i), 0});

@@ -14,6 +14,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/World.h"
 #include "state/gameManager.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ constexpr int kSlowMotionEvery = 100;  // frames between uses at most
 
 bool tutorialShown(engine::World& world) {
     for (int step = 1; step <= 3; ++step)
-        if (engine::canClickButtonBoundTo(world, "tutorialNextButton", step)) return true;
+        if (engine::canClickButtonBoundTo(world, ops::tutorialNextButton, step)) return true;
     return false;
 }
 
@@ -37,9 +38,9 @@ bool tutorialShown(engine::World& world) {
 void startBattleFromMenu(engine::World& world, bool killMode) {
     if (world.find("loadingScreen")) return;
     for (int step = 1; step <= 3; ++step)
-        if (engine::clickButtonBoundTo(world, "tutorialNextButton", step)) return;
-    if (engine::clickButtonBoundTo(world, killMode ? "loadKillerMod" : "loadGame", {})) return;
-    engine::clickButtonBoundTo(world, "clickOnPlay", {});
+        if (engine::clickButtonBoundTo(world, ops::tutorialNextButton, step)) return;
+    if (engine::clickButtonBoundTo(world, killMode ? ops::loadKillerMod : ops::loadGame, {})) return;
+    engine::clickButtonBoundTo(world, ops::clickOnPlay, {});
 }
 
 // Where a bird will be when a shot fired now comes up to its height: birds cross fast, so
@@ -105,9 +106,9 @@ void Autopilot::playBattle() {
     // Kill mode waits for its start button; down, revive with a battery or start again. The
     // campaign has its panels.
     if (campaign_.play(frame_)) return;
-    if (press("killModStartButton")) return;
-    if (gameManager::currentNoOfBattery > 0 && press("batteryUseButton")) return;  // the button stays without one
-    if (startAgain_ && press("startAgainKillerMod")) return;
+    if (press(ops::killModStartButton)) return;
+    if (gameManager::currentNoOfBattery > 0 && press(ops::batteryUseButton)) return;  // the button stays without one
+    if (startAgain_ && press(ops::startAgainKillerMod)) return;
     if (novice_) {
         novice_->play(world_, campaign_, frame_);
         return;
@@ -119,7 +120,7 @@ void Autopilot::playBattle() {
     }
 
     const int near = shotsNear(world_, at);
-    if (near >= kBusySky && frame_ - lastSlowMotion_ > kSlowMotionEvery && press("slowButtonDown"))
+    if (near >= kBusySky && frame_ - lastSlowMotion_ > kSlowMotionEvery && press(ops::slowButtonDown))
         lastSlowMotion_ = frame_;
 
     engine::GameObject* target = nullptr;
@@ -143,5 +144,5 @@ void Autopilot::playBattle() {
     wanted = keepMovingUnderDrops(at.x, wanted);
     const std::vector<AutopilotDodge::Threat> threats = AutopilotDodge::threats(world_, at, kLookAhead);
     AutopilotDodge::steer(world_, at.x, dodge_.goal(world_, threats, at, wanted));
-    if (target && frame_ % kFireEvery == 0) press("playerFire");
+    if (target && frame_ % kFireEvery == 0) press(ops::playerFire);
 }

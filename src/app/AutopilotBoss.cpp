@@ -13,6 +13,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ bool AutopilotBoss::play(engine::World& world, long long frame) {
     for (const AutopilotDodge::Threat& th : threats)
         if (th.t < 0.8f && std::fabs(th.x - at.x) < 1.2f) ++busy;
     if (busy >= kBusy && frame - lastSlowMotion_ > kSlowMotionEvery &&
-        engine::clickButtonBoundTo(world, "slowButtonDown", {}))
+        engine::clickButtonBoundTo(world, ops::slowButtonDown, {}))
         lastSlowMotion_ = frame;
 
     float targetX = bossObject->transform().position().x;
@@ -122,6 +123,6 @@ bool AutopilotBoss::play(engine::World& world, long long frame) {
     targetX = std::max(-kFieldEdge, std::min(kFieldEdge, targetX));
 
     AutopilotDodge::steer(world, at.x, dodge_.goal(world, threats, at, targetX));
-    if (frame % kFireEvery == 0) engine::clickButtonBoundTo(world, "playerFire", {});
+    if (frame % kFireEvery == 0) engine::clickButtonBoundTo(world, ops::playerFire, {});
     return true;
 }

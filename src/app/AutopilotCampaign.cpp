@@ -10,6 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Text.h"
 #include "state/gameManager.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -39,11 +40,11 @@ bool AutopilotCampaign::play(long long frame) {
     const bool onPanel = frame % kPressEvery == 0;
     if (shown(l->theEndPanel) || shown(l->finalTheEndPanel)) {
         if (!finished_ && !endLogged_) logEnd();
-        if (onPanel && press("mainManu")) finished_ = true;
+        if (onPanel && press(ops::mainManu)) finished_ = true;
         return true;
     }
     if (shown(l->levelCompaletPanel)) {
-        if (onPanel) press("clickStartLevel");
+        if (onPanel) press(ops::clickStartLevel);
         return true;
     }
     // Down: a battery revives if there is one. With none left, the revive in place keeps the
@@ -54,10 +55,10 @@ bool AutopilotCampaign::play(long long frame) {
     if (!onPanel) return true;
     const std::string down = "campaign: down at level " + std::to_string(l->currentLevel);
     if (gameManager::currentNoOfBattery > 0) {
-        if (press("batteryUseButton")) engine::Log::info(down + ", revived with a battery");
-    } else if (press("startAgainButton")) {
+        if (press(ops::batteryUseButton)) engine::Log::info(down + ", revived with a battery");
+    } else if (press(ops::startAgainButton)) {
         engine::Log::info(down + " without a battery, revived in place");
-    } else if (press("saveGame")) {
+    } else if (press(ops::saveGame)) {
         engine::Log::info(down + " without a battery, saved and left");
     }
     return true;

@@ -15,6 +15,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ void AutopilotNovice::usePowerWhenNoticed(engine::World& world, double now) {
         return;
     }
     if (powerSince_ < 0) powerSince_ = now;
-    if (now - powerSince_ >= kReactionTime && engine::clickButtonBoundTo(world, "powerUse", {})) powerSince_ = -1;
+    if (now - powerSince_ >= kReactionTime && engine::clickButtonBoundTo(world, ops::powerUse, {})) powerSince_ = -1;
 }
 
 void AutopilotNovice::play(engine::World& world, const AutopilotCampaign& campaign, long long frame) {
@@ -145,5 +146,5 @@ void AutopilotNovice::play(engine::World& world, const AutopilotCampaign& campai
     if (sight.targetX) wanted = *sight.targetX + aimNoise(now);
     if (sight.drop) wanted = *sight.drop;
     AutopilotDodge::steer(world, ship.x, dodge_.goal(world, sight.threats, ship, wanted));
-    if (sight.targetX && frame % kFireEvery == 0) engine::clickButtonBoundTo(world, "playerFire", {});
+    if (sight.targetX && frame % kFireEvery == 0) engine::clickButtonBoundTo(world, ops::playerFire, {});
 }

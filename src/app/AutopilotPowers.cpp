@@ -8,6 +8,7 @@
 #include "platform/backend/headless/InputScript.h"
 #include "platform/core/World.h"
 #include "platform/physics/RigidBody.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void AutopilotPowers::usePower(engine::Vec3 ship, int nearShots) {
     }
     ++heldFrames_;
     if (!worthUsing(hud->whatPowerUse, ship, nearShots) && heldFrames_ < kUseAnywayAfter) return;
-    if (engine::clickButtonBoundTo(world_, "powerUse", {})) heldFrames_ = 0;
+    if (engine::clickButtonBoundTo(world_, ops::powerUse, {})) heldFrames_ = 0;
 }
 
 bool AutopilotPowers::worthUsing(int power, engine::Vec3 ship, int nearShots) const {

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "state/gameManager.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -38,19 +39,19 @@ bool pressAsBound(engine::World& world, const char* operation) {
 std::optional<AutopilotShop::Item> AutopilotShop::nextPurchase(const mainManu& shop) const {
     const int wallet = gameManager::killPointGameManager;
     // Luck is given, not sold, once the wallet holds its figure.
-    if (const auto luck = priceOn(shop.luckTextForUnlock); luck && wallet >= *luck) return Item{3, "luck", "luck", 0};
+    if (const auto luck = priceOn(shop.luckTextForUnlock); luck && wallet >= *luck) return Item{3, ops::luck, "luck", 0};
     std::optional<Item> best;
     auto consider = [&](int page, const char* operation, const char* what, const engine::Ref<engine::Text>& label) {
         const auto price = priceOn(label);
         if (price && *price <= wallet && (!best || *price < best->price)) best = Item{page, operation, what, *price};
     };
     if (shop.powerUpgradeText.size() >= 3) {
-        consider(1, "fireRateUpgradeButton", "a fire-rate level", shop.powerUpgradeText[1]);
-        consider(2, "slowMoUpgradeButton", "a slow-motion level", shop.powerUpgradeText[2]);
+        consider(1, ops::fireRateUpgradeButton, "a fire-rate level", shop.powerUpgradeText[1]);
+        consider(2, ops::slowMoUpgradeButton, "a slow-motion level", shop.powerUpgradeText[2]);
     }
-    consider(2, "speed", "a ship-speed level", shop.speedTextForUnlock);
+    consider(2, ops::speed, "a ship-speed level", shop.speedTextForUnlock);
     if (best || shop.powerUpgradeText.empty() || gameManager::currentNoOfBattery >= kMostBatteries) return best;
-    consider(1, "batteryBuyButton", "a battery", shop.powerUpgradeText[0]);
+    consider(1, ops::batteryBuyButton, "a battery", shop.powerUpgradeText[0]);
     return best;
 }
 
@@ -68,22 +69,22 @@ bool AutopilotShop::play() {
     const mainManu* shop = world_.findComponent<mainManu>();
     if (done_ || !shop) return false;
     if (presses_ >= kMostPresses) {
-        done_ = !open() || !press("upgradeBack");
+        done_ = !open() || !press(ops::upgradeBack);
         return !done_;
     }
     const std::optional<Item> item = nextPurchase(*shop);
     if (!open()) {
         // Nothing to buy, or the home page has not let the shop be opened for a while.
         if (!item || presses_ >= kMostPresses / 4) done_ = true;
-        else press("upgrade");
+        else press(ops::upgrade);
         return !done_;
     }
     if (!item) {
-        press("upgradeBack");
+        press(ops::upgradeBack);
         return true;
     }
     if (shop->currentPageOnScreen != item->page) {
-        press(shop->currentPageOnScreen < item->page ? "upgradePageNextAnimation" : "upgradePagePreAnimation");
+        press(shop->currentPageOnScreen < item->page ? ops::upgradePageNextAnimation : ops::upgradePagePreAnimation);
         return true;
     }
     const int before = gameManager::killPointGameManager;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <filesystem>
 #include <csignal>
@@ -13,6 +14,7 @@
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include "app/Autopilot.h"
 #include "app/FirstFrame.h"
@@ -133,21 +135,24 @@ void showBoxUntilClickedOrStopped(const std::string& text) {
     const pid_t box = ::fork();
     if (box == 0) {
         ::setpgid(0, 0);
+        // The copy's own stop handlers only raise a flag: the box and any program it starts
+        // must end on the stop instead.
+        for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, SIG_DFL);
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "featherstorm", text.c_str(), nullptr);
         std::_Exit(0);
     }
     if (box < 0) return;
     ::setpgid(box, box);
-    // Without restarting: a stop must break the wait below.
-    struct sigaction stop {};
-    stop.sa_handler = askToStop;
-    for (int sig : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(sig, &stop, nullptr);
+    // A stop may come at any moment, even before the box is up: look for it between short
+    // waits rather than trusting one long wait to be broken by the signal.
     int status = 0;
-    while (::waitpid(box, &status, 0) < 0 && errno == EINTR) {
-        if (!g_stopAsked) continue;
-        ::kill(-box, SIGTERM);
-        ::waitpid(box, &status, 0);
-        return;
+    while (::waitpid(box, &status, WNOHANG) == 0) {
+        if (g_stopAsked) {
+            ::kill(-box, SIGTERM);
+            ::waitpid(box, &status, 0);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 #endif

@@ -56,8 +56,6 @@ public:
     engine::Ref<engine::ParticleEffect> responeEffect;
     std::vector<engine::Template> birds;
     std::vector<engine::Template> trangle;
-    std::vector<engine::Template> birdShootBullet;
-    std::vector<engine::Template> birdShootVariant;
     engine::Ref<engine::GameObject> fireButton;
     engine::Ref<engine::GameObject> slowmoBullton;
     engine::Ref<engine::GameObject> joystickButton;

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Input.h"
 #include "platform/core/World.h"
+#include "wiring/Names.h"
 
 namespace {
 void show(engine::GameObject* o, bool on) {
@@ -13,14 +14,14 @@ void show(engine::GameObject* o, bool on) {
 PauseMenu::PauseMenu() {
     // The panel must hear its keys while the rest of the battle stands still.
     setRunsWhilePaused(true);
-    expose("pauseGame", [this] { pauseGame(); });
-    expose("resumeGame", [this] { resumeGame(); });
-    expose("askLeave", [this] { askLeave(); });
-    expose("leaveYes", [this] { leaveYes(); });
-    expose("leaveNo", [this] { leaveNo(); });
-    expose("askRestart", [this] { askRestart(); });
-    expose("restartYes", [this] { restartYes(); });
-    expose("restartNo", [this] { restartNo(); });
+    expose(ops::pauseGame, [this] { pauseGame(); });
+    expose(ops::resumeGame, [this] { resumeGame(); });
+    expose(ops::askLeave, [this] { askLeave(); });
+    expose(ops::leaveYes, [this] { leaveYes(); });
+    expose(ops::leaveNo, [this] { leaveNo(); });
+    expose(ops::askRestart, [this] { askRestart(); });
+    expose(ops::restartYes, [this] { restartYes(); });
+    expose(ops::restartNo, [this] { restartNo(); });
 }
 
 void PauseMenu::onStart() {

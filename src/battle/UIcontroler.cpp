@@ -51,16 +51,16 @@ int wholeFromTo(int from, int to) { return engine::Random::range(from, to + 1); 
 }  // namespace
 
 UIcontroler::UIcontroler() {
-    expose("playerFire", [this] { playerFire(); });
-    expose("slowButtonDown", [this] { slowButtonDown(); });
-    expose("powerUse", [this] { powerUse(); });
-    expose("batteryUseButton", [this] { batteryUseButton(); });
-    expose("startAgainButton", [this] { startAgainButton(); });
-    expose("startAgain", [this] { startAgain(); });
-    expose("mainManu", [this] { mainManu(); });
-    expose("saveGame", [this] { saveGame(); });
-    expose("killModHomeWithoutAd", [this] { killModHomeWithoutAd(); });
-    expose("startAgainKillerMod", [this] { startAgainKillerMod(); });
+    expose(ops::playerFire, [this] { playerFire(); });
+    expose(ops::slowButtonDown, [this] { slowButtonDown(); });
+    expose(ops::powerUse, [this] { powerUse(); });
+    expose(ops::batteryUseButton, [this] { batteryUseButton(); });
+    expose(ops::startAgainButton, [this] { startAgainButton(); });
+    expose(ops::startAgain, [this] { startAgain(); });
+    expose(ops::mainManu, [this] { mainManu(); });
+    expose(ops::saveGame, [this] { saveGame(); });
+    expose(ops::killModHomeWithoutAd, [this] { killModHomeWithoutAd(); });
+    expose(ops::startAgainKillerMod, [this] { startAgainKillerMod(); });
 }
 
 void UIcontroler::onCreate() {

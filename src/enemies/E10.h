@@ -7,8 +7,6 @@
 // The crowned black bird: four hits, drops bursts of four while the ship is under it.
 class E10 : public birdMove {
 public:
-    std::int32_t killerPointAdd = 0;
-
     void birdShootPlayer() override;
     void onTriggerBegin(engine::Collider& other) override;
 

@@ -7,8 +7,6 @@
 // The purple bat-wing: two hits, fires a pair 0.2 s apart within 10 units.
 class E3 : public birdMove {
 public:
-    std::int32_t killerPointAdd = 0;
-
     void birdShootPlayer() override;
     void onTriggerBegin(engine::Collider& other) override;
 

@@ -7,8 +7,6 @@
 // The orange spike-crest: two hits, fires a pair of fireballs within 10 units.
 class E4 : public birdMove {
 public:
-    std::int32_t killerPointAdd = 0;
-
     void birdShootPlayer() override;
     void onTriggerBegin(engine::Collider& other) override;
 

@@ -7,8 +7,6 @@
 // The helmeted green bird: three hits, one blast bomb within 10 units.
 class E5 : public birdMove {
 public:
-    std::int32_t killerPointAdd = 0;
-
     void birdShootPlayer() override;
     void onTriggerBegin(engine::Collider& other) override;
 

@@ -7,8 +7,6 @@
 // The teal long-tail: three hits, the same blast bomb as E5 within 10 units.
 class E6 : public birdMove {
 public:
-    std::int32_t killerPointAdd = 0;
-
     void birdShootPlayer() override;
     void onTriggerBegin(engine::Collider& other) override;
 

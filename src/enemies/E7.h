@@ -7,8 +7,6 @@
 // The grey bomber: three hits, one heavy blast bomb within 10 units.
 class E7 : public birdMove {
 public:
-    std::int32_t killerPointAdd = 0;
-
     void birdShootPlayer() override;
     void onTriggerBegin(engine::Collider& other) override;
 

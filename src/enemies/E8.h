@@ -7,8 +7,6 @@
 // The pink three-eye: four hits, drops bursts of three while the ship is under it.
 class E8 : public birdMove {
 public:
-    std::int32_t killerPointAdd = 0;
-
     void birdShootPlayer() override;
     void onTriggerBegin(engine::Collider& other) override;
 

@@ -7,8 +7,6 @@
 // The brown owl: four hits, drops bursts of three while the ship is under it.
 class E9 : public birdMove {
 public:
-    std::int32_t killerPointAdd = 0;
-
     void birdShootPlayer() override;
     void onTriggerBegin(engine::Collider& other) override;
 

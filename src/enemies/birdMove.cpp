@@ -34,7 +34,6 @@ void birdMove::onCreate() {
 }
 
 void birdMove::onStart() {
-    killerPointAdded = 5;
     if (_positions && _positions->sponPosition.size() >= 4) {
         const auto& points = _positions->sponPosition;
         left1 = points[0];
@@ -109,30 +108,22 @@ float birdMove::distanceToShip() const {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-const engine::Template& birdMove::birdShootBullet(int slot) const {
-    return _enemySpone ? slotOf(_enemySpone->birdShootBullet, slot) : kNone;
-}
-
-const engine::Template& birdMove::birdShootVariant(int slot) const {
-    return _enemySpone ? slotOf(_enemySpone->birdShootVariant, slot) : kNone;
-}
-
-engine::GameObject* birdMove::shootFromHere(const engine::Template& shot) {
+engine::GameObject* birdMove::shootFromHere() {
     return world().instantiate(shot, transform().position(), transform().eulerAngles());
 }
 
 // The rule of a bird without a kind of its own: one silent shot once the ship is in range.
 void birdMove::birdShootPlayer() {
     if (distanceToShip() < 10 && noOfFire <= 0) {
-        shootFromHere(birdShootBullet(0));
+        shootFromHere();
         ++noOfFire;
     }
 }
 
-bool birdMove::fireOnceWithin(float range, const engine::Template& shot) {
+bool birdMove::fireOnceWithin(float range) {
     if (distanceToShip() >= range || noOfFire > 0) return false;
     play(soundManger::enemyEnesialShoot);
-    shootFromHere(shot);
+    shootFromHere();
     ++noOfFire;
     return true;
 }
@@ -145,19 +136,19 @@ bool birdMove::burstDue() const {
     return ship >= bird - 2 && ship <= bird + 2 && noOfFire <= 0;
 }
 
-engine::Sequence birdMove::dropBurst(engine::Template shot, int drops) {
-    dropOne(shot);
+engine::Sequence birdMove::dropBurst(int drops) {
+    dropOne();
     ++noOfFire;
     for (int k = 1; k < drops - 1; ++k) {
         co_await engine::waitSeconds(0.2f);
-        dropOne(shot);
+        dropOne();
     }
     co_await engine::waitSeconds(0.2f);
-    dropOne(shot);
+    dropOne();
     --noOfFire;
 }
 
-void birdMove::dropOne(const engine::Template& shot) {
+void birdMove::dropOne() {
     play(soundManger::E567drop);
     const engine::Vec3 p = transform().position();
     const int k = engine::Random::range(-3, 3);
@@ -173,15 +164,13 @@ void birdMove::onTriggerBegin(engine::Collider& other) {
     }
 }
 
-void birdMove::singleHitContact(engine::Collider& other, const Kill& kill,
-                                std::initializer_list<const engine::Clip*> sounds) {
+void birdMove::singleHitContact(engine::Collider& other, std::initializer_list<const engine::Clip*> sounds) {
     if (gameObject().destroyRequested()) return;  // already down from an earlier contact this step
     if (other.compareTag(tags::playerBullet)) ++enemyColide;
-    if (enemyColide == 1 || other.compareTag(tags::bombBiredKiller)) die(kill, sounds);
+    if (enemyColide == 1 || other.compareTag(tags::bombBiredKiller)) die(sounds);
 }
 
-void birdMove::multiHitContact(engine::Collider& other, std::int32_t noOfBulletHit, const Kill& kill,
-                               const engine::Clip& sound) {
+void birdMove::multiHitContact(engine::Collider& other, std::int32_t noOfBulletHit, const engine::Clip& sound) {
     if (gameObject().destroyRequested()) return;
     if (other.compareTag(tags::playerBullet)) {
         ++enemyColide;
@@ -189,15 +178,15 @@ void birdMove::multiHitContact(engine::Collider& other, std::int32_t noOfBulletH
         const engine::Vec3 s = transform().localScale();
         transform().setLocalScale({s.x + 0.15f, s.y + 0.15f, 0});
     }
-    if (enemyColide == noOfBulletHit || other.compareTag(tags::bombBiredKiller)) die(kill, {&sound});
+    if (enemyColide == noOfBulletHit || other.compareTag(tags::bombBiredKiller)) die({&sound});
 }
 
-void birdMove::die(const Kill& kill, std::initializer_list<const engine::Clip*> sounds) {
+void birdMove::die(std::initializer_list<const engine::Clip*> sounds) {
     for (const engine::Clip* sound : sounds) play(*sound);
     if (_enemySpone) {
         GC& gc = *_enemySpone;
         gc.circle -= 1;
-        gc.*kill.counter += 1;
+        if (kill.counter) gc.*kill.counter += 1;
         gc.killPoint += kill.points;
         gc.birdDamegeShake();
         if (gc._bodys)

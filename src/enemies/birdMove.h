@@ -19,7 +19,17 @@ class positons;
 // if it survives. The twelve kinds derive from it and bring their own firing and contact rules.
 class birdMove : public engine::Behaviour {
 public:
-    std::int32_t killerPointAdded = 0;
+    // What a kill of this bird feeds on the controller.
+    struct Kill {
+        std::int32_t GC::*counter = nullptr;
+        std::int32_t points = 0;
+        int deathEffect = 0;  // slot of Bodys.enemyBlast
+    };
+
+    // Given by the bird's kind: the shot it fires and what its kill feeds.
+    engine::Template shot;
+    Kill kill;
+
     std::int32_t enemyColide = 0;
     engine::Ref<positons> _positions;
     engine::Ref<GC> _enemySpone;
@@ -43,35 +53,24 @@ public:
     void BombOn() {}
 
 protected:
-    // What a kill of this bird feeds on the controller.
-    struct Kill {
-        std::int32_t GC::*counter;
-        std::int32_t points;
-        int deathEffect;  // slot of Bodys.enemyBlast
-    };
-
-    const engine::Template& birdShootBullet(int slot) const;
-    const engine::Template& birdShootVariant(int slot) const;
-
     // The single-shot rule: one shot (with its sound) once the ship is within range; true
     // in the frame it fires.
-    bool fireOnceWithin(float range, const engine::Template& shot);
-    engine::GameObject* shootFromHere(const engine::Template& shot);
+    bool fireOnceWithin(float range);
+    engine::GameObject* shootFromHere();
     // The drop-burst rule: a run is due while the ship is under the bird and no run goes on;
     // one run drops `drops` shots 0.2 s apart.
     bool burstDue() const;
-    engine::Sequence dropBurst(engine::Template shot, int drops);
+    engine::Sequence dropBurst(int drops);
 
-    void singleHitContact(engine::Collider& other, const Kill& kill, std::initializer_list<const engine::Clip*> sounds);
-    void multiHitContact(engine::Collider& other, std::int32_t noOfBulletHit, const Kill& kill,
-                         const engine::Clip& sound);
+    void singleHitContact(engine::Collider& other, std::initializer_list<const engine::Clip*> sounds);
+    void multiHitContact(engine::Collider& other, std::int32_t noOfBulletHit, const engine::Clip& sound);
 
 private:
     float distanceToShip() const;
     void recoverScale();
     void travelToward(const engine::Ref<engine::GameObject>& baseline, const engine::Ref<engine::GameObject>& goal);
     void miss();
-    void dropOne(const engine::Template& shot);
-    void die(const Kill& kill, std::initializer_list<const engine::Clip*> sounds);
+    void dropOne();
+    void die(std::initializer_list<const engine::Clip*> sounds);
     void leaveScreen();
 };

@@ -15,10 +15,18 @@ void trangleMove::onPhysicsStep() {
     if (trangleRB) trangleRB->setVelocity(transform().up() * speed);
 }
 
+// One that crossed the border has its end scheduled already; one that never did is past the
+// field for good once it is above it.
+void trangleMove::onFrame() {
+    if (!crossedBorder_ && transform().position().y > goneAbove) dieFunction();
+}
+
 // Each crossing of the border schedules an end; the first one that comes destroys the
 // triangle, and a call due on a destroyed triangle never runs.
 void trangleMove::onTriggerBegin(engine::Collider& other) {
-    if (other.compareTag(tags::cameraBorder)) callLater(&trangleMove::dieFunction, 3);
+    if (!other.compareTag(tags::cameraBorder)) return;
+    crossedBorder_ = true;
+    callLater(&trangleMove::dieFunction, 3);
 }
 
 void trangleMove::dieFunction() {

@@ -14,6 +14,7 @@
 #include "state/NumberText.h"
 #include "state/SaveSystem.h"
 #include "state/gameManager.h"
+#include "wiring/Names.h"
 
 using menu::click;
 using menu::setActive;
@@ -52,33 +53,33 @@ mainManu::mainManu() { exposeOperations(); }
 
 void mainManu::exposeOperations() {
     using engine::OpArg;
-    expose("loadGame", [this] { loadGame(); });
-    expose("loadKillerMod", [this] { loadKillerMod(); });
-    expose("loadings", [this](const OpArg& a) { loadings(menu::intArg(a)); });
-    expose("clickOnPlay", [this] { clickOnPlay(); });
-    expose("clickOnPlayBack", [this] { clickOnPlayBack(); });
-    expose("aboutSection", [this](const OpArg& a) { aboutSection(menu::intArg(a)); });
-    expose("settingSection", [this](const OpArg& a) { settingSection(menu::intArg(a)); });
-    expose("fpsSelection", [this](const OpArg& a) { fpsSelection(menu::intArg(a)); });
-    expose("stats", [this](const OpArg& a) { stats(menu::boolArg(a)); });
-    expose("upgrade", [this] { upgrade(); });
-    expose("upgradeBack", [this] { upgradeBack(); });
-    expose("upgradePageNextAnimation", [this] { upgradePageNextAnimation(); });
-    expose("upgradePagePreAnimation", [this] { upgradePagePreAnimation(); });
-    expose("killShow", [this] { killShow(); });
-    expose("tutorialNextButton", [this](const OpArg& a) { tutorialNextButton(menu::intArg(a)); });
-    expose("appClose", [this] { appClose(); });
-    expose("musicSliderChanged", [this] { musicSliderChanged(); });
-    expose("sfxSliderChanged", [this] { sfxSliderChanged(); });
+    expose(ops::loadGame, [this] { loadGame(); });
+    expose(ops::loadKillerMod, [this] { loadKillerMod(); });
+    expose(ops::loadings, [this](const OpArg& a) { loadings(menu::intArg(a)); });
+    expose(ops::clickOnPlay, [this] { clickOnPlay(); });
+    expose(ops::clickOnPlayBack, [this] { clickOnPlayBack(); });
+    expose(ops::aboutSection, [this](const OpArg& a) { aboutSection(menu::intArg(a)); });
+    expose(ops::settingSection, [this](const OpArg& a) { settingSection(menu::intArg(a)); });
+    expose(ops::fpsSelection, [this](const OpArg& a) { fpsSelection(menu::intArg(a)); });
+    expose(ops::stats, [this](const OpArg& a) { stats(menu::boolArg(a)); });
+    expose(ops::upgrade, [this] { upgrade(); });
+    expose(ops::upgradeBack, [this] { upgradeBack(); });
+    expose(ops::upgradePageNextAnimation, [this] { upgradePageNextAnimation(); });
+    expose(ops::upgradePagePreAnimation, [this] { upgradePagePreAnimation(); });
+    expose(ops::killShow, [this] { killShow(); });
+    expose(ops::tutorialNextButton, [this](const OpArg& a) { tutorialNextButton(menu::intArg(a)); });
+    expose(ops::appClose, [this] { appClose(); });
+    expose(ops::musicSliderChanged, [this] { musicSliderChanged(); });
+    expose(ops::sfxSliderChanged, [this] { sfxSliderChanged(); });
 
-    expose("batteryBuyButton", [this](const OpArg& a) { batteryBuyButton(menu::intArg(a)); });
-    expose("fireRateUpgradeButton", [this] { fireRateUpgradeButton(); });
-    expose("slowMoUpgradeButton", [this] { slowMoUpgradeButton(); });
-    expose("speed", [this] { speed(); });
-    expose("meteorUnlock", [this] { meteorUnlock(); });
-    expose("luck", [this] { luck(); });
-    expose("threePowerCondition", [this](const OpArg& a) { threePowerCondition(menu::intArg(a)); });
-    expose("playerSelection", [this](const OpArg& a) { playerSelection(menu::intArg(a)); });
+    expose(ops::batteryBuyButton, [this](const OpArg& a) { batteryBuyButton(menu::intArg(a)); });
+    expose(ops::fireRateUpgradeButton, [this] { fireRateUpgradeButton(); });
+    expose(ops::slowMoUpgradeButton, [this] { slowMoUpgradeButton(); });
+    expose(ops::speed, [this] { speed(); });
+    expose(ops::meteorUnlock, [this] { meteorUnlock(); });
+    expose(ops::luck, [this] { luck(); });
+    expose(ops::threePowerCondition, [this](const OpArg& a) { threePowerCondition(menu::intArg(a)); });
+    expose(ops::playerSelection, [this](const OpArg& a) { playerSelection(menu::intArg(a)); });
 }
 
 // ---- start-up
@@ -215,8 +216,8 @@ void mainManu::settingSection(int i) {
     SaveSystem::SetFloat("sfxVolume", gameManager::sfxVolume);
     settingVolumeText(static_cast<int>(musicSlider->value()), 0);
     settingVolumeText(static_cast<int>(sfxSlider->value()), 1);
-    musicSlider->bind(this, "musicSliderChanged");
-    sfxSlider->bind(this, "sfxSliderChanged");
+    musicSlider->bind(this, ops::musicSliderChanged);
+    sfxSlider->bind(this, ops::sfxSliderChanged);
 }
 
 // The sliders' own value is what counts, whatever they pass along.

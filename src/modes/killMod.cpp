@@ -14,6 +14,8 @@
 #include "state/gameManager.h"
 #include "wiring/Names.h"
 
+using K = BirdKind;
+
 namespace {
 
 constexpr std::int32_t kBonusPerWave = 50;
@@ -46,7 +48,7 @@ void setActive(const engine::Ref<engine::GameObject>& o, bool on) {
 }  // namespace
 
 killMod::killMod() {
-    expose("killModStartButton", [this] { killModStartButton(); });
+    expose(ops::killModStartButton, [this] { killModStartButton(); });
 }
 
 std::string killMod::walletText(double value) { return "$ " + std::to_string(roundedWallet(value)); }
@@ -75,7 +77,7 @@ void killMod::onStart() {
     setActive(waveTimer, false);
     if (gameControler) gameControler->nowBirdSpone = false;
     setActive(healthBar, false);
-    if (gameControler) gameControler->birds = birdsAt({0, 1});
+    if (gameControler) gameControler->birds = birdsOf(_birds, {K::E1, K::E2});
 }
 
 void killMod::killModStartButton() {
@@ -175,25 +177,20 @@ void killMod::nextWave() {
 void killMod::applyWaveMix() {
     GC& gc = *gameControler;
     switch (waveLevel) {
-        case 2: gc.birds = birdsAt({0, 1, 10, 11}); break;
-        case 4: gc.birds = birdsAt({0, 1, 10, 11, 2, 3}); break;
+        case 2: gc.birds = birdsOf(_birds, {K::E1, K::E2, K::E1V1, K::E2V1}); break;
+        case 4: gc.birds = birdsOf(_birds, {K::E1, K::E2, K::E1V1, K::E2V1, K::E3, K::E4}); break;
         case 5:
             gc.startTrangleAttack = true;
-            gc.birds = birdsAt({10, 11, 2, 3});
+            gc.birds = birdsOf(_birds, {K::E1V1, K::E2V1, K::E3, K::E4});
             break;
         case 7: gc.noOfCircleOnScreen += 1; break;
-        case 8: gc.birds = birdsAt({2, 3, 4, 5, 6}); break;
-        case 10: gc.birds = birdsAt({2, 3, 4, 5, 6, 7, 8}); break;
-        case 14: gc.birds = birdsAt({2, 3, 4, 5, 6, 7, 8, 9}); break;
+        case 8: gc.birds = birdsOf(_birds, {K::E3, K::E4, K::E5, K::E6, K::E7}); break;
+        case 10: gc.birds = birdsOf(_birds, {K::E3, K::E4, K::E5, K::E6, K::E7, K::E8, K::E9}); break;
+        case 14: gc.birds = birdsOf(_birds, {K::E3, K::E4, K::E5, K::E6, K::E7, K::E8, K::E9, K::E10}); break;
         default: break;
     }
 }
 
-std::vector<engine::Template> killMod::birdsAt(std::initializer_list<int> indices) const {
-    std::vector<engine::Template> out;
-    for (int i : indices) out.push_back(i < static_cast<int>(_birds.size()) ? _birds[static_cast<size_t>(i)] : engine::Template{});
-    return out;
-}
 
 void killMod::showWallet() {
     const std::string text = walletText(showKillPoint);

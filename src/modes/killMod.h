@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "enemies/BirdKind.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
@@ -41,7 +42,7 @@ public:
     std::int32_t waveBonesPervesAdded = 0;
     bool oneTimeBoneAdd = true;
     bool stopToAddImedatelyBones = true;
-    std::vector<engine::Template> _birds;
+    std::vector<engine::Template> _birds;  // by bird kind
     // Every death bonus paid since the scene loaded (for the runner's report).
     std::int32_t bonusPaid = 0;
     // Real seconds of play since the store last went to disk.
@@ -69,5 +70,4 @@ private:
     void stopToAddBones();
     void saveNowAndThen();
     void showWallet();
-    std::vector<engine::Template> birdsAt(std::initializer_list<int> indices) const;
 };

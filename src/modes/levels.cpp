@@ -21,6 +21,8 @@
 #include "state/gameManager.h"
 #include "wiring/Names.h"
 
+using K = BirdKind;
+
 namespace {
 
 // What each difficulty does to the birds, the bosses and the targets.
@@ -87,7 +89,7 @@ std::string timeText(float seconds) { return "TIME: " + std::to_string(static_ca
 }  // namespace
 
 levels::levels() {
-    expose("clickStartLevel", [this] { clickStartLevel(); });
+    expose(ops::clickStartLevel, [this] { clickStartLevel(); });
 }
 
 void levels::onCreate() {
@@ -232,8 +234,8 @@ void levels::level_0() {
     if (setUpOnce()) {
         showCounters(true, true, false, false);
         gc.E1Ball = 0;
-        gc.birds = birdsAt({0, 1});
-        assignValue(0, minTargetRange + 4, maxTargetRange + 7);
+        gc.birds = birdsOf(_birds, {K::E1, K::E2});
+        assignValue(K::E1, minTargetRange + 4, maxTargetRange + 7);
         statsUpdate();
     }
     countDown(gc.E1Ball, counter, shinePartical.get(), leftEnemyNumber_Text.get(), false);
@@ -246,9 +248,9 @@ void levels::level_1() {
         showCounters(true, true, true, true);
         gc.E2V1Ball = 0;
         gc.E1V1Ball = 0;
-        gc.birds = birdsAt({0, 1, 10, 11});
-        assignValue(11, minTargetRange + 3, maxTargetRange + 5);
-        two_AssignValue(10, minTargetRange + 3, maxTargetRange + 5);
+        gc.birds = birdsOf(_birds, {K::E1, K::E2, K::E1V1, K::E2V1});
+        assignValue(K::E2V1, minTargetRange + 3, maxTargetRange + 5);
+        two_AssignValue(K::E1V1, minTargetRange + 3, maxTargetRange + 5);
         statsUpdate();
     }
     countDown(gc.E2V1Ball, counter, shinePartical.get(), leftEnemyNumber_Text.get(), true);
@@ -261,8 +263,8 @@ void levels::level_2() {
     if (setUpOnce()) {
         showCounters(true, true, false, false);
         gc.E3Ball = 0;
-        gc.birds = birdsAt({2, 3, 10, 11});
-        assignValue(2, minTargetRange + 5, maxTargetRange + 10);
+        gc.birds = birdsOf(_birds, {K::E3, K::E4, K::E1V1, K::E2V1});
+        assignValue(K::E3, minTargetRange + 5, maxTargetRange + 10);
         statsUpdate();
     }
     countDown(gc.E3Ball, counter, shinePartical.get(), leftEnemyNumber_Text.get(), true);
@@ -280,8 +282,8 @@ void levels::level_4() {
         showCounters(true, true, false, false);
         gc.E7Ball = 0;
         gc.E4Ball = 0;
-        gc.birds = birdsAt({4, 5, 6});
-        assignValue(6, minTargetRange + 6, maxTargetRange + 10);
+        gc.birds = birdsOf(_birds, {K::E5, K::E6, K::E7});
+        assignValue(K::E7, minTargetRange + 6, maxTargetRange + 10);
         setActive(bossHealthSystem, false);
         gc.noOfCircleOnScreen += 1;
         gc.enemyMaxSpeed += 0.3f;
@@ -299,7 +301,7 @@ void levels::level_4() {
 void levels::level_5() {
     GC& gc = *gameControler;
     if (setUpOnce()) {
-        gc.birds = birdsAt({0, 1, 2, 3, 4, 5, 6, 10, 11});
+        gc.birds = birdsOf(_birds, {K::E1, K::E2, K::E3, K::E4, K::E5, K::E6, K::E7, K::E1V1, K::E2V1});
         countdownSetUp(static_cast<float>(engine::Random::range(timeRangeIncrese + 25, timeRangeIncrese + 33)));
         statsUpdate();
     }
@@ -322,8 +324,8 @@ void levels::level_6() {
     if (setUpOnce()) {
         showCounters(true, true, false, false);
         gc.E5Ball = 0;
-        gc.birds = birdsAt({2, 3, 4, 5, 6, 10, 11});
-        assignValue(4, minTargetRange + 5, maxTargetRange + 7);
+        gc.birds = birdsOf(_birds, {K::E3, K::E4, K::E5, K::E6, K::E7, K::E1V1, K::E2V1});
+        assignValue(K::E5, minTargetRange + 5, maxTargetRange + 7);
         statsUpdate();
     }
     countDown(gc.E5Ball, counter, shinePartical.get(), leftEnemyNumber_Text.get(), false);
@@ -344,8 +346,8 @@ void levels::level_8() {
     if (setUpOnce()) {
         showCounters(true, true, false, false);
         for (std::int32_t* k : kinds) *k = 0;
-        gc.birds = birdsAt({0, 1, 2, 3, 4, 5, 6});
-        if (leftEnemyIcon_Image && enemyIcon.size() > 12) leftEnemyIcon_Image->setSprite(enemyIcon[12]);
+        gc.birds = birdsOf(_birds, {K::E1, K::E2, K::E3, K::E4, K::E5, K::E6, K::E7});
+        if (leftEnemyIcon_Image && enemyIcon.size() > kAnyBirdIcon) leftEnemyIcon_Image->setSprite(enemyIcon[kAnyBirdIcon]);
         counter = totalCounter = minTargetRange + 10;
         setText(leftEnemyNumber_Text, killsOf(0, totalCounter));
         gc.startBirdMissCheck = true;
@@ -374,7 +376,7 @@ void levels::level_8() {
 void levels::level_9() {
     GC& gc = *gameControler;
     if (setUpOnce()) {
-        gc.birds = birdsAt({2, 3, 4, 5, 6, 10, 11, 7, 8});
+        gc.birds = birdsOf(_birds, {K::E3, K::E4, K::E5, K::E6, K::E7, K::E1V1, K::E2V1, K::E8, K::E9});
         countdownSetUp(static_cast<float>(timeRangeIncrese + 40));
         statsUpdate();
     }
@@ -406,8 +408,8 @@ void levels::level_10() {
     if (setUpOnce()) {
         showCounters(true, true, false, false);
         gc.E10Ball = 0;
-        gc.birds = birdsAt({7, 8, 9});
-        assignValue(9, minTargetRange + 10, maxTargetRange + 15);
+        gc.birds = birdsOf(_birds, {K::E8, K::E9, K::E10});
+        assignValue(K::E10, minTargetRange + 10, maxTargetRange + 15);
         statsUpdate();
     }
     countDown(gc.E10Ball, counter, shinePartical.get(), leftEnemyNumber_Text.get(), false);
@@ -484,16 +486,16 @@ bool levels::countDown(std::int32_t& kills, std::int32_t& target, engine::Partic
     return true;
 }
 
-void levels::assignValue(int enemyIconeNo, int leftRange, int rightRange) {
-    firstBird_ = enemyIconeNo;
+void levels::assignValue(BirdKind kind, int leftRange, int rightRange) {
+    const int enemyIconeNo = firstBird_ = number(kind);
     if (leftEnemyIcon_Image && enemyIconeNo < static_cast<int>(enemyIcon.size()))
         leftEnemyIcon_Image->setSprite(enemyIcon[static_cast<size_t>(enemyIconeNo)]);
     counter = engine::Random::range(leftRange, rightRange);
     setText(leftEnemyNumber_Text, std::to_string(counter));
 }
 
-void levels::two_AssignValue(int enemyIconeNo, int leftRange, int rightRange) {
-    secondBird_ = enemyIconeNo;
+void levels::two_AssignValue(BirdKind kind, int leftRange, int rightRange) {
+    const int enemyIconeNo = secondBird_ = number(kind);
     if (two_leftEnemyIcon_Image && enemyIconeNo < static_cast<int>(enemyIcon.size()))
         two_leftEnemyIcon_Image->setSprite(enemyIcon[static_cast<size_t>(enemyIconeNo)]);
     two_Counter = engine::Random::range(leftRange, rightRange);
@@ -622,11 +624,6 @@ void levels::endScreen() {
     if (panel) panel->setActive(true);
 }
 
-std::vector<engine::Template> levels::birdsAt(std::initializer_list<int> indices) const {
-    std::vector<engine::Template> out;
-    for (int i : indices) out.push_back(i < static_cast<int>(_birds.size()) ? _birds[static_cast<size_t>(i)] : engine::Template{});
-    return out;
-}
 
 void levels::registerReport() {
     engine::Report::addSection("campaign", [](engine::World& w) -> engine::Json {

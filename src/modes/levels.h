@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/BirdKind.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -31,8 +32,10 @@ public:
     std::int32_t two_Counter = 0;
     float timer = 0;
     engine::Ref<GC> gameControler;
+    // By bird kind (BirdKind), the icon at kAnyBirdIcon standing for any bird.
     std::vector<engine::Sprite> enemyIcon;
-    std::vector<engine::Template> _birds;
+    static constexpr size_t kAnyBirdIcon = kBirdKindCount;
+    std::vector<engine::Template> _birds;  // by bird kind
     std::vector<engine::Template> bosses;
     engine::Template electricLaser;
     engine::Ref<engine::GameObject> levelCompaletPanel;
@@ -118,8 +121,8 @@ private:
     bool setUpOnce();
     void levelcompletePanelEdit();
     void showCounters(bool first, bool firstIcon, bool second, bool secondIcon);
-    void assignValue(int enemyIconeNo, int leftRange, int rightRange);
-    void two_AssignValue(int enemyIconeNo, int leftRange, int rightRange);
+    void assignValue(BirdKind kind, int leftRange, int rightRange);
+    void two_AssignValue(BirdKind kind, int leftRange, int rightRange);
     bool countDown(std::int32_t& kills, std::int32_t& target, engine::ParticleEffect* shine,
                    engine::Text* label, bool stopAtZero);
     void bossSetUp(std::int32_t& bossCounter);
@@ -130,7 +133,6 @@ private:
     void nextLevelLoad();
     void statsUpdate();
     engine::Sequence waitForAniamtioinEnd();
-    std::vector<engine::Template> birdsAt(std::initializer_list<int> indices) const;
     int bossOfLevel() const;
     bool timedLevel() const;
     void showGoal();

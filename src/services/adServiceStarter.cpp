@@ -1,8 +1,9 @@
 #include "services/adServiceStarter.h"
+#include "wiring/Names.h"
 
 adServiceStarter::adServiceStarter(std::string androidGameId, bool testMode)
     : _androidGameId(std::move(androidGameId)), _testMode(testMode) {
-    expose("InitializeAds", [this] { InitializeAds(); });
+    expose(ops::InitializeAds, [this] { InitializeAds(); });
 }
 
 void adServiceStarter::onCreate() { InitializeAds(); }

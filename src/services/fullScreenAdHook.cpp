@@ -1,8 +1,9 @@
 #include "services/fullScreenAdHook.h"
+#include "wiring/Names.h"
 
 fullScreenAdHook::fullScreenAdHook() {
-    expose("LoadAd", [this] { LoadAd(); });
-    expose("ShowAd", [this] { ShowAd(); });
+    expose(ops::LoadAd, [this] { LoadAd(); });
+    expose(ops::ShowAd, [this] { ShowAd(); });
 }
 
 void fullScreenAdHook::onCreate() { _adUnitId = _androidAdUnitId; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "wiring/Names.h"
 
 // The menu's "rate us" button: opens the game's page in the app store.
 class openLink : public engine::Behaviour {
@@ -10,7 +11,7 @@ public:
     std::string storeLink;   // the page to open, given by the scene that places the button
 
     explicit openLink(std::string link) : storeLink(std::move(link)) {
-        expose("openPlayStoreLink", [this] { openPlayStoreLink(); });
+        expose(ops::openPlayStoreLink, [this] { openPlayStoreLink(); });
     }
 
     void openPlayStoreLink();

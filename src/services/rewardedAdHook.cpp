@@ -6,10 +6,11 @@
 #include "services/soundManger.h"
 #include "state/SaveSystem.h"
 #include "state/gameManager.h"
+#include "wiring/Names.h"
 
 rewardedAdHook::rewardedAdHook() {
-    expose("LoadAd", [this] { LoadAd(); });
-    expose("ShowAd", [this] { ShowAd(); });
+    expose(ops::LoadAd, [this] { LoadAd(); });
+    expose(ops::ShowAd, [this] { ShowAd(); });
 }
 
 void rewardedAdHook::onCreate() { _adUnitId = _androidAdUnitId; }

@@ -1,14 +1,15 @@
 #include "services/rotation.h"
 
 #include "platform/core/Transform.h"
+#include "wiring/Names.h"
 
 namespace {
 constexpr float kStep = 0.0167f;   // about one step a frame at 60 frames a second
 }
 
 rotation::rotation() {
-    expose("clickOn", [this] { clickOn(); });
-    expose("clickOff", [this] { clickOff(); });
+    expose(ops::clickOn, [this] { clickOn(); });
+    expose(ops::clickOff, [this] { clickOff(); });
 }
 
 // At once, then every step.

@@ -8,6 +8,7 @@
 
 #include "app/Autopilot.h"
 #include "app/AutopilotDodge.h"
+#include "app/OneLevel.h"
 #include "battle/BattleStats.h"
 #include "battle/GC.h"
 #include "battle/health.h"
@@ -15,6 +16,7 @@
 #include "content/Scenes.h"
 #include "content/battle/Enemies.h"
 #include "modes/levels.h"
+#include "platform/core/Report.h"
 #include "platform/device/NetworkReachability.h"
 #include "platform/device/Storage.h"
 #include "state/SaveSystem.h"
@@ -51,6 +53,13 @@ struct PilotedLaunch {
 
     std::string scene() { return game.world().scenes().activeName(); }
     levels* director() { return game.world().findComponent<levels>(); }
+    // The run's report, as --report writes it, and one value of its one-level section.
+    std::string oneLevel(const char* key) {
+        const engine::Json report = engine::Report::build(game.world());
+        const engine::Json* section = report.find("oneLevel");
+        const engine::Json* value = section ? section->find(key) : nullptr;
+        return value ? value->dump() : "missing";
+    }
 };
 
 }  // namespace
@@ -131,4 +140,47 @@ TEST(AutopilotCampaign, TheDodgeKeepsClearOfAnElectricWall) {
     const auto threats = AutopilotDodge::threats(game.world(), ship, 0.7f);
     AutopilotDodge dodge;
     EXPECT_LT(dodge.goal(game.world(), threats, ship, 1.0f), 0.5f);
+}
+
+// Played for one level (--one-level), the battle ends as that level is won: the run is over
+// with the next level's panel unplayed, and the report says the level was won in one life.
+TEST(OneLevel, AWonLevelEndsTheRunAndTheReportSaysSo) {
+    PilotedLaunch launch(1, 0, 0);
+    playOneLevel(launch.game.world());
+    ASSERT_TRUE(launch.game.stepUntil([&] { return launch.game.world().quitRequested(); }, 5 * kMinute));
+    ASSERT_NE(launch.director(), nullptr);
+    EXPECT_EQ(launch.director()->currentLevel, 1);
+    EXPECT_EQ(launch.oneLevel("level"), "0");
+    EXPECT_EQ(launch.oneLevel("started"), "true");
+    EXPECT_EQ(launch.oneLevel("won"), "true");
+    EXPECT_EQ(launch.oneLevel("shipDown"), "false");
+    const double seconds = std::stod(launch.oneLevel("seconds"));
+    EXPECT_GT(seconds, 1);
+    EXPECT_LT(seconds, 5 * 60);
+}
+
+// The ship down ends the run at once, with a battery left that would revive it and the pilot
+// that would press it: nothing is revived, and the report says the ship went down.
+TEST(OneLevel, TheShipDownEndsTheRunBeforeAnyRevive) {
+    PilotedLaunch launch(1, 2, 0);
+    gameManager::currentNoOfBattery = 1;
+    playOneLevel(launch.game.world());
+    engine::World& w = launch.game.world();
+    ASSERT_TRUE(launch.game.stepUntil(
+        [&] {
+            GC* gc = w.findComponent<GC>();
+            return gc && gc->nowBirdSpone;
+        },
+        2 * kMinute));
+    launch.game.stepSeconds(2);
+    ASSERT_FALSE(w.quitRequested());
+    w.findComponent<health>()->greenBar = 0;
+    w.findWithTag("player")->getComponent<playerMove>()->playerTheEnd();
+    ASSERT_TRUE(launch.game.stepUntil([&] { return w.quitRequested(); }, 600));
+    EXPECT_EQ(gameManager::currentNoOfBattery, 1) << "no battery spent";
+    EXPECT_EQ(launch.oneLevel("level"), "2");
+    EXPECT_EQ(launch.oneLevel("won"), "false");
+    EXPECT_EQ(launch.oneLevel("shipDown"), "true");
+    EXPECT_EQ(launch.oneLevel("healthLeft"), "0");
+    EXPECT_NE(launch.oneLevel("healthAtStart"), "0");
 }

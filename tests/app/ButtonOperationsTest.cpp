@@ -1,16 +1,23 @@
 // What an input script may click is known before the run, without running any scene.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
+#include <string>
+
 #include "app/GameSetup.h"
 #include "services/soundManger.h"
 #include "state/SaveFixture.h"
+#include "wiring/Names.h"
 
 using ButtonOperations = SaveFixture;
 
 TEST_F(ButtonOperations, EveryScenesButtonsAreFoundAndNoSceneRuns) {
     const auto operations = buttonOperations();
-    for (const char* op : {"loadKillerMod", "upgrade", "playerSelection", "tutorialNextButton", "killModStartButton",
-                           "slowButtonDown", "batteryUseButton"})
+    // Every button is bound through the declared names, so a script's check and a binding agree.
+    const std::set<std::string> declared(std::begin(ops::all), std::end(ops::all));
+    for (const auto& op : operations) EXPECT_EQ(declared.count(op), 1u) << op << " is bound but not declared";
+    for (const char* op : {ops::loadKillerMod, ops::playerSelection, ops::killModStartButton, ops::batteryUseButton})
         EXPECT_EQ(operations.count(op), 1u) << op;
     EXPECT_EQ(operations.count("fire"), 0u);
     EXPECT_FALSE(SaveSystem::loaded) << "the menu's start-up did not run";

@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiInput.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -102,9 +103,9 @@ TEST(DragReplay, ASliderDraggedByAFingerReplaysAsTheSameRun) {
     auto openSettings = [](BattleFixture& b) {
         b.world().scenes().load("mainManu");
         b.game.stepFrames(2);
-        for (int step = 1; step <= 3; ++step) b.game.press("tutorialNextButton", step);
+        for (int step = 1; step <= 3; ++step) b.game.press(ops::tutorialNextButton, step);
         b.game.stepFrames(2);
-        ASSERT_TRUE(b.game.press("settingSection", 1));
+        ASSERT_TRUE(b.game.press(ops::settingSection, 1));
         b.game.stepFrames(10);
     };
     const auto recorded = run("battleField", dragSlider, file, true, openSettings);

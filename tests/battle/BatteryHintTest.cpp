@@ -4,6 +4,7 @@
 #include "battle/batteryHint.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "wiring/Names.h"
 
 // Down with batteries the button is ready; down without, it looks spent and says where
 // batteries come from.
@@ -20,7 +21,7 @@ TEST(GameOverPanel, TheBatteryButtonLooksSpentAndSaysWhereBatteriesComeFromWhenN
         EXPECT_EQ(hint.batteryButtonImage->color(), hint.readyColor);
         EXPECT_EQ(hint.hint->text(), "");
 
-        ASSERT_TRUE(b.game.press("batteryUseButton"));
+        ASSERT_TRUE(b.game.press(ops::batteryUseButton));
         b.game.stepSeconds(1.2);
         b.ship()._health->greenBar = 1;
         b.hitShip();

@@ -12,6 +12,7 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/Text.h"
+#include "wiring/Names.h"
 
 using engine::GameObject;
 
@@ -38,15 +39,15 @@ TEST(BattleField, SpawnPointsAndShipLimitsOnAPortraitView) {
 
 TEST(BattleField, ShotsLeavingTheViewGoAndFreeTheirPlace) {
     BattleFixture b;
-    ASSERT_TRUE(b.game.press("playerFire"));
+    ASSERT_TRUE(b.game.press(ops::playerFire));
     b.game.stepFrames(3);
-    ASSERT_TRUE(b.game.press("playerFire"));
+    ASSERT_TRUE(b.game.press(ops::playerFire));
     EXPECT_EQ(b.gc().noOfBulletFire, 2);
     EXPECT_EQ(countTagged(b.world(), "playerBullet"), 2);
     b.game.stepSeconds(1.5);  // at 14 units a second both are well past the top
     EXPECT_EQ(countTagged(b.world(), "playerBullet"), 0);
     EXPECT_EQ(b.gc().noOfBulletFire, 0);
-    EXPECT_TRUE(b.game.press("playerFire"));
+    EXPECT_TRUE(b.game.press(ops::playerFire));
     EXPECT_EQ(countTagged(b.world(), "playerBullet"), 1);
 
     // An enemy shot that leaves disappears; a bird that leaves does not.
@@ -104,13 +105,13 @@ TEST(ShipControl, DrivesAtTwelveUnitsASecondAndAimsWhileBraking) {
 TEST(ShipControl, FireRateCapsShotsInFlightButStillRecoils) {
     BattleFixture b;
     playerMove& ship = b.ship();
-    b.game.press("playerFire");
-    b.game.press("playerFire");
+    b.game.press(ops::playerFire);
+    b.game.press(ops::playerFire);
     ASSERT_EQ(countTagged(b.world(), "playerBullet"), 2);
     b.game.stepFrames(3);
     ship.nosalAnimation->advance(1.0f);  // let the last recoil play out
     ship.nosalBlast->clear();
-    b.game.press("playerFire");
+    b.game.press(ops::playerFire);
     EXPECT_EQ(countTagged(b.world(), "playerBullet"), 2);
     EXPECT_EQ(b.gc().noOfBulletFire, 2);
     EXPECT_EQ(ship.nosalAnimation->currentState(), "nosalAnimation");
@@ -186,7 +187,7 @@ TEST(ShipDeath, BatteryReviveSpendsOneBatteryAndResumesAfterAScaledSecond) {
     b.game.stepSeconds(1.6);
     ASSERT_TRUE(b.gc().gameOverPannel->activeSelf());
 
-    ASSERT_TRUE(b.game.press("batteryUseButton"));
+    ASSERT_TRUE(b.game.press(ops::batteryUseButton));
     EXPECT_EQ(gameManager::currentNoOfBattery, 0);
     EXPECT_EQ(SaveSystem::GetInt("currentNoOfBattery", -1), 0);
     EXPECT_FALSE(b.gc().gameOverPannel->activeSelf());
@@ -207,14 +208,14 @@ TEST(ShipDeath, BatteryReviveSpendsOneBatteryAndResumesAfterAScaledSecond) {
     b.ship()._health->greenBar = 1;
     b.hitShip();
     b.game.stepSeconds(1.6);
-    b.game.press("batteryUseButton");
+    b.game.press(ops::batteryUseButton);
     EXPECT_TRUE(b.gc().gameOverPannel->activeSelf());
 }
 
 TEST(SlowMotion, IndicatorFillsInNinetyFramesAndRechargesBeforeTheNextPress) {
     BattleFixture b;
     UIcontroler& ui = b.ui();
-    ASSERT_TRUE(b.game.press("slowButtonDown"));
+    ASSERT_TRUE(b.game.press(ops::slowButtonDown));
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.1f);
     EXPECT_NEAR(engine::Time::fixedDeltaTime(), 0.002f, 1e-6);
     b.game.stepFrames(89);
@@ -226,19 +227,19 @@ TEST(SlowMotion, IndicatorFillsInNinetyFramesAndRechargesBeforeTheNextPress) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_TRUE(ui.check);
     EXPECT_GT(ui.slowMoMask->padding().top, 1.0f);
-    b.game.press("slowButtonDown");  // still recharging: nothing
+    b.game.press(ops::slowButtonDown);  // still recharging: nothing
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_TRUE(b.game.stepUntil([&] { return static_cast<int>(ui.slowMoMask->padding().top) == 0; }, 400));
-    b.game.press("slowButtonDown");
+    b.game.press(ops::slowButtonDown);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.1f);
 }
 
 TEST(SlowMotion, SecondPressCancelsAndTheFirstTimerNeverFiresLater) {
     BattleFixture b;
     UIcontroler& ui = b.ui();
-    b.game.press("slowButtonDown");
+    b.game.press(ops::slowButtonDown);
     b.game.stepSeconds(0.5);
-    b.game.press("slowButtonDown");
+    b.game.press(ops::slowButtonDown);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_TRUE(ui.check);
     // Something else slows time after the cancel: the old timer must not undo it.
@@ -305,12 +306,12 @@ TEST(Exits, EachWritesTheFileAndWhatItMust) {
         int levelAfter;
     };
     const Case cases[] = {
-        {"gameScene1", "saveGame", true, "mainManu", false, true, 3},
-        {"gameScene1", "saveGame", false, "mainManu", true, false, 3},
-        {"gameScene1", "mainManu", true, "mainManu", false, false, 0},
-        {"gameScene1", "mainManu", false, "mainManu", true, false, 0},
-        {"gameScene1", "startAgain", true, "gameScene1", false, false, 0},
-        {"killMod", "killModHomeWithoutAd", false, "mainManu", true, false, 3},
+        {"gameScene1", ops::saveGame, true, "mainManu", false, true, 3},
+        {"gameScene1", ops::saveGame, false, "mainManu", true, false, 3},
+        {"gameScene1", ops::mainManu, true, "mainManu", false, false, 0},
+        {"gameScene1", ops::mainManu, false, "mainManu", true, false, 0},
+        {"gameScene1", ops::startAgain, true, "gameScene1", false, false, 0},
+        {"killMod", ops::killModHomeWithoutAd, false, "mainManu", true, false, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.operation) + (c.online ? " online" : " offline"));
@@ -321,14 +322,14 @@ TEST(Exits, EachWritesTheFileAndWhatItMust) {
         engine::Time::setTimeScale(0.1f);
         b.game.stepFrames(1);
         const std::string op = c.operation;
-        if (op == "mainManu" || op == "killModHomeWithoutAd") {
+        if (op == ops::mainManu || op == ops::killModHomeWithoutAd) {
             // The HUD's menu button asks first; yes leaves the way the button always did.
-            ASSERT_TRUE(b.game.press("askLeave"));
-            ASSERT_TRUE(b.game.press("leaveYes"));
-        } else if (op == "startAgain") {
+            ASSERT_TRUE(b.game.press(ops::askLeave));
+            ASSERT_TRUE(b.game.press(ops::leaveYes));
+        } else if (op == ops::startAgain) {
             // So does its restart.
-            ASSERT_TRUE(b.game.press("askRestart"));
-            ASSERT_TRUE(b.game.press("restartYes"));
+            ASSERT_TRUE(b.game.press(ops::askRestart));
+            ASSERT_TRUE(b.game.press(ops::restartYes));
         } else {
             ASSERT_TRUE(b.game.press(op));
         }
@@ -336,10 +337,10 @@ TEST(Exits, EachWritesTheFileAndWhatItMust) {
         EXPECT_EQ(gameManager::giveOfflineAlert, c.offlineAlert);
         EXPECT_EQ(gameManager::giveSaveDataAlert, c.savedAlert);
         EXPECT_EQ(gameManager::currentLevel, c.levelAfter);
-        if (op != "startAgain") {
+        if (op != ops::startAgain) {
             EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
         }
-        if (op == "saveGame" || op == "mainManu") {
+        if (op == ops::saveGame || op == ops::mainManu) {
             EXPECT_EQ(gameManager::playerLevelHealth, 4);
         }
         b.game.stepFrames(1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleFixture.h"
+#include "wiring/Names.h"
 
 // A ship that is down hides its stick; keys or a pad held meanwhile must not move it, so the
 // revived ship comes back where it fell.
@@ -19,7 +20,7 @@ TEST(ShipDeath, TheDeadShipDoesNotMoveUnderHeldKeysAndComesBackWhereItFell) {
         EXPECT_FLOAT_EQ(b.shipX(), fell);
 
         b.game.setStick(0, 0);
-        ASSERT_TRUE(b.game.press("batteryUseButton"));
+        ASSERT_TRUE(b.game.press(ops::batteryUseButton));
         b.game.stepFrames(2);
         EXPECT_FLOAT_EQ(b.shipX(), fell);
         EXPECT_TRUE(b.gc().joystickButton->activeSelf());

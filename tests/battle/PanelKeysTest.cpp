@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/UiInput.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -44,6 +45,17 @@ TEST(PanelKeys, ReturnOrSpaceStartsKillModeAndTheLevel) {
     }
 }
 
+// A key let go before the frame that saw it go down still counts as a fresh press.
+TEST(PanelKeys, AQuickTapBetweenTwoFramesStartsTheLevel) {
+    BattleFixture b("gameScene1");
+    Keyboard ui(b.world());
+    b.game.stepSeconds(0.3);
+    ASSERT_FALSE(b.gc().nowBirdSpone);
+    ui.flick = "return";
+    b.game.stepFrames(2);
+    EXPECT_TRUE(b.gc().nowBirdSpone);
+}
+
 // On the game-over panel the arrows walk battery, restart and menu, and return takes the one
 // in focus: the battery first while one is left, restart when none is.
 TEST(PanelKeys, TheArrowsWalkTheGameOverChoicesAndReturnTakesOne) {
@@ -60,15 +72,15 @@ TEST(PanelKeys, TheArrowsWalkTheGameOverChoicesAndReturnTakesOne) {
     auto* row = b.gc().gameOverPannel->getComponent<engine::ButtonRow>();
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->focused(), nullptr);
-    EXPECT_EQ(row->focused()->operation(), "batteryUseButton");
+    EXPECT_EQ(row->focused()->operation(), ops::batteryUseButton);
     tap(b, ui, "right");
-    EXPECT_EQ(row->focused()->operation(), "startAgainKillerMod");
+    EXPECT_EQ(row->focused()->operation(), ops::startAgainKillerMod);
     tap(b, ui, "right");
-    EXPECT_EQ(row->focused()->operation(), "killModHomeWithoutAd");
+    EXPECT_EQ(row->focused()->operation(), ops::killModHomeWithoutAd);
     tap(b, ui, "right");
-    EXPECT_EQ(row->focused()->operation(), "batteryUseButton");  // round again
+    EXPECT_EQ(row->focused()->operation(), ops::batteryUseButton);  // round again
     tap(b, ui, "left");
-    EXPECT_EQ(row->focused()->operation(), "killModHomeWithoutAd");
+    EXPECT_EQ(row->focused()->operation(), ops::killModHomeWithoutAd);
     tap(b, ui, "left");
     tap(b, ui, "left");
     tap(b, ui, "return");
@@ -80,7 +92,7 @@ TEST(PanelKeys, TheArrowsWalkTheGameOverChoicesAndReturnTakesOne) {
     b.hitShip();
     b.game.stepSeconds(1.6);
     ASSERT_TRUE(b.gc().gameOverPannel->activeSelf());
-    EXPECT_EQ(row->focused()->operation(), "startAgainKillerMod") << "no battery left: restart first";
+    EXPECT_EQ(row->focused()->operation(), ops::startAgainKillerMod) << "no battery left: restart first";
 }
 
 // Fire (space) and an arrow held down through a death press nothing on the game-over panel,
@@ -101,14 +113,14 @@ TEST(PanelKeys, KeysHeldThroughADeathPressNothingOnThePanel) {
     f.game.stepSeconds(5);
     ASSERT_TRUE(CampaignFixture::shown(f.gc().gameOverPannel)) << "Ship down stays up";
     auto* row = f.gc().gameOverPannel->getComponent<engine::ButtonRow>();
-    EXPECT_EQ(row->focused()->operation(), "batteryUseButton") << "the held arrow moved nothing";
+    EXPECT_EQ(row->focused()->operation(), ops::batteryUseButton) << "the held arrow moved nothing";
     EXPECT_EQ(gameManager::currentNoOfBattery, 1);
     keys.release("space");
     keys.release("right");
     f.game.stepFrames(2);
     keys.down = "right";
     f.game.stepFrames(2);
-    EXPECT_EQ(row->focused()->operation(), "startAgainButton");
+    EXPECT_EQ(row->focused()->operation(), ops::startAgainButton);
     keys.down = "return";
     f.game.stepFrames(2);
     EXPECT_FALSE(CampaignFixture::shown(f.gc().gameOverPannel)) << "revived in place";

@@ -81,7 +81,7 @@ TEST(Pause, EachPauseKeyThePadsStartAndTheHudButtonOpenThePanel) {
         ASSERT_FALSE(f.world().paused());
         ASSERT_FALSE(f.shown("pausePannel"));
         if (how == "button")
-            ASSERT_TRUE(f.game.press("pauseGame"));
+            ASSERT_TRUE(f.game.press(ops::pauseGame));
         else
             f.tap(how == "pad start" ? padStart : how);
         EXPECT_TRUE(f.world().paused());
@@ -107,11 +107,11 @@ TEST(Pause, TimePhysicsSequencesAndRealWaitsStandStillAndGoOnWhereTheyWere) {
     f.game.stepSeconds(0.5);
 
     // Slow motion runs 1.5 real seconds; it is half way through when the game pauses.
-    ASSERT_TRUE(f.game.press("slowButtonDown"));
+    ASSERT_TRUE(f.game.press(ops::slowButtonDown));
     const float slowScale = engine::Time::timeScale(), slowStep = engine::Time::fixedDeltaTime();
     ASSERT_LT(slowScale, 1.0f);
     f.game.stepSeconds(0.75);
-    ASSERT_TRUE(f.game.press("pauseGame"));
+    ASSERT_TRUE(f.game.press(ops::pauseGame));
     f.game.stepFrames(1);
 
     const float time = engine::Time::time(), y = stone.transform().position().y;
@@ -139,7 +139,7 @@ TEST(Pause, TimePhysicsSequencesAndRealWaitsStandStillAndGoOnWhereTheyWere) {
 TEST(Pause, KillModesWaveBarStandsStillWhilePaused) {
     PauseFixture f("killMod");
     killMod& director = *f.world().findComponent<killMod>();
-    ASSERT_TRUE(f.game.press("killModStartButton"));
+    ASSERT_TRUE(f.game.press(ops::killModStartButton));
     f.game.stepSeconds(1);
     const float filled = director.waveFiller->fillAmount();
     ASSERT_GT(filled, 0.0f);
@@ -155,7 +155,7 @@ TEST(Pause, KillModesWaveBarStandsStillWhilePaused) {
 TEST(Pause, TheBattlesControlsWaitForTheGameToGoOn) {
     PauseFixture f("battleField");
     f.game.stepSeconds(0.5);
-    ASSERT_TRUE(f.game.press("pauseGame"));
+    ASSERT_TRUE(f.game.press(ops::pauseGame));
     const size_t before = f.world().findAllWithTag(tags::playerBullet).size();
     f.tap(battle::kFireKey);
     f.tap(battle::kSlowKey);
@@ -172,10 +172,10 @@ TEST(Pause, TheMenuButtonAsksAndNoKeepsTheBattle) {
     for (const char* scene : {"gameScene1", "killMod"}) {
         SCOPED_TRACE(scene);
         PauseFixture f(scene);
-        ASSERT_TRUE(f.game.press("askLeave"));
+        ASSERT_TRUE(f.game.press(ops::askLeave));
         EXPECT_TRUE(f.shown("leavePannel"));
         EXPECT_TRUE(f.world().paused()) << "the battle waits for the answer";
-        ASSERT_TRUE(f.game.press("leaveNo"));
+        ASSERT_TRUE(f.game.press(ops::leaveNo));
         f.game.stepFrames(2);
         EXPECT_FALSE(f.shown("leavePannel"));
         EXPECT_FALSE(f.world().paused());
@@ -183,13 +183,13 @@ TEST(Pause, TheMenuButtonAsksAndNoKeepsTheBattle) {
 
         // From the pause panel, no goes back to it.
         f.tap("escape");
-        ASSERT_TRUE(f.game.press("askLeave"));
-        ASSERT_TRUE(f.game.press("leaveNo"));
+        ASSERT_TRUE(f.game.press(ops::askLeave));
+        ASSERT_TRUE(f.game.press(ops::leaveNo));
         EXPECT_TRUE(f.shown("pausePannel"));
         EXPECT_TRUE(f.world().paused());
 
-        ASSERT_TRUE(f.game.press("askLeave"));
-        ASSERT_TRUE(f.game.press("leaveYes"));
+        ASSERT_TRUE(f.game.press(ops::askLeave));
+        ASSERT_TRUE(f.game.press(ops::leaveYes));
         f.game.stepFrames(2);
         EXPECT_EQ(f.world().scenes().activeName(), "mainManu");
         EXPECT_FALSE(f.world().paused());
@@ -208,8 +208,8 @@ TEST(Pause, EveryWayBackToLevelZeroAsksFirstAndSaysSo) {
         const char* yes;
         const char* scene;
     };
-    const Case cases[] = {{"askRestart", "restartPannel", "restartYes", "gameScene1"},
-                          {"askLeave", "leavePannel", "leaveYes", "mainManu"}};
+    const Case cases[] = {{ops::askRestart, "restartPannel", ops::restartYes, "gameScene1"},
+                          {ops::askLeave, "leavePannel", ops::leaveYes, "mainManu"}};
     for (const Case& c : cases) {
         for (bool down : {false, true}) {
             SCOPED_TRACE(std::string(c.question) + (down ? " from the game-over panel" : " from the corner"));
@@ -224,7 +224,7 @@ TEST(Pause, EveryWayBackToLevelZeroAsksFirstAndSaysSo) {
                 ASSERT_TRUE(f.shown("gameOverPannel"));
             }
             // Nothing bound to the way out itself can be pressed: only the question.
-            const std::string wayOut = std::string(c.question) == "askRestart" ? "startAgain" : "mainManu";
+            const std::string wayOut = std::string(c.question) == ops::askRestart ? ops::startAgain : ops::mainManu;
             EXPECT_FALSE(f.game.press(wayOut));
             ASSERT_TRUE(f.game.press(c.question));
             ASSERT_TRUE(f.shown(c.panel));
@@ -276,6 +276,6 @@ TEST(DocsImages, PausePanel) {
     f.game.stepSeconds(3);
     f.tap("escape");
     ASSERT_TRUE(engine::renderFrameToPng(f.world(), (dir / "pause-panel.png").string()));
-    ASSERT_TRUE(f.game.press("askLeave"));
+    ASSERT_TRUE(f.game.press(ops::askLeave));
     ASSERT_TRUE(engine::renderFrameToPng(f.world(), (dir / "pause-leave.png").string()));
 }

@@ -2,6 +2,7 @@
 
 #include "battle/BattleFixture.h"
 #include "platform/core/Clock.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST(RestartTime, ARestartDuringSlowMotionOrTheDeathBlastStartsAtNormalSpeed) {
         SCOPED_TRACE(std::string(c.scene) + " restarted during " + c.moment);
         BattleFixture b(c.scene);
         if (std::string(c.moment) == "slow motion") {
-            ASSERT_TRUE(b.game.press("slowButtonDown"));
+            ASSERT_TRUE(b.game.press(ops::slowButtonDown));
         } else {
             b.ship()._health->greenBar = 1;
             b.hitShip();
@@ -44,10 +45,10 @@ TEST(RestartTime, ARestartDuringSlowMotionOrTheDeathBlastStartsAtNormalSpeed) {
 
         // Slow motion in the new battle ends back at full speed, not at the old slow one.
         if (std::string(c.scene) != "killMod") {
-            ASSERT_TRUE(b.game.press("clickStartLevel"));
+            ASSERT_TRUE(b.game.press(ops::clickStartLevel));
             b.game.stepSeconds(0.5);
         }
-        ASSERT_TRUE(b.game.press("slowButtonDown"));
+        ASSERT_TRUE(b.game.press(ops::slowButtonDown));
         b.game.stepSeconds(2.0);
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     }

@@ -6,6 +6,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonRow.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST(ReviveInPlace, KeepsTheLevelCountersAndWalletAndTheBossFiresAgain) {
     f.game.stepSeconds(3);
     EXPECT_EQ(shotsInFlight(f), 0) << "no boss shots at a ship that is down";
 
-    ASSERT_TRUE(f.game.press("startAgainButton"));
+    ASSERT_TRUE(f.game.press(ops::startAgainButton));
     f.game.stepFrames(2);
     EXPECT_FALSE(CampaignFixture::shown(f.gc().gameOverPannel));
     EXPECT_EQ(f.world().scenes().activeName(), "gameScene1");
@@ -75,8 +76,8 @@ TEST(ReviveInPlace, TheGameOverKeysWalkBothRevivesAndTheWaysOut) {
         auto* row = f.gc().gameOverPannel->getComponent<engine::ButtonRow>();
         ASSERT_NE(row, nullptr);
         ASSERT_NE(row->focused(), nullptr);
-        EXPECT_EQ(row->focused()->operation(), batteries ? "batteryUseButton" : "startAgainButton");
-        const char* order[] = {"batteryUseButton", "startAgainButton", "askRestart", "askLeave"};
+        EXPECT_EQ(row->focused()->operation(), batteries ? ops::batteryUseButton : ops::startAgainButton);
+        const char* order[] = {ops::batteryUseButton, ops::startAgainButton, ops::askRestart, ops::askLeave};
         std::vector<std::string> seen;
         for (int k = 0; k < 4; ++k) {
             seen.push_back(row->focused()->operation());

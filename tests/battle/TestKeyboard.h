@@ -12,7 +12,7 @@
 // input, as the window does.
 struct TestKeyboard {
     engine::UiInput ui;
-    std::string down, up;
+    std::string down, up, flick;
     std::set<std::string> held, letGo;
     explicit TestKeyboard(engine::World& w) : ui(w) {
         w.addInputHook([this] {
@@ -24,6 +24,12 @@ struct TestKeyboard {
             if (!down.empty()) engine::Input::setKey(down, true);
             up = down;
             down.clear();
+            // A quick tap: down and up again before the next frame looks.
+            if (!flick.empty()) {
+                engine::Input::setKey(flick, true);
+                engine::Input::setKey(flick, false);
+            }
+            flick.clear();
             ui.endOfInput();
         });
     }

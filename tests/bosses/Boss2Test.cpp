@@ -8,6 +8,7 @@
 
 #include "BossFixture.h"
 #include "bosses/B2Shoot.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST(Boss2Test, AThrownBombTakesFiveHits) {
     const int before = b.currentBulletHit;
     f.ui().whatPowerUse = 2;
     f.ui().bombEnable();
-    ASSERT_TRUE(f.game.press("powerUse"));
+    ASSERT_TRUE(f.game.press(ops::powerUse));
     engine::GameObject& bomb = *f.ui().bomb;
     ASSERT_TRUE(f.game.stepUntil([&] { return bomb.activeSelf() && bomb.child(3).activeSelf(); }, 600));
     for (float x : {1.5f, -2.0f, 0.5f}) {  // the boss slides under the blast as it follows

@@ -3,11 +3,13 @@
 #include <array>
 #include <cmath>
 
+#include "content/battle/Enemies.h"
 #include "BossFixture.h"
 #include "modes/CampaignFixture.h"
 #include "platform/core/World.h"
 #include "battle/UIcontroler.h"
 #include "state/SaveSystem.h"
+#include "wiring/Names.h"
 
 // The death every boss shares: slow motion and close-up, the explosion, the one-time unlock of
 // its power, the report to the campaign.
@@ -139,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossDeath, ::testing::ValuesIn(kDeaths),
 TEST(BossDeathTime, TheDeathRunsAtAThirdForItsFirstStepThenAtNormalSpeedWhateverTheSlowMotion) {
     BossFixture f;
     f.boss1();
-    ASSERT_TRUE(f.game.press("slowButtonDown"));
+    ASSERT_TRUE(f.game.press(ops::slowButtonDown));
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.1f);
     f.game.stepFrames(10);
     const double t0 = f.kill();
@@ -158,14 +160,13 @@ TEST(BossDeathTime, TheDeathRunsAtAThirdForItsFirstStepThenAtNormalSpeedWhatever
 TEST(BossDeathTime, EnemyShotsInTheFieldAndFiredDuringTheDeathAreRemoved) {
     BossFixture f;
     f.boss1();
-    GC& gc = f.gc();
-    for (int k = 0; k < 3; ++k) f.world().instantiate(gc.birdShootBullet[static_cast<size_t>(k)], {k - 1.0f, 4, 0});
+    for (int k = 0; k < 3; ++k) f.world().instantiate(battle::birdShot(static_cast<BirdKind>(k)), {k - 1.0f, 4, 0});
     EXPECT_EQ(f.count("bullet"), 3);
     f.kill();
     EXPECT_EQ(f.count("bullet"), 0);
     for (double at : {0.3, 1.0, 1.6}) {
         f.stepTo(at);
-        f.world().instantiate(gc.birdShootBullet[0], {0, 4, 0});
+        f.world().instantiate(battle::birdShot(BirdKind::E1), {0, 4, 0});
         f.game.stepFrames(1);
         EXPECT_EQ(f.count("bullet"), 0) << at;
     }

@@ -4,6 +4,7 @@
 #include "app/Autopilot.h"
 #include "bosses/BossStats.h"
 #include "state/SaveSystem.h"
+#include "wiring/Names.h"
 
 // A campaign level that is a boss level starts that fight once its panel's start button is
 // pressed, with the difficulty's hit limit and no birds; the autopilot beats it on easy, and
@@ -41,7 +42,7 @@ TEST_P(BossLevel, TheStartButtonBringsTheBossWithTheDifficultysLimit) {
     gameManager::hardMod = true;
     loadLevel(l.level);
     EXPECT_EQ(f.world().findWithTag("boss"), nullptr) << "no boss behind the level panel";
-    ASSERT_TRUE(f.game.press("clickStartLevel"));
+    ASSERT_TRUE(f.game.press(ops::clickStartLevel));
     f.game.stepSeconds(0.5);
     engine::GameObject* boss = f.world().findWithTag("boss");
     ASSERT_NE(boss, nullptr);

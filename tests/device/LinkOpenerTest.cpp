@@ -16,6 +16,7 @@
 #include "menu/MenuFixture.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
+#include "wiring/Names.h"
 
 namespace fs = std::filesystem;
 using engine::LinkOpener;
@@ -83,7 +84,7 @@ TEST_F(RecordingOpener, OpenLinkButtonOpensTheStorePage) {
     engine::World w;
     auto& link = w.create("rate").addComponent<openLink>(serviceSettings().storeLink);
     auto& button = link.gameObject().addComponent<engine::Button>();
-    button.bind(&link, "openPlayStoreLink");
+    button.bind(&link, ops::openPlayStoreLink);
     ASSERT_TRUE(button.click());
     EXPECT_EQ(recorded(), "1\n" + serviceSettings().storeLink + "\n");
 }
@@ -92,8 +93,8 @@ TEST_F(RecordingOpener, OpenLinkButtonOpensTheStorePage) {
 TEST_F(RecordingOpener, TheAboutPageOpensTheStorePage) {
     MenuFixture menu;
     menu.startPastTutorial();
-    ASSERT_TRUE(menu.press("aboutSection", 1));
+    ASSERT_TRUE(menu.press(ops::aboutSection, 1));
     menu.game.stepFrames(2);
-    ASSERT_TRUE(menu.press("openPlayStoreLink"));
+    ASSERT_TRUE(menu.press(ops::openPlayStoreLink));
     EXPECT_EQ(recorded(), "1\n" + serviceSettings().storeLink + "\n");
 }

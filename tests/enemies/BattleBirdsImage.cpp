@@ -40,14 +40,14 @@ TEST(DocsImages, BattleWithEveryBirdKind) {
     // What the shots leave when they land, round the ship.
     const engine::Vec3 ship = f.shipAt();
     auto leave = [&](const engine::Template& t, float dx, float dy) { f.world().instantiate(t, {ship.x + dx, ship.y + dy, 0}); };
-    auto shotOf = [&](int slot) { return f.world().instantiate(gc.birdShootBullet[slot], {0, 6, 0}); };
-    leave(shotOf(4)->getComponent<E5Bullet>()->blastField, -1.6f, 0.3f);
-    leave(shotOf(2)->getComponent<E3Bullet>()->E3blast, 1.7f, 0.9f);
+    auto shotOf = [&](BirdKind kind) { return f.world().instantiate(battle::birdShot(kind), {0, 6, 0}); };
+    leave(shotOf(BirdKind::E5)->getComponent<E5Bullet>()->blastField, -1.6f, 0.3f);
+    leave(shotOf(BirdKind::E3)->getComponent<E3Bullet>()->E3blast, 1.7f, 0.9f);
     leave(gc._bodys->waterEffects[0], -0.9f, 1.4f);
     leave(gc._bodys->waterEffects[1], 1.1f, -0.2f);
     leave(gc._bodys->waterEffects[4], -1.6f, 0.3f);
     leave(gc._bodys->enemyBlast[6], 1.3f, 2.2f);
-    leave(f.world().instantiate(gc.birdShootVariant[0], {0, 6, 0})->getComponent<E1V1bullet>()->electricField, 0.9f, 0.9f);
+    leave(shotOf(BirdKind::E1V1)->getComponent<E1V1bullet>()->electricField, 0.9f, 0.9f);
     for (engine::GameObject* o : f.world().findAllWithTag("bullet"))
         if (o->transform().position().y > 5.5f) f.world().destroy(o);
     f.world().instantiate(gc.trangle[0], {ship.x - 1.2f, ship.y - 1.2f, 0});

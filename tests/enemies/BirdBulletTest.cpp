@@ -45,7 +45,7 @@ TEST(BirdBullet, FlyToWhereTheShipWasAndBurstThreeTenthsBelowIt) {
 
 TEST(BirdBullet, ComparesXAloneAndExactly) {
     EnemyFixture f;
-    birdBullet& shot = shotAboveItsAim(f, f.gc().birdShootBullet[1]);
+    birdBullet& shot = shotAboveItsAim(f, battle::birdShot(BirdKind::E2));
     engine::Ref<engine::GameObject> ref = &shot.gameObject();
     f.game.stepFrames(1);
     EXPECT_FALSE(ref);
@@ -54,7 +54,7 @@ TEST(BirdBullet, ComparesXAloneAndExactly) {
     EXPECT_GT(splash->transform().position().y, 2.9f);  // burst where it was, high above the ship
 
     // A hair beside the aim point's x it flies on.
-    engine::GameObject* o = f.world().instantiate(f.gc().birdShootBullet[1], {0, 3, 0});
+    engine::GameObject* o = f.world().instantiate(battle::birdShot(BirdKind::E2), {0, 3, 0});
     birdBullet& beside = *o->getComponent<birdBullet>();
     o->transform().setPosition({beside.bodyPosition.x + 1e-3f, 3, 0});
     engine::Ref<engine::GameObject> besideRef = o;
@@ -65,23 +65,21 @@ TEST(BirdBullet, ComparesXAloneAndExactly) {
 TEST(BirdBullet, SpeedAddsTheGlobalSpeedExceptTheFastElectricShot) {
     struct Case {
         const char* name;
-        bool variant;
-        int slot;
+        BirdKind kind;
         float own, spread;  // the template's speed and largest random increase
         bool fixedAtSix;
     };
     const Case cases[] = {
-        {"E1bullet", false, 0, 5, 1, false},    {"E2Bullet", false, 1, 5, 1.5f, false},
-        {"E5Bullet", false, 4, 4, 0.5f, false}, {"E8drop", false, 6, 3, 1, false},
-        {"E1V1bullet", true, 0, 5, 1, false},   {"E2V1bullet", true, 1, 5, 0, true},
+        {"E1bullet", BirdKind::E1, 5, 1, false},    {"E2Bullet", BirdKind::E2, 5, 1.5f, false},
+        {"E5Bullet", BirdKind::E5, 4, 0.5f, false}, {"E8drop", BirdKind::E8, 3, 1, false},
+        {"E1V1bullet", BirdKind::E1V1, 5, 1, false},   {"E2V1bullet", BirdKind::E2V1, 5, 0, true},
     };
     for (float global : {1.0f, 10.0f}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " global " + std::to_string(global));
             EnemyFixture f;
             f.gc().globleEnemyBulletSpeed = global;
-            const auto& list = c.variant ? f.gc().birdShootVariant : f.gc().birdShootBullet;
-            engine::GameObject* o = f.world().instantiate(list[c.slot], {2, 4, 0});
+            engine::GameObject* o = f.world().instantiate(battle::birdShot(c.kind), {2, 4, 0});
             birdBullet& shot = *o->getComponent<birdBullet>();
             f.game.stepFrames(1);
             const engine::Vec3 p0 = o->transform().position();
@@ -103,26 +101,24 @@ TEST(BirdBullet, BurstsShakeTheCameraByKind) {
     enum Shake { None, Small, Strong };
     struct Case {
         const char* name;
-        bool variant;
-        int slot;
+        BirdKind kind;
         Shake shake;
         const char* leaves;  // what the burst leaves besides the splash
     };
     const Case cases[] = {
-        {"E1bullet", false, 0, Small, nullptr},   {"E2Bullet", false, 1, Small, nullptr},
-        {"E3Bullet", false, 2, Small, "blast"},   {"E4Bullet", false, 3, Small, "blast"},
-        {"E5Bullet", false, 4, Strong, "blast"},  {"E7Bullet", false, 5, Strong, "blast"},
-        {"E8drop", false, 6, None, nullptr},      {"E9drop", false, 7, None, nullptr},
-        {"E10drop", false, 8, None, nullptr},     {"E1V1bullet", true, 0, Small, "electricField"},
-        {"E2V1bullet", true, 1, Small, "electricField"},
+        {"E1bullet", BirdKind::E1, Small, nullptr},   {"E2Bullet", BirdKind::E2, Small, nullptr},
+        {"E3Bullet", BirdKind::E3, Small, "blast"},   {"E4Bullet", BirdKind::E4, Small, "blast"},
+        {"E5Bullet", BirdKind::E5, Strong, "blast"},  {"E7Bullet", BirdKind::E7, Strong, "blast"},
+        {"E8drop", BirdKind::E8, None, nullptr},      {"E9drop", BirdKind::E9, None, nullptr},
+        {"E10drop", BirdKind::E10, None, nullptr},     {"E1V1bullet", BirdKind::E1V1, Small, "electricField"},
+        {"E2V1bullet", BirdKind::E2V1, Small, "electricField"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EnemyFixture f;
         engine::CameraShake* shaker = engine::CameraShake::instance();
         ASSERT_TRUE(shaker);
-        const auto& list = c.variant ? f.gc().birdShootVariant : f.gc().birdShootBullet;
-        shotAboveItsAim(f, list[c.slot]);
+        shotAboveItsAim(f, battle::birdShot(c.kind));
         f.game.stepFrames(1);
         ASSERT_EQ(f.named(c.name), 0) << "did not burst";
         EXPECT_EQ(f.named("waterEffect"), 1);

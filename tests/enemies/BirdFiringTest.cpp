@@ -42,7 +42,7 @@ bool carries(engine::GameObject* o) {
 TEST(BirdFiring, EachKindFiresItsOwnShotOnlyWithinItsRange) {
     for (const Shot& s : kSingleShots) {
         for (float d : {s.range - 0.3f, s.range + 0.3f}) {
-            SCOPED_TRACE(std::string(kKindNames[s.kind]) + " at " + std::to_string(d));
+            SCOPED_TRACE(std::string(battle::birdName(s.kind)) + " at " + std::to_string(d));
             EnemyFixture f;
             f.parkBirds();
             birdMove& b = f.bird(s.kind, atDistance(f, d));
@@ -68,26 +68,23 @@ TEST(BirdFiring, EachKindFiresItsOwnShotOnlyWithinItsRange) {
 }
 
 TEST(BirdFiring, ShotsCarryTheirKindsBehaviours) {
-    const auto shots = battle::birdShootBulletTemplates();
-    const auto variants = battle::birdShootVariantTemplates();
-    ASSERT_EQ(shots.size(), 9u);
-    ASSERT_EQ(variants.size(), 2u);
     EnemyFixture f;
-    auto make = [&](const engine::Template& t) { return f.world().instantiate(t, {0, 3, 0}); };
-    EXPECT_TRUE(carries<E1bullet>(make(shots[0])));
-    EXPECT_TRUE(carries<E2Bullet>(make(shots[1])));
-    EXPECT_TRUE(carries<E3Bullet>(make(shots[2])));
-    EXPECT_TRUE(carries<E4Bullet>(make(shots[3])));
-    EXPECT_TRUE(carries<E5Bullet>(make(shots[4])));
-    EXPECT_TRUE(carries<E7Bullet>(make(shots[5])));
-    for (int k = 6; k < 9; ++k) {
-        engine::GameObject* drop = make(shots[k]);
-        EXPECT_TRUE(carries<E8Bullet>(drop)) << k;
-        EXPECT_TRUE(carries<dropBullet>(drop)) << k;
-        EXPECT_TRUE(drop->getComponent<E8Bullet>()->waterEffect) << k;
+    auto make = [&](BirdKind kind) { return f.world().instantiate(battle::birdShot(kind), {0, 3, 0}); };
+    EXPECT_TRUE(carries<E1bullet>(make(kE1)));
+    EXPECT_TRUE(carries<E2Bullet>(make(kE2)));
+    EXPECT_TRUE(carries<E3Bullet>(make(kE3)));
+    EXPECT_TRUE(carries<E4Bullet>(make(kE4)));
+    EXPECT_TRUE(carries<E5Bullet>(make(kE5)));
+    EXPECT_TRUE(carries<E5Bullet>(make(kE6)));
+    EXPECT_TRUE(carries<E7Bullet>(make(kE7)));
+    for (BirdKind kind : {kE8, kE9, kE10}) {
+        engine::GameObject* drop = make(kind);
+        EXPECT_TRUE(carries<E8Bullet>(drop)) << battle::birdName(kind);
+        EXPECT_TRUE(carries<dropBullet>(drop)) << battle::birdName(kind);
+        EXPECT_TRUE(drop->getComponent<E8Bullet>()->waterEffect) << battle::birdName(kind);
     }
-    EXPECT_TRUE(carries<E1V1bullet>(make(variants[0])));
-    EXPECT_TRUE(carries<E2V1bullet>(make(variants[1])));
+    EXPECT_TRUE(carries<E1V1bullet>(make(kE1V1)));
+    EXPECT_TRUE(carries<E2V1bullet>(make(kE2V1)));
     for (engine::GameObject* o : f.world().findAllWithTag("bullet")) EXPECT_TRUE(carries<birdBullet>(o)) << o->name();
 }
 
@@ -104,7 +101,7 @@ TEST(BirdFiring, ASingleShotBirdNeverFiresTwice) {
 
 TEST(BirdFiring, PairBirdsFireTheSecondShotAFifthOfASecondLater) {
     for (Kind kind : {kE3, kE4}) {
-        SCOPED_TRACE(kKindNames[kind]);
+        SCOPED_TRACE(battle::birdName(kind));
         const std::string shotName = kind == kE3 ? "E3Bullet" : "E4Bullet";
         EnemyFixture f;
         f.parkBirds();
@@ -148,7 +145,7 @@ TEST(DropBurst, WindowTruncatesBothPositions) {
     };
     for (const Case& c : cases) {
         for (Kind kind : {kE8, kE9, kE10}) {
-            SCOPED_TRACE(std::string(kKindNames[kind]) + " bird " + std::to_string(c.birdX) + " ship " +
+            SCOPED_TRACE(std::string(battle::birdName(kind)) + " bird " + std::to_string(c.birdX) + " ship " +
                          std::to_string(c.shipX));
             EnemyFixture f;
             f.parkBirds();
@@ -169,7 +166,7 @@ TEST(DropBurst, BurstsOfThreeOrFourFromTwoAboveTheBird) {
         int burst;
     };
     for (const Case& c : {Case{kE8, "E8drop", 3}, Case{kE9, "E9drop", 3}, Case{kE10, "E10drop", 4}}) {
-        SCOPED_TRACE(kKindNames[c.kind]);
+        SCOPED_TRACE(battle::birdName(c.kind));
         EnemyFixture f;
         f.parkBirds();
         f.gc().ShildOn = true;

@@ -3,6 +3,7 @@
 #include "EnemyFixture.h"
 #include "app/Autopilot.h"
 #include "platform/render/CameraShake.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ int allKills(GC& gc) {
 
 TEST(BirdKill, EachKindTakesItsHitsThenCountsItsKillPointsAndDeathEffect) {
     for (const Kill& k : kKills) {
-        SCOPED_TRACE(kKindNames[k.kind]);
+        SCOPED_TRACE(battle::birdName(k.kind));
         EnemyFixture f;
         f.parkBirds();
         GC& gc = f.gc();
@@ -72,7 +73,7 @@ TEST(BirdKill, EachKindTakesItsHitsThenCountsItsKillPointsAndDeathEffect) {
 
 TEST(BirdKill, TheBombZoneKillsAnUnhitBirdAtOnceWithItsPoints) {
     for (Kind kind : {kE10, kE1, kE5}) {
-        SCOPED_TRACE(kKindNames[kind]);
+        SCOPED_TRACE(battle::birdName(kind));
         EnemyFixture f;
         f.parkBirds();
         GC& gc = f.gc();
@@ -111,7 +112,7 @@ TEST(BirdKill, ShotDownThroughTheFireButton) {
     engine::Ref<engine::GameObject> ref = &b.gameObject();
     f.game.setStick(0, 1);  // aim straight up
     for (int shot = 0; shot < 3 && ref; ++shot) {
-        ASSERT_TRUE(f.game.press("playerFire"));
+        ASSERT_TRUE(f.game.press(ops::playerFire));
         f.game.stepSeconds(0.5);
     }
     EXPECT_FALSE(ref);
@@ -152,7 +153,7 @@ TEST(BirdKill, MissedShotsAlwaysFreeTheirPlaceAtTheBorder) {
         SCOPED_TRACE(k);
         f.putShipAt(-2.2f + 0.19f * static_cast<float>(k));
         f.game.stepFrames(k % 3 + 1);  // shots leave at every phase of the physics step
-        ASSERT_TRUE(f.game.press("playerFire"));
+        ASSERT_TRUE(f.game.press(ops::playerFire));
         f.game.stepSeconds(0.9);
         ASSERT_EQ(f.gc().noOfBulletFire, 0);
         ASSERT_EQ(f.count("playerBullet"), 0);

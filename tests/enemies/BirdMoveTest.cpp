@@ -17,7 +17,6 @@ TEST(BirdDraws, WithEveryControllerRangeAtZeroStayInTheBaseBands) {
     for (int k = 0; k < 240; ++k) {
         birdMove& b = f.bird(static_cast<Kind>(k % 12), spawnPoint(f, k % 2));
         f.game.stepFrames(1);
-        ASSERT_EQ(b.killerPointAdded, 5);
         const float v[3] = {b.speed, b.magnitude, b.amplitude};
         for (int i = 0; i < 3; ++i) {
             lowest[i] = std::min(lowest[i], v[i]);

@@ -8,9 +8,11 @@
 #include "enemies/birdMove.h"
 #include "enemies/birdBullet.h"
 
-// The bird kinds by their place in the campaign's list.
-enum Kind { kE1, kE1V1, kE2, kE2V1, kE3, kE4, kE5, kE6, kE7, kE8, kE9, kE10 };
-inline const char* const kKindNames[] = {"E1", "E1V1", "E2", "E2V1", "E3", "E4", "E5", "E6", "E7", "E8", "E9", "E10"};
+// The bird kinds, short.
+using Kind = BirdKind;
+inline constexpr Kind kE1 = Kind::E1, kE2 = Kind::E2, kE3 = Kind::E3, kE4 = Kind::E4, kE5 = Kind::E5, kE6 = Kind::E6,
+                      kE7 = Kind::E7, kE8 = Kind::E8, kE9 = Kind::E9, kE10 = Kind::E10, kE1V1 = Kind::E1V1,
+                      kE2V1 = Kind::E2V1;
 
 // A battle with no spawning, where a test puts the birds and shots it needs.
 struct EnemyFixture : BattleFixture {
@@ -29,7 +31,7 @@ struct EnemyFixture : BattleFixture {
 
     // A bird of the kind at a place, counted as the spawner would.
     birdMove& bird(Kind kind, engine::Vec3 at) {
-        engine::GameObject* o = world().instantiate(battle::birdTemplates()[kind], at);
+        engine::GameObject* o = world().instantiate(battle::birdTemplate(kind), at);
         ++gc().circle;
         return *o->getComponent<birdMove>();
     }

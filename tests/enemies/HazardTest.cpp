@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <set>
+
 #include "EnemyFixture.h"
 #include "enemies/E1V1bullet.h"
 #include "enemies/E2V1bullet.h"
@@ -8,7 +12,10 @@
 #include "enemies/randomParticleRotation.h"
 #include "enemies/trangleMove.h"
 #include "modes/levels.h"
+#include "content/battle/EnemyValues.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "wiring/Names.h"
 
 TEST(Triangle, OneAtATimeAndTheNextTheFrameAfterTheSlotFrees) {
     EnemyFixture f;
@@ -60,6 +67,41 @@ TEST(Triangle, GoesThreeSecondsAfterItFirstCrossesTheBorder) {
     EXPECT_EQ(gc.tran, 0);
 }
 
+// With the ship at the side of the field, some triangles are launched beside it: they fly
+// up past the field without touching its border, and go once above it. None stays out of
+// sight longer than one that crossed the border, and the launches go on.
+TEST(Triangle, OneLaunchedBesideTheFieldGoesOnceAboveItAndFreesTheSlot) {
+    EnemyFixture f;
+    GC& gc = f.gc();
+    gc.ShildOn = true;
+    f.putShipAt(f.ship().maxX);
+    gc.startTrangleAttack = true;
+    const engine::Camera& cam = *engine::Camera::main();
+    const float halfWidth = cam.viewWidth() / 2, halfHeight = cam.orthographicSize();
+    std::map<std::uint64_t, double> offSince;
+    std::set<std::uint64_t> seen;
+    double longest = 0;
+    int beside = 0;
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        f.game.stepFrames(1);
+        const double now = f.world().clock().time;
+        std::map<std::uint64_t, double> still;
+        for (engine::GameObject* t : f.world().findAllWithTag("trangle")) {
+            const engine::Vec3 p = t->transform().position();
+            if (seen.insert(t->id()).second && p.x > halfWidth + battle::kTriangleHitRadius) ++beside;
+            if (std::fabs(p.x) < halfWidth && std::fabs(p.y) < halfHeight) continue;  // in sight
+            auto it = offSince.find(t->id());
+            still[t->id()] = it == offSince.end() ? now : it->second;
+            longest = std::max(longest, now - still[t->id()]);
+        }
+        offSince.swap(still);
+    }
+    EXPECT_GE(beside, 2) << "triangles launched beside the field, of " << seen.size();
+    EXPECT_GE(seen.size(), 8u) << "the slot keeps coming free";
+    // One that crossed the border at the top goes 3 s later, out of sight all that time.
+    EXPECT_LT(longest, 3.2) << "seconds a triangle stayed out of sight";
+}
+
 TEST(Triangle, ShipShotsPassThroughAndTheShipIsHurt) {
     EnemyFixture f;
     GC& gc = f.gc();
@@ -67,7 +109,7 @@ TEST(Triangle, ShipShotsPassThroughAndTheShipIsHurt) {
     ++gc.tran;
     engine::Ref<engine::GameObject> ref = t;
     f.game.setStick(0, 1);
-    f.game.press("playerFire");
+    f.game.press(ops::playerFire);
     f.game.stepSeconds(1);
     EXPECT_TRUE(ref);
     EXPECT_EQ(f.ship()._health->greenBar, 4);
@@ -75,7 +117,7 @@ TEST(Triangle, ShipShotsPassThroughAndTheShipIsHurt) {
 
 TEST(Blast, TouchesTheShipOnceAndOnlyInItsFirstMoments) {
     EnemyFixture f;
-    const auto& bomb = f.world().instantiate(f.gc().birdShootBullet[4], {0, 4, 0})->getComponent<E5Bullet>()->blastField;
+    const auto& bomb = f.world().instantiate(battle::birdShot(BirdKind::E5), {0, 4, 0})->getComponent<E5Bullet>()->blastField;
     // On the ship: one hit, and the blast switches itself off at once.
     engine::GameObject* onShip = f.world().instantiate(bomb, f.shipAt());
     f.game.stepFrames(2);
@@ -111,7 +153,7 @@ TEST(Blast, TouchesTheShipOnceAndOnlyInItsFirstMoments) {
 TEST(DroppedShot, TouchesNothingAboveOneAndHitsTheShipBelow) {
     EnemyFixture f;
     // Dropped above the view: the border lets it through, as its collider is off.
-    engine::GameObject* drop = f.world().instantiate(f.gc().birdShootBullet[6], {0, 5.5f, 0});
+    engine::GameObject* drop = f.world().instantiate(battle::birdShot(BirdKind::E8), {0, 5.5f, 0});
     engine::Ref<engine::GameObject> ref = drop;
     // Nearly straight down onto an aim point within the ship's reach, with the ship waiting there.
     const float aimX = 0.5f;
@@ -132,7 +174,7 @@ TEST(DroppedShot, TouchesNothingAboveOneAndHitsTheShipBelow) {
     EXPECT_EQ(f.ship()._health->greenBar, 4);
 
     // One that bursts high (above its aim point at once) never touched anything.
-    engine::GameObject* high = f.world().instantiate(f.gc().birdShootBullet[7], {0, 3, 0});
+    engine::GameObject* high = f.world().instantiate(battle::birdShot(BirdKind::E9), {0, 3, 0});
     high->transform().setPosition({high->getComponent<birdBullet>()->bodyPosition.x, 3, 0});
     auto* highCollider = high->getComponent<engine::CircleCollider>();
     EXPECT_FALSE(highCollider->enabled());
@@ -167,7 +209,7 @@ TEST(Splash, ShowsThenFadesInTwoRealTimeStepsAndGoesLater) {
 
 TEST(ElectricField, LeftByTheElectricShotsHurtsOnContactAndGoesAfterAShortWhile) {
     EnemyFixture f;
-    engine::GameObject* o = f.world().instantiate(f.gc().birdShootVariant[0], {0, 3, 0});
+    engine::GameObject* o = f.world().instantiate(battle::birdShot(BirdKind::E1V1), {0, 3, 0});
     const float aimX = o->getComponent<birdBullet>()->bodyPosition.x;
     o->transform().setPosition({aimX, 3, 0});
     f.game.stepFrames(1);
@@ -181,7 +223,7 @@ TEST(ElectricField, LeftByTheElectricShotsHurtsOnContactAndGoesAfterAShortWhile)
     EXPECT_FALSE(field);
 
     // Left where the ship is, the ship takes one hit from it.
-    engine::GameObject* shot = f.world().instantiate(f.gc().birdShootVariant[1], {0, 4, 0});
+    engine::GameObject* shot = f.world().instantiate(battle::birdShot(BirdKind::E2V1), {0, 4, 0});
     const auto& onShip = shot->getComponent<E2V1bullet>()->electricField;
     f.world().instantiate(onShip, f.shipAt());
     f.game.stepFrames(2);

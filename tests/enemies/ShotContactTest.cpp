@@ -34,8 +34,8 @@ struct ContactProbe : engine::Behaviour {
 };
 
 std::vector<engine::Template> everyShotKind() {
-    std::vector<engine::Template> kinds = battle::birdShootBulletTemplates();
-    for (auto list : {battle::birdShootVariantTemplates(), battle::birdShotHazardTemplates(), battle::bossShotTemplates()})
+    std::vector<engine::Template> kinds = battle::birdShotTemplates();
+    for (auto list : {battle::birdShotHazardTemplates(), battle::bossShotTemplates()})
         kinds.insert(kinds.end(), list.begin(), list.end());
     return kinds;
 }
@@ -210,7 +210,7 @@ TEST(ShotContacts, InOpenSkyShotsMeetThePlayersThingsButNeverBirdsOrEachOther) {
 TEST(ShotContacts, AShotLyingOnTheShipTouchesItOnceUntilItLeavesOrIsSwitchedOffAndOn) {
     ShotContacts f;
     const Vec3 ship = f.shipAt();
-    GameObject& shot = *f.world().instantiate(battle::birdShootBulletTemplates()[0], ship + Vec3{0.2f, 0, 0});
+    GameObject& shot = *f.world().instantiate(battle::birdShot(BirdKind::E1), ship + Vec3{0.2f, 0, 0});
     for (engine::Behaviour* b : shot.getComponents<engine::Behaviour>()) b->setEnabled(false);
     f.probe(shot, "shot");
     auto hits = [&] { return static_cast<int>(std::count(f.journal.begin(), f.journal.end(), "shot>player")); };

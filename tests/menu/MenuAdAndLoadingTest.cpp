@@ -3,6 +3,7 @@
 
 #include "app/Autopilot.h"
 #include "menu/MenuFixture.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST(MenuRewardedAd, AnAdvertisementWatchedToTheEndPaysExactly249) {
     AdOpen f;
     gameManager::killPointGameManager = 100;
     ASSERT_EQ(f.loads(), 1);
-    ASSERT_TRUE(f.press("ShowAd"));
+    ASSERT_TRUE(f.press(ops::ShowAd));
     EXPECT_EQ(f.ads->count("show", "Rewarded_Android"), 1);
     f.ads->finishShow(engine::AdCompletion::Completed);
     EXPECT_EQ(gameManager::killPointGameManager, 349);
@@ -33,7 +34,7 @@ TEST(MenuRewardedAd, AnAdvertisementWatchedToTheEndPaysExactly249) {
     EXPECT_FALSE(std::filesystem::exists(f.saveFile())) << "paid into the store; the file follows at a flush";
 
     // Again: rewards add up.
-    ASSERT_TRUE(f.press("ShowAd"));
+    ASSERT_TRUE(f.press(ops::ShowAd));
     f.ads->finishShow(engine::AdCompletion::Completed);
     EXPECT_EQ(gameManager::killPointGameManager, 598);
 }
@@ -41,7 +42,7 @@ TEST(MenuRewardedAd, AnAdvertisementWatchedToTheEndPaysExactly249) {
 TEST(MenuRewardedAd, ASkippedAdvertisementPaysNothing) {
     for (auto how : {engine::AdCompletion::Skipped, engine::AdCompletion::Unknown}) {
         AdOpen f;
-        ASSERT_TRUE(f.press("ShowAd"));
+        ASSERT_TRUE(f.press(ops::ShowAd));
         f.ads->finishShow(how);
         EXPECT_EQ(gameManager::killPointGameManager, 0);
         EXPECT_EQ(f.message(), "failed");
@@ -62,7 +63,7 @@ TEST(MenuRewardedAd, ReportsOfOtherUnitsAndOtherKindsChangeNothing) {
 TEST(MenuRewardedAd, AFullWalletStaysFull) {
     AdOpen f;
     gameManager::killPointGameManager = 2147483600;
-    ASSERT_TRUE(f.press("ShowAd"));
+    ASSERT_TRUE(f.press(ops::ShowAd));
     f.ads->finishShow(engine::AdCompletion::Completed);
     EXPECT_EQ(gameManager::killPointGameManager, 2147483647);
 }
@@ -72,13 +73,13 @@ TEST(MenuLoading, ABattleLoadsBehindTheProgressBarAndThenReplacesTheMenu) {
         const char* button;
         int scene;
     };
-    for (const Case c : {Case{"loadGame", 1}, Case{"loadKillerMod", 2}}) {
+    for (const Case c : {Case{ops::loadGame, 1}, Case{ops::loadKillerMod, 2}}) {
         SCOPED_TRACE(c.button);
         MenuFixture f;
         f.startPastTutorial();
         f.game.stepFrames(40);
         ASSERT_FALSE(f.press(c.button)) << "the modes are offered after play";
-        ASSERT_TRUE(f.press("clickOnPlay"));
+        ASSERT_TRUE(f.press(ops::clickOnPlay));
         ASSERT_TRUE(f.press(c.button));
         mainManu& m = f.menu();
         EXPECT_TRUE(f.shown(m.loadingScreen));

@@ -24,6 +24,7 @@
 #include "state/SaveSystem.h"
 #include "state/gameManager.h"
 #include "support/HeadlessGame.h"
+#include "wiring/Names.h"
 
 // The game as it starts: a fresh run of the app (global state and save store forgotten),
 // the save file in a fresh folder, a scripted advertising service, then the first scene.
@@ -65,7 +66,7 @@ struct MenuFixture {
     // Starts and leaves the first-launch tutorial behind, as a player would.
     void startPastTutorial() {
         start();
-        for (int step = 1; step <= 3; ++step) press("tutorialNextButton", step);
+        for (int step = 1; step <= 3; ++step) press(ops::tutorialNextButton, step);
     }
 
     engine::World& world() { return game.world(); }
@@ -84,8 +85,8 @@ struct MenuFixture {
 
     // Opens the upgrade screen on page `n` (1..4) through the arrows.
     void openUpgradePage(int n) {
-        ASSERT_TRUE(press("upgrade"));
-        for (int k = 1; k < n; ++k) ASSERT_TRUE(press("upgradePageNextAnimation"));
+        ASSERT_TRUE(press(ops::upgrade));
+        for (int k = 1; k < n; ++k) ASSERT_TRUE(press(ops::upgradePageNextAnimation));
         game.stepFrames(30);   // the pages have slid into place
     }
 };

@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include "wiring/Names.h"
 
 namespace {
 
@@ -61,12 +62,12 @@ TEST_F(MenuProcess, TheTutorialShowsOnTheFirstLaunchOnly) {
     const std::string walkThrough = "5 click tutorialNextButton 1\n6 click tutorialNextButton 2\n7 click tutorialNextButton 3\n";
     Launch first = launch(walkThrough);
     ASSERT_EQ(first.status, 0) << first.report;
-    EXPECT_FALSE(missedClick(first, "tutorialNextButton")) << first.debugLog;
+    EXPECT_FALSE(missedClick(first, ops::tutorialNextButton)) << first.debugLog;
     EXPECT_NE(first.report.find("\"firstTimeOpenInLife\": true"), std::string::npos) << "this run keeps its flag";
 
     Launch second = launch(walkThrough);
     ASSERT_EQ(second.status, 0) << second.report;
-    EXPECT_TRUE(missedClick(second, "tutorialNextButton")) << "no tutorial to click through: " << second.debugLog;
+    EXPECT_TRUE(missedClick(second, ops::tutorialNextButton)) << "no tutorial to click through: " << second.debugLog;
     EXPECT_NE(second.report.find("\"firstTimeOpenInLife\": false"), std::string::npos) << second.report;
 }
 

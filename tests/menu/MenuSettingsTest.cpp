@@ -2,6 +2,7 @@
 #include "audio/DummyAudio.h"
 #include "audio/Signal.h"
 #include "menu/MenuFixture.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST_F(MenuSettings, MovingASliderAppliesItAndClosingThePageStoresIt) {
     f.saveBeforeStart([] { SaveSystem::SetBool("firstTimeOpenInLife", false); });  // no tutorial over the page
     start();
     mainManu& m = f.menu();
-    ASSERT_TRUE(f.press("settingSection", 1));
+    ASSERT_TRUE(f.press(ops::settingSection, 1));
     EXPECT_TRUE(f.shown(m.settingPanel));
     m.musicSlider->setValue(25);
     m.sfxSlider->setValue(40);
@@ -52,7 +53,7 @@ TEST_F(MenuSettings, MovingASliderAppliesItAndClosingThePageStoresIt) {
 
     m.musicSlider->setValue(60);   // past the end of the music slider's range
     EXPECT_EQ(MenuFixture::text(m.musicVolumeText), "100%");
-    ASSERT_TRUE(f.press("settingSection", 0));
+    ASSERT_TRUE(f.press(ops::settingSection, 0));
     EXPECT_FALSE(f.shown(m.settingPanel));
     EXPECT_EQ(SaveSystem::GetFloat("musicVolume", -1), 50);
     EXPECT_EQ(SaveSystem::GetFloat("sfxVolume", -1), 40);
@@ -64,7 +65,7 @@ TEST_F(MenuSettings, TheFrameRateChoicesSetTheCapStoreTheChoiceAndLightTheirButt
     mainManu& m = f.menu();
     EXPECT_EQ(clicks(), 0) << "the start-up applies the saved cap without a click";
     EXPECT_EQ(m.settingFpsImage[2]->color(), m.lightGreenColor);   // 60, the default
-    ASSERT_TRUE(f.press("settingSection", 1));
+    ASSERT_TRUE(f.press(ops::settingSection, 1));
     const int openClick = clicks();
     EXPECT_EQ(openClick, 1);
 
@@ -75,7 +76,7 @@ TEST_F(MenuSettings, TheFrameRateChoicesSetTheCapStoreTheChoiceAndLightTheirButt
     int expectedClicks = openClick;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fps);
-        ASSERT_TRUE(f.press("fpsSelection", c.fps));
+        ASSERT_TRUE(f.press(ops::fpsSelection, c.fps));
         EXPECT_EQ(clicks(), ++expectedClicks);
         EXPECT_EQ(engine::Application::targetFrameRate(), c.target);
         EXPECT_EQ(gameManager::fps, c.fps);

@@ -2,6 +2,7 @@
 #include "battle/brown.h"
 #include "battle/green.h"
 #include "menu/MenuFixture.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST(MenuShips, TheFirstChoiceOfAShipBuysItWhenTheWalletHoldsItsPrice) {
     f.startPastTutorial();
     f.openUpgradePage(1);
     G::killPointGameManager = 999;
-    ASSERT_TRUE(f.press("playerSelection", 1));
+    ASSERT_TRUE(f.press(ops::playerSelection, 1));
     EXPECT_EQ(G::killPointGameManager, 0);
     EXPECT_EQ(SaveSystem::GetInt("killPointGameManager ", -1), 0);
     EXPECT_TRUE(G::Player1Unlock);
@@ -43,7 +44,7 @@ TEST(MenuShips, AShipTooDearIsRefusedAndTheChoiceStays) {
     f.startPastTutorial();
     f.openUpgradePage(1);
     G::killPointGameManager = 998;
-    ASSERT_TRUE(f.press("playerSelection", 1));
+    ASSERT_TRUE(f.press(ops::playerSelection, 1));
     EXPECT_EQ(f.message(), "----1---");
     EXPECT_EQ(G::killPointGameManager, 998);
     EXPECT_FALSE(G::Player1Unlock);
@@ -65,13 +66,13 @@ TEST(MenuShips, ABoughtShipCostsNothingAgainAndShipZeroIsAlwaysThere) {
     EXPECT_EQ(label(f, 3), "select");
     EXPECT_EQ(label(f, 2), "unlock");
     f.openUpgradePage(1);
-    ASSERT_TRUE(f.press("playerSelection", 2));
+    ASSERT_TRUE(f.press(ops::playerSelection, 2));
     EXPECT_EQ(G::killPointGameManager, 0);
     EXPECT_EQ(G::currentPlayerIndex, 2);
     EXPECT_EQ(label(f, 2), "select");
     EXPECT_EQ(label(f, 3), "unlock");
 
-    ASSERT_TRUE(f.press("playerSelection", 0));
+    ASSERT_TRUE(f.press(ops::playerSelection, 0));
     EXPECT_EQ(label(f, 0), "select");
     EXPECT_EQ(labelColor(f, 0), engine::Color::white());
     EXPECT_EQ(label(f, 3), "unlock");
@@ -101,11 +102,11 @@ TEST(MenuShips, TheNextBattleFliesTheChosenShip) {
     f.startPastTutorial();
     f.openUpgradePage(1);
     G::killPointGameManager = 6000;
-    ASSERT_TRUE(f.press("playerSelection", 2));
-    ASSERT_TRUE(f.press("upgradeBack"));
+    ASSERT_TRUE(f.press(ops::playerSelection, 2));
+    ASSERT_TRUE(f.press(ops::upgradeBack));
     f.game.stepFrames(30);
-    ASSERT_TRUE(f.press("clickOnPlay"));
-    ASSERT_TRUE(f.press("loadGame"));
+    ASSERT_TRUE(f.press(ops::clickOnPlay));
+    ASSERT_TRUE(f.press(ops::loadGame));
     ASSERT_TRUE(f.game.stepUntil([&] { return f.world().scenes().activeIndex() == 1; }, 120));
     f.game.stepFrames(2);
     engine::GameObject* ship = f.world().findWithTag("player");

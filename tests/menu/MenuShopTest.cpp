@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "menu/MenuFixture.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ const int kBattery = 1999;   // the battery button's price in the scene
 
 const ShopCase kCases[] = {
     {"fire rate bought at level 0 with exactly its price", [] { G::killPointGameManager = 499; }, 1,
-     "fireRateUpgradeButton", {}, 0, "---Wow!---",
+     ops::fireRateUpgradeButton, {}, 0, "---Wow!---",
      [](MenuFixture& f) {
          EXPECT_EQ(G::fireRateGM, 3);
          EXPECT_EQ(G::currentLevelOfFire, 1);
@@ -37,30 +38,30 @@ const ShopCase kCases[] = {
          EXPECT_EQ(label(f.menu().kill), "$ 0");
      }},
     {"fire rate one kill point short", [] { G::killPointGameManager = 998; G::currentLevelOfFire = 1; }, 1,
-     "fireRateUpgradeButton", {}, 998, "----1---",
+     ops::fireRateUpgradeButton, {}, 998, "----1---",
      [](MenuFixture& f) {
          EXPECT_EQ(G::fireRateGM, 2);
          EXPECT_EQ(G::currentLevelOfFire, 1);
          EXPECT_EQ(label(f.menu().powerUpgradeText[1]), "999");
      }},
     {"fire rate at its cap, however rich", [] { G::killPointGameManager = 100000; G::currentLevelOfFire = 6; }, 1,
-     "fireRateUpgradeButton", {}, 100000, "---max---",
+     ops::fireRateUpgradeButton, {}, 100000, "---max---",
      [](MenuFixture& f) {
          EXPECT_EQ(label(f.menu().powerUpgradeText[1]), "max");
          EXPECT_EQ(G::fireRateGM, 2);
      }},
     {"fire rate above its cap is brought back and written", [] { G::currentLevelOfFire = 9; }, 1,
-     "fireRateUpgradeButton", {}, 0, "---max---",
+     ops::fireRateUpgradeButton, {}, 0, "---max---",
      [](MenuFixture&) { EXPECT_EQ(SaveSystem::GetInt("currentLevelOfFire", -1), 6); }},
     {"the last fire-rate level", [] { G::killPointGameManager = 10000; G::currentLevelOfFire = 5; G::fireRateGM = 7; }, 1,
-     "fireRateUpgradeButton", {}, 1, "---Wow!---",
+     ops::fireRateUpgradeButton, {}, 1, "---Wow!---",
      [](MenuFixture& f) {
          EXPECT_EQ(G::fireRateGM, 8);
          EXPECT_EQ(label(f.menu().powerUpgradeText[1]), "max");
          EXPECT_TRUE(lit(f.menu().fireRate_PB_Image[5], f.menu()));
      }},
     {"slow motion level 5 bought from 4", [] { G::killPointGameManager = 8000; G::currentLevelOfSlowMo = 4; G::slowForHowMuchSec = 3.5f; },
-     2, "slowMoUpgradeButton", {}, 1, "---Wow!---",
+     2, ops::slowMoUpgradeButton, {}, 1, "---Wow!---",
      [](MenuFixture& f) {
          EXPECT_EQ(G::slowForHowMuchSec, 4.0f);
          EXPECT_EQ(SaveSystem::GetFloat("slowForHowMuchSec", -1), 4.0f);
@@ -69,12 +70,12 @@ const ShopCase kCases[] = {
          EXPECT_TRUE(lit(f.menu().SlowMo_PB_Image[4], f.menu()));
      }},
     {"slow motion at its cap writes the cap", [] { G::killPointGameManager = 50000; G::currentLevelOfSlowMo = 6; }, 2,
-     "slowMoUpgradeButton", {}, 50000, "---max---",
+     ops::slowMoUpgradeButton, {}, 50000, "---max---",
      [](MenuFixture& f) {
          EXPECT_EQ(SaveSystem::GetInt("currentLevelOfSlowMo", -1), 6);
          EXPECT_EQ(label(f.menu().powerUpgradeText[2]), "max");
      }},
-    {"ship speed from level 0", [] { G::killPointGameManager = 2999; }, 2, "speed", {}, 0, "---Wow!---",
+    {"ship speed from level 0", [] { G::killPointGameManager = 2999; }, 2, ops::speed, {}, 0, "---Wow!---",
      [](MenuFixture& f) {
          EXPECT_EQ(G::playerSpeedIncrease, 1.0f);
          EXPECT_EQ(SaveSystem::GetFloat("playerSpeedIncrease", -1), 1.0f);
@@ -82,34 +83,34 @@ const ShopCase kCases[] = {
          EXPECT_TRUE(lit(f.menu().playerSpeedBar[0], f.menu()));
      }},
     {"ship speed's last level", [] { G::killPointGameManager = 5000; G::currentLevelOfSpeed = 2; G::playerSpeedIncrease = 2; }, 2,
-     "speed", {}, 1, "---Wow!---",
+     ops::speed, {}, 1, "---Wow!---",
      [](MenuFixture& f) {
          EXPECT_EQ(label(f.menu().speedTextForUnlock), "max");
          EXPECT_TRUE(lit(f.menu().playerSpeedBar[2], f.menu()));
      }},
     {"ship speed at its cap", [] { G::killPointGameManager = 9999; G::currentLevelOfSpeed = 3; G::playerSpeedIncrease = 3; }, 2,
-     "speed", {}, 9999, "---max---",
+     ops::speed, {}, 9999, "---max---",
      [](MenuFixture& f) {
          EXPECT_EQ(G::playerSpeedIncrease, 3.0f);
          EXPECT_EQ(label(f.menu().speedTextForUnlock), "max");
          EXPECT_EQ(SaveSystem::GetInt("currentLevelOfSpeed", -1), 3);
      }},
-    {"a second battery", [] { G::killPointGameManager = kBattery; }, 1, "batteryBuyButton", kBattery, 0, "---Wow!---",
+    {"a second battery", [] { G::killPointGameManager = kBattery; }, 1, ops::batteryBuyButton, kBattery, 0, "---Wow!---",
      [](MenuFixture& f) {
          EXPECT_EQ(G::currentNoOfBattery, 2);
          EXPECT_EQ(SaveSystem::GetInt("currentNoOfBattery", -1), 2);
          EXPECT_EQ(label(f.menu().batteryNo), "2X");
          EXPECT_EQ(label(f.menu().powerUpgradeText[0]), "1999") << "the price, until the next press";
-         EXPECT_TRUE(f.press("batteryBuyButton", kBattery));
+         EXPECT_TRUE(f.press(ops::batteryBuyButton, kBattery));
          EXPECT_EQ(f.message(), "---max---");
          EXPECT_EQ(label(f.menu().powerUpgradeText[0]), "max");
          EXPECT_EQ(G::killPointGameManager, 0);
      }},
-    {"a battery one kill point short", [] { G::killPointGameManager = kBattery - 1; }, 1, "batteryBuyButton", kBattery,
+    {"a battery one kill point short", [] { G::killPointGameManager = kBattery - 1; }, 1, ops::batteryBuyButton, kBattery,
      kBattery - 1, "----1---", [](MenuFixture&) { EXPECT_EQ(G::currentNoOfBattery, 1); }},
-    {"two batteries held and an empty wallet", [] { G::currentNoOfBattery = 2; }, 1, "batteryBuyButton", kBattery, 0,
+    {"two batteries held and an empty wallet", [] { G::currentNoOfBattery = 2; }, 1, ops::batteryBuyButton, kBattery, 0,
      "---max---", [](MenuFixture&) { EXPECT_EQ(G::currentNoOfBattery, 2); }},
-    {"luck is granted, not sold", [] { G::killPointGameManager = 30000; }, 3, "luck", {}, 30000, "---Wow!---",
+    {"luck is granted, not sold", [] { G::killPointGameManager = 30000; }, 3, ops::luck, {}, 30000, "---Wow!---",
      [](MenuFixture& f) {
          EXPECT_TRUE(G::luckUnlock);
          EXPECT_EQ(G::luck, 10);
@@ -119,12 +120,12 @@ const ShopCase kCases[] = {
          EXPECT_EQ(f.menu().luckTextForUnlock->color(), f.menu().lightGreenColor);
          EXPECT_TRUE(f.game.logContains("it print"));
          G::killPointGameManager = 0;
-         EXPECT_TRUE(f.press("luck"));
+         EXPECT_TRUE(f.press(ops::luck));
          EXPECT_EQ(f.message(), "already unlock");
      }},
-    {"luck needs 29999 kill points", [] { G::killPointGameManager = 29998; }, 3, "luck", {}, 29998, "---29999---",
+    {"luck needs 29999 kill points", [] { G::killPointGameManager = 29998; }, 3, ops::luck, {}, 29998, "---29999---",
      [](MenuFixture&) { EXPECT_FALSE(G::luckUnlock); }},
-    {"the meteor shower costs 19999 once", [] { G::killPointGameManager = 19999; }, 3, "meteorUnlock", {}, 0,
+    {"the meteor shower costs 19999 once", [] { G::killPointGameManager = 19999; }, 3, ops::meteorUnlock, {}, 0,
      "new power added",
      [](MenuFixture& f) {
          EXPECT_TRUE(G::meteorUnlock);
@@ -133,15 +134,15 @@ const ShopCase kCases[] = {
          EXPECT_EQ(SaveSystem::GetInt("_meteorUnlock", -1), 1);
          EXPECT_EQ(label(f.menu().meteorTextForUnlock), "Unlock");
          G::killPointGameManager = 19999;
-         EXPECT_TRUE(f.press("meteorUnlock"));
+         EXPECT_TRUE(f.press(ops::meteorUnlock));
          EXPECT_EQ(f.message(), "already unlock");
          EXPECT_EQ(G::killPointGameManager, 19999);
      }},
-    {"the meteor shower one kill point short", [] { G::killPointGameManager = 19998; }, 3, "meteorUnlock", {}, 19998,
+    {"the meteor shower one kill point short", [] { G::killPointGameManager = 19998; }, 3, ops::meteorUnlock, {}, 19998,
      "----1---", [](MenuFixture&) { EXPECT_FALSE(G::meteorUnlock); }},
-    {"a locked boss power", [] {}, 4, "threePowerCondition", 1, 0, "KILL 1st BOSS", nullptr},
-    {"an unlocked boss power", [] { G::boomUnlock = true; }, 4, "threePowerCondition", 2, 0, "already unlock", nullptr},
-    {"the third boss power", [] {}, 4, "threePowerCondition", 3, 0, "KILL 3rd BOSS", nullptr},
+    {"a locked boss power", [] {}, 4, ops::threePowerCondition, 1, 0, "KILL 1st BOSS", nullptr},
+    {"an unlocked boss power", [] { G::boomUnlock = true; }, 4, ops::threePowerCondition, 2, 0, "already unlock", nullptr},
+    {"the third boss power", [] {}, 4, ops::threePowerCondition, 3, 0, "KILL 3rd BOSS", nullptr},
 };
 
 }  // namespace
@@ -155,7 +156,7 @@ TEST(MenuShop, EveryPriceCapAndMessage) {
         c.state();
         ASSERT_TRUE(f.press(c.operation, c.argument));
         EXPECT_EQ(G::killPointGameManager, c.wallet);
-        if (std::string(c.operation) != "threePowerCondition") {   // the one press that cannot spend
+        if (std::string(c.operation) != ops::threePowerCondition) {   // the one press that cannot spend
             EXPECT_EQ(SaveSystem::GetInt("killPointGameManager ", -1), c.wallet) << "the wallet is written, with its blank";
         }
         EXPECT_EQ(f.message(), c.message);

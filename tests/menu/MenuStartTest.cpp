@@ -7,6 +7,7 @@
 
 #include "menu/MenuFixture.h"
 #include "platform/render/ParticleEffect.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -40,20 +41,20 @@ TEST(MenuStart, AFirstLaunchRunsOnTheDefaultsAndWalksThroughTheTutorial) {
     EXPECT_TRUE(f.shown(m.tutorial));
     EXPECT_TRUE(tutorialStepShown(f, 0));
     EXPECT_FALSE(tutorialStepShown(f, 1));
-    ASSERT_TRUE(f.press("tutorialNextButton", 1));
+    ASSERT_TRUE(f.press(ops::tutorialNextButton, 1));
     EXPECT_FALSE(tutorialStepShown(f, 0));
     EXPECT_TRUE(tutorialStepShown(f, 1));
-    ASSERT_TRUE(f.press("tutorialNextButton", 2));
+    ASSERT_TRUE(f.press(ops::tutorialNextButton, 2));
     EXPECT_TRUE(tutorialStepShown(f, 2));
-    ASSERT_TRUE(f.press("tutorialNextButton", 3));
+    ASSERT_TRUE(f.press(ops::tutorialNextButton, 3));
     EXPECT_FALSE(f.shown(m.tutorial));
 
     // The store already says "seen" while this run keeps its flag; the file follows at a flush.
     EXPECT_FALSE(SaveSystem::GetBool("firstTimeOpenInLife", true));
     EXPECT_TRUE(gameManager::firstTimeOpenInLife);
     EXPECT_FALSE(std::filesystem::exists(f.saveFile()));
-    ASSERT_TRUE(f.press("upgrade"));
-    ASSERT_TRUE(f.press("upgradeBack"));
+    ASSERT_TRUE(f.press(ops::upgrade));
+    ASSERT_TRUE(f.press(ops::upgradeBack));
     SaveSystem::reset();
     SaveSystem::Initialize("Profile.dat");
     EXPECT_FALSE(SaveSystem::GetBool("firstTimeOpenInLife", true));
@@ -75,7 +76,7 @@ TEST(MenuStart, ReturningFromABattleNeitherReloadsTheSaveNorShowsTheTutorial) {
     mainManu& m = f.menu();
     EXPECT_FALSE(f.shown(m.tutorial));
     EXPECT_EQ(MenuFixture::text(m.kill), "$ 1234");
-    ASSERT_TRUE(f.press("stats", true));
+    ASSERT_TRUE(f.press(ops::stats, true));
     EXPECT_EQ(MenuFixture::text(m.killModScore), "7x");
     // The menu scene's own copy of the global state went; the first one lives on.
     EXPECT_EQ(f.world().findComponents<gameManager>().size(), 1u);
@@ -113,7 +114,7 @@ TEST(MenuStart, TheStatisticsShowTheDifficultyTheLevelsReachedAndTheRecords) {
         for (const char* bg : {"snowBG", "fireBG", "magicBG"})
             EXPECT_EQ(f.shown(bg), std::string(bg) == c.background) << bg;
 
-        ASSERT_TRUE(f.press("stats", true));
+        ASSERT_TRUE(f.press(ops::stats, true));
         EXPECT_TRUE(f.shown(m.statsPanel));
         EXPECT_EQ(MenuFixture::text(m.statsDifficultyModText), c.difficulty);
         EXPECT_EQ(m.statsDifficultyModText->color(), c.color(m));
@@ -122,7 +123,7 @@ TEST(MenuStart, TheStatisticsShowTheDifficultyTheLevelsReachedAndTheRecords) {
         ASSERT_EQ(m.statsLevelImage.size(), 12u);
         for (int k = 0; k < 12; ++k)
             EXPECT_EQ(m.statsLevelImage[static_cast<size_t>(k)]->color() == m.greenColor, k < c.levels) << "level " << k + 1;
-        ASSERT_TRUE(f.press("stats", false));
+        ASSERT_TRUE(f.press(ops::stats, false));
         EXPECT_FALSE(f.shown(m.statsPanel));
     }
 }
@@ -132,16 +133,16 @@ TEST(MenuStart, TheAboutPanelOpensAndClosesAndQuitWritesTheSaveFirst) {
     f.startPastTutorial();
     f.game.stepFrames(60);
     mainManu& m = f.menu();
-    ASSERT_TRUE(f.press("aboutSection", 1));
+    ASSERT_TRUE(f.press(ops::aboutSection, 1));
     EXPECT_TRUE(f.shown(m.aboutPanel));
     f.game.stepFrames(5);
-    ASSERT_TRUE(f.press("aboutSection", 0));
+    ASSERT_TRUE(f.press(ops::aboutSection, 0));
     EXPECT_FALSE(f.shown(m.aboutPanel));
     EXPECT_EQ(m.homePageButtonEnter->currentState(), "manuButton");
     EXPECT_EQ(m.homePageButtonEnter->stateTime(), 0) << "closing brings the home buttons back from the start";
 
     ASSERT_FALSE(std::filesystem::exists(f.saveFile()));
-    ASSERT_TRUE(f.press("appClose"));
+    ASSERT_TRUE(f.press(ops::appClose));
     EXPECT_TRUE(std::filesystem::exists(f.saveFile()));
     EXPECT_TRUE(f.world().quitRequested());
 }

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "menu/MenuFixture.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -35,15 +36,15 @@ TEST(MenuTouchOnly, APageWithTouchAloneShowsNoKeysAndNoQuit) {
             EXPECT_EQ(std::regex_search(words, keys), !touchOnly) << words;
         }
         EXPECT_NE(tutorialWords(f, 0).find("stick"), std::string::npos);
-        for (int step = 1; step <= 3; ++step) f.press("tutorialNextButton", step);
+        for (int step = 1; step <= 3; ++step) f.press(ops::tutorialNextButton, step);
         EXPECT_EQ(f.shown("controlsHelp"), !touchOnly);
         EXPECT_EQ(f.shown("quitButton"), !touchOnly);
         EXPECT_EQ(f.shown("quitCaption"), !touchOnly);
         // What a phone keeps still works.
-        EXPECT_TRUE(f.press("settingSection", 1));
+        EXPECT_TRUE(f.press(ops::settingSection, 1));
         EXPECT_TRUE(f.shown(f.menu().settingPanel));
-        EXPECT_TRUE(f.press("settingSection", 0));
-        EXPECT_TRUE(f.press("aboutSection", 1));
+        EXPECT_TRUE(f.press(ops::settingSection, 0));
+        EXPECT_TRUE(f.press(ops::aboutSection, 1));
         EXPECT_TRUE(f.shown(f.menu().aboutPanel));
     }
 }

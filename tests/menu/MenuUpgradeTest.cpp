@@ -1,5 +1,6 @@
 // The upgrade screen: opening and closing, its pages and arrows, and the advertisement it prepares.
 #include "menu/MenuFixture.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ TEST(MenuUpgrade, OpeningShowsPageOneWithTheWalletAndClosingWritesTheSaveFile) {
     f.startPastTutorial();
     gameManager::killPointGameManager = 321;
     mainManu& m = f.menu();
-    ASSERT_TRUE(f.press("upgrade"));
+    ASSERT_TRUE(f.press(ops::upgrade));
     f.game.stepFrames(40);
     EXPECT_TRUE(f.shown("upgradeScreen"));
     EXPECT_FALSE(f.shown("home")) << "covered by the upgrade screen";
@@ -28,7 +29,7 @@ TEST(MenuUpgrade, OpeningShowsPageOneWithTheWalletAndClosingWritesTheSaveFile) {
     EXPECT_EQ(MenuFixture::text(m.powerUpgradeText[0]), "1999") << "one battery: the price stays";
 
     ASSERT_FALSE(std::filesystem::exists(f.saveFile()));
-    ASSERT_TRUE(f.press("upgradeBack"));
+    ASSERT_TRUE(f.press(ops::upgradeBack));
     f.game.stepFrames(40);
     EXPECT_FALSE(f.shown("upgradeScreen"));
     EXPECT_TRUE(f.shown("home"));
@@ -41,7 +42,7 @@ TEST(MenuUpgrade, TwoBatteriesAreTheCapWhenTheScreenOpens) {
     MenuFixture f;
     f.saveBeforeStart([] { SaveSystem::SetInt("currentNoOfBattery", 2); });
     f.startPastTutorial();
-    ASSERT_TRUE(f.press("upgrade"));
+    ASSERT_TRUE(f.press(ops::upgrade));
     EXPECT_EQ(gameManager::currentNoOfBattery, 2);
     EXPECT_EQ(SaveSystem::GetInt("currentNoOfBattery", -1), 2);
     EXPECT_EQ(MenuFixture::text(f.menu().powerUpgradeText[0]), "max");
@@ -52,11 +53,11 @@ TEST(MenuUpgrade, TheArrowsTurnThePagesAndHideAtTheEnds) {
     f.startPastTutorial();
     mainManu& m = f.menu();
     f.openUpgradePage(1);
-    EXPECT_FALSE(f.press("upgradePagePreAnimation")) << "no way back from the first page";
+    EXPECT_FALSE(f.press(ops::upgradePagePreAnimation)) << "no way back from the first page";
 
-    ASSERT_TRUE(f.press("upgradePageNextAnimation"));
-    ASSERT_TRUE(f.press("upgradePageNextAnimation"));
-    ASSERT_TRUE(f.press("upgradePagePreAnimation"));
+    ASSERT_TRUE(f.press(ops::upgradePageNextAnimation));
+    ASSERT_TRUE(f.press(ops::upgradePageNextAnimation));
+    ASSERT_TRUE(f.press(ops::upgradePagePreAnimation));
     f.game.stepFrames(30);
     EXPECT_EQ(m.currentPageOnScreen, 2);
     EXPECT_TRUE(f.shown(m.preArrow));
@@ -66,20 +67,20 @@ TEST(MenuUpgrade, TheArrowsTurnThePagesAndHideAtTheEnds) {
     EXPECT_GT(pageX(f, 3), 1000) << "page 3 went back off to the right";
     EXPECT_TRUE(f.shown(m.pageGO[2])) << "pages that slid out stay active";
 
-    ASSERT_TRUE(f.press("upgradePageNextAnimation"));
-    ASSERT_TRUE(f.press("upgradePageNextAnimation"));
+    ASSERT_TRUE(f.press(ops::upgradePageNextAnimation));
+    ASSERT_TRUE(f.press(ops::upgradePageNextAnimation));
     EXPECT_EQ(m.currentPageOnScreen, 4);
     EXPECT_FALSE(f.shown(m.nextArrow));
-    EXPECT_FALSE(f.press("upgradePageNextAnimation"));
+    EXPECT_FALSE(f.press(ops::upgradePageNextAnimation));
     m.upgradePageNextAnimation();   // not through the UI: it changes nothing
     EXPECT_EQ(m.currentPageOnScreen, 4);
 
     // Closing keeps page 1 only; opening again starts there.
-    ASSERT_TRUE(f.press("upgradeBack"));
+    ASSERT_TRUE(f.press(ops::upgradeBack));
     for (int k = 1; k < 4; ++k) EXPECT_FALSE(m.pageGO[static_cast<size_t>(k)]->activeSelf()) << k;
     EXPECT_TRUE(m.pageGO[0]->activeSelf());
     f.game.stepFrames(30);
-    ASSERT_TRUE(f.press("upgrade"));
+    ASSERT_TRUE(f.press(ops::upgrade));
     f.game.stepFrames(30);
     EXPECT_EQ(m.currentPageOnScreen, 1);
     EXPECT_EQ(pageX(f, 1), 0);
@@ -91,7 +92,7 @@ TEST(MenuUpgrade, OpeningPreparesARewardedAdvertisementOrStartsTheService) {
         MenuFixture f;
         f.startPastTutorial();
         ASSERT_TRUE(f.ads->isInitialized());
-        ASSERT_TRUE(f.press("upgrade"));
+        ASSERT_TRUE(f.press(ops::upgrade));
         EXPECT_EQ(f.ads->count("load", "Rewarded_Android"), 1);
     }
     {
@@ -99,7 +100,7 @@ TEST(MenuUpgrade, OpeningPreparesARewardedAdvertisementOrStartsTheService) {
         f.ads->initializeSucceeds = false;
         f.startPastTutorial();
         const int starts = f.ads->count("initialize");
-        ASSERT_TRUE(f.press("upgrade"));
+        ASSERT_TRUE(f.press(ops::upgrade));
         EXPECT_EQ(f.ads->count("initialize"), starts + 1) << "the service is asked to start again";
         EXPECT_EQ(f.ads->count("load", "Rewarded_Android"), 0);
     }

@@ -6,6 +6,7 @@
 #include "CampaignFixture.h"
 #include "menu/MenuFixture.h"
 #include "platform/core/Report.h"
+#include "wiring/Names.h"
 
 TEST(CampaignBosses, TheHealthBarFollowsTheBossAndItsDeathWinsTheLevel) {
     struct Case {
@@ -79,7 +80,7 @@ TEST(CampaignEnd, EachDifficultyLeadsToTheNextAndTheNextCampaignStartsThere) {
         SaveSystem::SetInt("currentLevel", 0);
 
         // The end panel's way on: a fresh campaign in the next difficulty.
-        ASSERT_TRUE(f.game.press("startAgain"));
+        ASSERT_TRUE(f.game.press(ops::startAgain));
         f.game.stepFrames(2);
         levels& next = f.director();
         EXPECT_EQ(next.currentLevel, 0);
@@ -105,7 +106,7 @@ TEST(CampaignLeaving, SaveAndLeaveKeepsTheLevelAndTheShipTheOtherExitsStartOver)
         CampaignFixture f(Mode::easy, 6);
         f.start();
         f.ship()._health->greenBar = 3;
-        ASSERT_TRUE(f.game.press("saveGame"));
+        ASSERT_TRUE(f.game.press(ops::saveGame));
         f.game.stepFrames(1);
         ASSERT_EQ(f.world().scenes().activeName(), "mainManu");
         kept = std::filesystem::temp_directory_path() / "featherstorm-campaign-kept.dat";
@@ -122,22 +123,22 @@ TEST(CampaignLeaving, SaveAndLeaveKeepsTheLevelAndTheShipTheOtherExitsStartOver)
     }
     std::filesystem::remove(kept);
 
-    for (const char* exit : {"startAgain", "mainManu"}) {
+    for (const char* exit : {ops::startAgain, ops::mainManu}) {
         SCOPED_TRACE(exit);
         CampaignFixture f(Mode::easy, 4);
         f.start();
-        if (std::string(exit) == "mainManu") {
+        if (std::string(exit) == ops::mainManu) {
             // The menu button asks before it leaves.
-            ASSERT_TRUE(f.game.press("askLeave"));
-            ASSERT_TRUE(f.game.press("leaveYes"));
+            ASSERT_TRUE(f.game.press(ops::askLeave));
+            ASSERT_TRUE(f.game.press(ops::leaveYes));
         } else {
             // So does the restart.
-            ASSERT_TRUE(f.game.press("askRestart"));
-            ASSERT_TRUE(f.game.press("restartYes"));
+            ASSERT_TRUE(f.game.press(ops::askRestart));
+            ASSERT_TRUE(f.game.press(ops::restartYes));
         }
         f.game.stepFrames(2);
         EXPECT_EQ(gameManager::currentLevel, 0);
-        if (std::string(exit) == "startAgain") {
+        if (std::string(exit) == ops::startAgain) {
             EXPECT_EQ(f.director().currentLevel, 0);
         } else {
             EXPECT_EQ(SaveSystem::GetInt("currentLevel", -1), 0);
@@ -173,7 +174,7 @@ TEST(CampaignLeaving, ARunStoppedAtLevel6LightsTheStatisticsDotsOfTheNextLaunch)
         ASSERT_TRUE(f.game.stepUntil([&] { return f.director().currentLevel == 6; }, 120));
         f.game.stepFrames(1);
         EXPECT_EQ(gameManager::maxLevelReach, 6);
-        ASSERT_TRUE(f.game.press("saveGame"));
+        ASSERT_TRUE(f.game.press(ops::saveGame));
         f.game.stepFrames(1);
         ASSERT_EQ(f.world().scenes().activeName(), "mainManu");
         std::ifstream in(f.saveFile(), std::ios::binary);
@@ -184,7 +185,7 @@ TEST(CampaignLeaving, ARunStoppedAtLevel6LightsTheStatisticsDotsOfTheNextLaunch)
     std::ofstream(m.saveFile(), std::ios::binary) << kept;
     m.startPastTutorial();
     EXPECT_EQ(gameManager::maxLevelReach, 6);
-    ASSERT_TRUE(m.press("stats", true));
+    ASSERT_TRUE(m.press(ops::stats, true));
     const auto& dots = m.menu().statsLevelImage;
     ASSERT_EQ(dots.size(), 12u);
     for (size_t k = 0; k < dots.size(); ++k) EXPECT_EQ(dots[k]->color() == m.menu().greenColor, k < 6) << "dot " << k;
@@ -197,7 +198,7 @@ TEST(CampaignLeaving, TheSaveButtonStillWorksWhileTheShipIsDownInABossFight) {
     f.start();
     f.ship().playerTheEnd();
     ASSERT_TRUE(f.game.stepUntil([&] { return CampaignFixture::shown(f.gc().gameOverPannel); }, 300));
-    ASSERT_TRUE(f.game.press("saveGame"));
+    ASSERT_TRUE(f.game.press(ops::saveGame));
     f.game.stepFrames(1);
     EXPECT_EQ(f.world().scenes().activeName(), "mainManu");
     EXPECT_EQ(SaveSystem::GetInt("currentLevel", -1), 3);

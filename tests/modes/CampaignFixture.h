@@ -18,6 +18,7 @@
 #include "state/SaveSystem.h"
 #include "state/gameManager.h"
 #include "support/HeadlessGame.h"
+#include "wiring/Names.h"
 
 enum class Mode { easy, hard, god };
 
@@ -73,7 +74,7 @@ struct CampaignFixture {
     // Presses the level panel's start button and waits for the panel to leave.
     void start() {
         quiet();
-        ASSERT_TRUE(game.press("clickStartLevel"));
+        ASSERT_TRUE(game.press(ops::clickStartLevel));
         game.stepSeconds(0.4);
         quiet();
     }

@@ -6,6 +6,7 @@
 #include "CampaignFixture.h"
 #include "platform/backend/sdl/OffscreenRenderer.h"
 #include "platform/physics/Collider.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST(DocsImages, CampaignGameOverAndTheRestartQuestion) {
     f.game.stepSeconds(2);
     ASSERT_TRUE(CampaignFixture::shown(f.gc().gameOverPannel));
     EXPECT_TRUE(engine::renderFrameToPng(f.world(), (dir / "campaign-game-over.png").string()));
-    ASSERT_TRUE(f.game.press("askRestart"));
+    ASSERT_TRUE(f.game.press(ops::askRestart));
     f.game.stepFrames(1);
     EXPECT_TRUE(engine::renderFrameToPng(f.world(), (dir / "campaign-restart-question.png").string()));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CampaignFixture.h"
+#include "wiring/Names.h"
 
 TEST(CampaignLevels, KillsInOneFrameComeOffAtOnceAndTheCounterFollowsOneByOne) {
     CampaignFixture f(Mode::easy, 0);
@@ -81,7 +82,7 @@ TEST(CampaignLevels, WinningBanksTheKillPointsAndShowsTheNextPanelWithFireworks)
 TEST(CampaignLevels, AStartButtonPressedTwiceStartsTheLevelOnce) {
     CampaignFixture f(Mode::easy, 3);
     levels& l = f.director();
-    ASSERT_TRUE(f.game.press("clickStartLevel"));
+    ASSERT_TRUE(f.game.press(ops::clickStartLevel));
     l.clickStartLevel();  // a second press while the panel leaves
     EXPECT_EQ(l.runningSequences(), 1);
     f.game.stepSeconds(0.4);

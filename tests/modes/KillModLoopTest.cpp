@@ -20,6 +20,7 @@
 #include "state/SaveSystem.h"
 #include "state/gameManager.h"
 #include "support/HeadlessGame.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ private:
     void openStats() {
         statsOpen_ = true;
         // As a player would: once the home page has come to rest.
-        game.stepUntil([&] { return engine::canClickButtonBoundTo(game.world(), "stats", true); }, 120);
-        EXPECT_TRUE(game.press("stats", true));
+        game.stepUntil([&] { return engine::canClickButtonBoundTo(game.world(), ops::stats, true); }, 120);
+        EXPECT_TRUE(game.press(ops::stats, true));
     }
 };
 
@@ -107,7 +108,7 @@ TEST(KillModeLoop, WavesDeathBonusMenuQuitAndTheNextLaunchShowsTheSameRecord) {
         EXPECT_GT(wallet, director.bonusPaid) << "birds were shot as well";
 
         piloting = false;  // from here on the player's own hand
-        ASSERT_TRUE(run.game.press("killModHomeWithoutAd"));
+        ASSERT_TRUE(run.game.press(ops::killModHomeWithoutAd));
         ASSERT_TRUE(run.until([&] { return w.scenes().activeName() == "mainManu"; }, 600));
         EXPECT_EQ(run.statsLine(&mainManu::killModScore), std::to_string(best) + "x");
         w.quit();

@@ -6,6 +6,7 @@
 #include "modes/killMod.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ struct KillFixture : BattleFixture {
     KillFixture() : BattleFixture("killMod"), director(*world().findComponent<killMod>()) {
         gameManager::currentNoOfBattery = 2;
     }
-    void start() { EXPECT_TRUE(game.press("killModStartButton")); }
+    void start() { EXPECT_TRUE(game.press(ops::killModStartButton)); }
     // Plays on until the wave bar has just turned over into `wave`.
     void reachWave(int wave) {
         while (director.waveLevel < wave) {
@@ -28,7 +29,7 @@ struct KillFixture : BattleFixture {
     }
     void continueWithBattery() {
         game.stepSeconds(1.6);
-        ASSERT_TRUE(game.press("batteryUseButton"));
+        ASSERT_TRUE(game.press(ops::batteryUseButton));
         game.stepSeconds(1.1);
     }
     int paid() const { return director.gameControler->killPoint; }

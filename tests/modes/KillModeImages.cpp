@@ -8,6 +8,7 @@
 #include "platform/backend/sdl/OffscreenRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "wiring/Names.h"
 
 // Draws docs/images/killmode-wave.png and killmode-gameover.png (into the folder named by
 // FEATHERSTORM_DOCS_IMAGES, else a temporary one): a new wave's banner, and the game-over
@@ -21,7 +22,7 @@ TEST(DocsImages, KillModeWaveBannerAndGameOver) {
     BattleFixture b("killMod");
     killMod& k = *b.world().findComponent<killMod>();
     gameManager::currentNoOfBattery = 1;
-    ASSERT_TRUE(b.game.press("killModStartButton"));
+    ASSERT_TRUE(b.game.press(ops::killModStartButton));
     b.gc().ShildOn = true;
     b.gc().birds = k._birds;
     b.game.stepSeconds(1.5);
@@ -54,7 +55,7 @@ TEST(DocsImages, KillModeHudWithTheLongestValues) {
 
     BattleFixture b("killMod");
     killMod& k = *b.world().findComponent<killMod>();
-    ASSERT_TRUE(b.game.press("killModStartButton"));
+    ASSERT_TRUE(b.game.press(ops::killModStartButton));
     b.gc().ShildOn = true;
     b.gc().birds = k._birds;
     b.ship()._health->totalGreenBar = b.ship()._health->greenBar = 10;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PowersFixture.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST(Bomb, ABombPressedWhileDisabledStaysHeld) {
     EXPECT_TRUE(f.ui().powerButton->activeSelf());
     EXPECT_EQ(PowerStats::used[2], 0);
     f.gc().bombDisable = false;
-    ASSERT_TRUE(f.game.press("powerUse"));
+    ASSERT_TRUE(f.game.press(ops::powerUse));
     EXPECT_FALSE(f.ui().anyPowerDrop);
     ASSERT_TRUE(f.stepToBurst());
     EXPECT_EQ(PowerStats::bombBursts, 1);

@@ -8,6 +8,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "powers/powerDrop.h"
+#include "wiring/Names.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST(PowerDrop, LuckShortensTheWaitAndSlowMotionStretchesItInRealTime) {
 
         // Slow motion: 1.4 real seconds take only a tenth of that from the wait.
         const float left = f.ui().dropTime;
-        ASSERT_TRUE(f.game.press("slowButtonDown"));
+        ASSERT_TRUE(f.game.press(ops::slowButtonDown));
         f.game.stepSeconds(1.4);
         EXPECT_NEAR(left - f.ui().dropTime, 0.14, 0.02);
     }
@@ -131,7 +132,7 @@ TEST(PowerDrop, NoDropWhileAPowerIsHeldOrBirdsAreNotComing) {
     EXPECT_FLOAT_EQ(f.ui().dropTime, 0.5f);  // stands still while the power is held
 
     f.ui().whatPowerUse = 1;
-    ASSERT_TRUE(f.game.press("powerUse"));
+    ASSERT_TRUE(f.game.press(ops::powerUse));
     f.gc().nowBirdSpone = false;  // between levels, or the ship down
     f.game.stepSeconds(3);
     EXPECT_EQ(f.drops(), 0);
@@ -178,7 +179,7 @@ TEST(PowerDrop, AMissedDropGoesBelowTheScreenAndTheNextCatchUsesItsOwnNumber) {
     EXPECT_FALSE(caughtRef);
 
     // The button releases that power, and the timer runs again.
-    ASSERT_TRUE(f.game.press("powerUse"));
+    ASSERT_TRUE(f.game.press(ops::powerUse));
     EXPECT_FALSE(f.ui().anyPowerDrop);
     EXPECT_EQ(PowerStats::used[static_cast<size_t>(power)], 1);
     EXPECT_TRUE(f.ui().slomoButton->activeSelf());
@@ -201,7 +202,7 @@ TEST(PowerDrop, TheButtonReleasesThePowerItShowsWhateverCameFirst) {
     ASSERT_EQ(f.ui().powerButtonImage->sprite(), f.ui().powerSpriteForButton[1]);
     ASSERT_TRUE(f.game.stepUntil([&] { return PowerStats::dropsCaught == 1; }, 60 * 10));
     EXPECT_EQ(f.ui().powerButtonImage->sprite(), f.ui().powerSpriteForButton[static_cast<size_t>(power)]);
-    ASSERT_TRUE(f.game.press("powerUse"));
+    ASSERT_TRUE(f.game.press(ops::powerUse));
     EXPECT_EQ(PowerStats::used[static_cast<size_t>(power)], 1) << "the power shown";
     EXPECT_EQ(PowerStats::used[1], 0);
 }

@@ -6,6 +6,7 @@
 #include "platform/physics/RigidBody.h"
 #include "powers/PowerStats.h"
 #include "services/soundManger.h"
+#include "wiring/Names.h"
 
 // A battle where a test hands the ship powers and counts what they do. Spawning is off
 // unless a test turns it on; the drop timer runs only while birds spawn.
@@ -24,7 +25,7 @@ struct PowersFixture : EnemyFixture {
             case 2: ui().bombEnable(); break;
             default: ui().lazerEnable(); break;
         }
-        ASSERT_TRUE(game.press("powerUse"));
+        ASSERT_TRUE(game.press(ops::powerUse));
     }
 
     engine::GameObject& bomb() { return *ui().bomb; }

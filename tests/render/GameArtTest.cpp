@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/art/GameArt.h"
+#include "content/battle/Enemies.h"
 #include "platform/render/SpriteRegistry.h"
 
 using engine::Bitmap;
@@ -32,6 +33,13 @@ float difference(const std::vector<float>& a, const std::vector<float>& b) {
     return d / 64;
 }
 
+// Each bird kind's picture, named after the kind.
+std::vector<std::string> birdSprites() {
+    std::vector<std::string> out;
+    for (int k = 0; k < kBirdKindCount; ++k) out.emplace_back(battle::birdName(static_cast<BirdKind>(k)));
+    return out;
+}
+
 std::vector<std::string> everyNeededSprite() {
     std::vector<std::string> names;
     for (const auto& c : art::shipColours())
@@ -39,7 +47,7 @@ std::vector<std::string> everyNeededSprite() {
             names.push_back(c + "Body" + std::to_string(k));
             names.push_back(c + "Nosal" + std::to_string(k));
         }
-    for (const auto& b : art::birdKinds()) names.push_back(b);
+    for (const auto& b : birdSprites()) names.push_back(b);
     for (const auto& b : art::birdBullets()) names.push_back(b);
     for (const auto& p : art::powerNames()) {
         names.push_back("drop" + p);
@@ -72,10 +80,11 @@ TEST(GameArt, EverySpriteTheGameNeedsIsPaintedWithClearCorners) {
 TEST(GameArt, TheTwelveBirdsLookClearlyDifferent) {
     registerGameArt();
     std::vector<std::vector<float>> looks;
-    for (const auto& kind : art::birdKinds()) looks.push_back(thumbnail(SpriteRegistry::get(kind)->bitmap()));
+    const auto kinds = birdSprites();
+    for (const auto& kind : kinds) looks.push_back(thumbnail(SpriteRegistry::get(kind)->bitmap()));
     for (size_t i = 0; i < looks.size(); ++i)
         for (size_t j = i + 1; j < looks.size(); ++j)
-            EXPECT_GT(difference(looks[i], looks[j]), 0.04f) << art::birdKinds()[i] << " vs " << art::birdKinds()[j];
+            EXPECT_GT(difference(looks[i], looks[j]), 0.04f) << kinds[i] << " vs " << kinds[j];
 }
 
 TEST(GameArt, EachDamageStageOfAShipShowsMoreDamage) {

@@ -5,6 +5,7 @@
 #include "platform/core/World.h"
 #include "services/adServiceStarter.h"
 #include "services/fullScreenAdHook.h"
+#include "wiring/Names.h"
 
 using namespace engine;
 
@@ -42,7 +43,7 @@ TEST_F(AdHooks, StarterInitialisesWithTheConfiguredIdInTestMode) {
     starter._androidGameId = "other";
     starter._testMode = false;
     ads->initializeSucceeds = false;
-    ASSERT_TRUE(starter.callOperation("InitializeAds"));
+    ASSERT_TRUE(starter.callOperation(ops::InitializeAds));
     EXPECT_EQ(starter._gameId, "other");
     EXPECT_EQ(ads->requests().back().argument, "other");
     EXPECT_FALSE(ads->requests().back().testMode);

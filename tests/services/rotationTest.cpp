@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/World.h"
+#include "wiring/Names.h"
 
 using namespace engine;
 
@@ -39,11 +40,11 @@ TEST(rotation, SpinsAboutEveryAxisFromTheFirstFrames) {
 TEST(rotation, ClickOffStopsAndClickOnStartsAgain) {
     Spinner s;
     s.frames(10);
-    ASSERT_TRUE(s.r->callOperation("clickOff"));
+    ASSERT_TRUE(s.r->callOperation(ops::clickOff));
     const float stopped = s.z();
     s.frames(30);
     EXPECT_EQ(s.z(), stopped);
-    ASSERT_TRUE(s.r->callOperation("clickOn"));
+    ASSERT_TRUE(s.r->callOperation(ops::clickOn));
     s.frames(30);
     EXPECT_GT(s.z(), stopped + 2 * 25);
 }

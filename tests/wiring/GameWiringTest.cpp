@@ -81,7 +81,7 @@ public:
     // One copy of every template a battle copies, so each behaviour asks what it asks.
     void copyEveryTemplate() {
         std::vector<engine::Template> all;
-        for (auto list : {battle::birdTemplates(), battle::birdShootBulletTemplates(), battle::birdShootVariantTemplates(),
+        for (auto list : {battle::birdTemplates(), battle::birdShotTemplates(),
                           battle::splashTemplates(), battle::deathEffectTemplates(), battle::trangleTemplates(),
                           battle::bossTemplates()})
             all.insert(all.end(), list.begin(), list.end());
@@ -102,7 +102,7 @@ public:
             UIcontroler& ui = *world().findComponent<UIcontroler>();
             ui.whatPowerUse = power;
             enable[power](ui);
-            EXPECT_TRUE(game.press("powerUse")) << "power " << power;
+            EXPECT_TRUE(game.press(ops::powerUse)) << "power " << power;
             game.stepSeconds(9);
         }
     }
@@ -190,10 +190,10 @@ TEST(GameWiring, AMisspelledOperationInTheCampaignFailsTheCheck) {
     engine::Button* start = nullptr;
     for (const auto& o : run.world().objects())
         for (engine::Button* b : o->getComponents<engine::Button>())
-            if (b->operation() == "clickStartLevel") start = b;
+            if (b->operation() == ops::clickStartLevel) start = b;
     ASSERT_NE(start, nullptr);
     start->bind(start->target(), "clickStratLevel");
     EXPECT_THAT(engine::bindingFaults(run.world(), run.log()),
                 Contains(HasSubstr("calls \"clickStratLevel\", which \"levels\" does not expose")));
-    EXPECT_FALSE(run.game.press("clickStartLevel")) << "the campaign cannot be started any more";
+    EXPECT_FALSE(run.game.press(ops::clickStartLevel)) << "the campaign cannot be started any more";
 }

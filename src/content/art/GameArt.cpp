@@ -24,12 +24,6 @@ const std::vector<std::string>& shipColours() {
     return v;
 }
 
-const std::vector<std::string>& birdKinds() {
-    static const std::vector<std::string> v = {"E1", "E1V1", "E2", "E2V1", "E3", "E4",
-                                               "E5", "E6",   "E7", "E8",   "E9", "E10"};
-    return v;
-}
-
 const std::vector<std::string>& birdBullets() {
     static const std::vector<std::string> v = {"E1bullet", "E1V1bullet", "E2Bullet", "E2V1bullet", "E3Bullet",
                                                "E4Bullet", "E5Bullet",   "E7Bullet", "E8Bullet"};

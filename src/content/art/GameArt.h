@@ -18,7 +18,6 @@ namespace art {
 // The sprite names of each family, for scenes and the art's tests.
 // Ships: "<colour>Body<k>" and "<colour>Nosal<k>", k 0..2 the damage stages, 3 intact.
 const std::vector<std::string>& shipColours();   // blue, brown, green, lightBlue
-const std::vector<std::string>& birdKinds();     // E1 ... E10; the sprite is named after the kind
 const std::vector<std::string>& birdBullets();   // E1bullet ... E8Bullet
 const std::vector<std::string>& powerNames();    // by power number: meteor, shield, bomb, laser
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/Vec2.h"
+#include "wiring/Names.h"
 
 // The designers' values of the battle scenes: sizes, speeds, colours and the HUD layout.
 namespace battle {
@@ -90,15 +91,15 @@ struct PanelChoice {
     const char* hint;
 };
 inline std::vector<PanelChoice> campaignChoices() {
-    return {{"batteryButton", "buttonBattery", "batteryUseButton", "battery"},
-            {"reviveButton", "buttonPlay", "startAgainButton", "revive"},
-            {"restartButton", "buttonRestart", "startAgain", "restart"},
-            {"menuButton", "buttonMenu", "mainManu", "menu"}};
+    return {{"batteryButton", "buttonBattery", ops::batteryUseButton, "battery"},
+            {"reviveButton", "buttonPlay", ops::startAgainButton, "revive"},
+            {"restartButton", "buttonRestart", ops::startAgain, "restart"},
+            {"menuButton", "buttonMenu", ops::mainManu, "menu"}};
 }
 inline std::vector<PanelChoice> killModeChoices() {
-    return {{"batteryButton", "buttonBattery", "batteryUseButton", "battery"},
-            {"restartButton", "buttonRestart", "startAgainKillerMod", "restart"},
-            {"menuButton", "buttonMenu", "killModHomeWithoutAd", "menu"}};
+    return {{"batteryButton", "buttonBattery", ops::batteryUseButton, "battery"},
+            {"restartButton", "buttonRestart", ops::startAgainKillerMod, "restart"},
+            {"menuButton", "buttonMenu", ops::killModHomeWithoutAd, "menu"}};
 }
 // Centre to centre between two choices (three or four of them), their row and their words'.
 inline constexpr float kPanelChoiceGap3 = 210, kPanelChoiceGap4 = 200;

@@ -163,14 +163,14 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
     ui._snapX = &js;
     h.stick = &stick;
 
-    auto& fire = button(w, "fireButton", canvas, kFireCentre, kFireSize, "buttonFire", &ui, "playerFire");
+    auto& fire = button(w, "fireButton", canvas, kFireCentre, kFireSize, "buttonFire", &ui, ops::playerFire);
     fire.setShortcut(kFireKey);
     h.fire = &fire.gameObject();
 
     // Slow motion: the mask's top padding hides the button's face while it recharges.
     GameObject& slow = uiObject(w, "slomoButton", canvas, kSlowCentre, {kSlowSize, kSlowSize});
     auto& slowButton = slow.addComponent<engine::Button>();
-    slowButton.bind(&ui, "slowButtonDown");
+    slowButton.bind(&ui, ops::slowButtonDown);
     slowButton.setShortcut(kSlowKey);
     stretched(w, "slomoBack", slow).addComponent<engine::Image>(SpriteRegistry::get("buttonSlowMotion"), engine::Color{1, 1, 1, 0.35f});
     GameObject& maskObject = stretched(w, "slowMoMask", slow);
@@ -179,7 +179,7 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
     ui.slomoButton = &slow;
     h.slow = &slow;
 
-    auto& power = button(w, "powerButton", canvas, kSlowCentre, kSlowSize, "buttonMeteor", &ui, "powerUse");
+    auto& power = button(w, "powerButton", canvas, kSlowCentre, kSlowSize, "buttonMeteor", &ui, ops::powerUse);
     power.setShortcut(kPowerKey);
     power.gameObject().setActive(false);
     ui.powerButton = &power.gameObject();
@@ -205,15 +205,15 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
     }
 
     if (mode != Mode::KillMode) {
-        button(w, "saveButton", canvas, kSaveCentre, kCornerButton, "buttonSave", &ui, "saveGame");
+        button(w, "saveButton", canvas, kSaveCentre, kCornerButton, "buttonSave", &ui, ops::saveGame);
         h.leaveButtons.push_back(
-            &button(w, "menuButton", canvas, kMenuCentre, kCornerButton, "buttonMenu", &ui, "mainManu").gameObject());
+            &button(w, "menuButton", canvas, kMenuCentre, kCornerButton, "buttonMenu", &ui, ops::mainManu).gameObject());
         h.restartButtons.push_back(
-            &button(w, "restartButton", canvas, kRestartCentre, kCornerButton, "buttonRestart", &ui, "startAgain")
+            &button(w, "restartButton", canvas, kRestartCentre, kCornerButton, "buttonRestart", &ui, ops::startAgain)
                  .gameObject());
     } else {
         h.leaveButtons.push_back(
-            &button(w, "homeButton", canvas, kSaveCentre, kCornerButton, "buttonMenu", &ui, "killModHomeWithoutAd")
+            &button(w, "homeButton", canvas, kSaveCentre, kCornerButton, "buttonMenu", &ui, ops::killModHomeWithoutAd)
                  .gameObject());
     }
 
@@ -292,8 +292,6 @@ GC& controller(World& w, const Hud& h, GameObject& cam, Mode mode) {
     gc._bodys->waterEffects = splashTemplates();
     gc._bodys->enemyBlast = deathEffectTemplates();
     gc.Player = shipTemplates(gc._bodys);
-    gc.birdShootBullet = birdShootBulletTemplates();
-    gc.birdShootVariant = birdShootVariantTemplates();
     gc.trangle = trangleTemplates();
     // The directors fill the list as they go; the free battle sends every bird kind.
     gc.birds = {engine::Template{}};
@@ -338,10 +336,10 @@ void buildBattle(World& w, Mode mode) {
     // Last, so that the pause and its question lie over every other part of the HUD.
     const bool killMode = mode == Mode::KillMode;
     Questions asks;
-    asks.leaveOperation = killMode ? "killModHomeWithoutAd" : "mainManu";
+    asks.leaveOperation = killMode ? ops::killModHomeWithoutAd : ops::mainManu;
     asks.leaveButtons = h.leaveButtons;
     if (!killMode) {
-        asks.restartOperation = "startAgain";
+        asks.restartOperation = ops::startAgain;
         asks.restartButtons = h.restartButtons;
     }
     buildPausePanel(w, canvas, ui, asks, killMode);

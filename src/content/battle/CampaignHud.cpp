@@ -5,7 +5,6 @@
 
 #include "content/UiKit.h"
 #include "content/battle/BattleLayout.h"
-#include "content/battle/BirdOrder.h"
 #include "content/battle/Bosses.h"
 #include "content/battle/CampaignEffects.h"
 #include "content/battle/Enemies.h"
@@ -112,7 +111,7 @@ GameObject& levelPanel(World& w, GameObject& canvas, levels& director) {
     text(w, "caption", panel, {s.x / 2, s.y - 250}, {s.x, 70}, "get ready", kHintSize);
     text(w, "bankCaption", panel, {s.x / 2, s.y - 370}, {s.x, 60}, "kill points", kHintSize);
     text(w, "killLevelComplete", panel, {s.x / 2, s.y - 450}, {s.x, 100}, "$ 0", kLabelSize).setBold(true);
-    button(w, "startLevelButton", panel, {s.x / 2, 170}, "buttonPlay", &director, "clickStartLevel")
+    button(w, "startLevelButton", panel, {s.x / 2, 170}, "buttonPlay", &director, ops::clickStartLevel)
         .setShortcuts(kPanelKey, kPanelKey2);
     // Under the rest, what wins the level, in words.
     director.levelGoal = &text(w, "levelGoal", panel, {s.x / 2, kGoalLineY}, {s.x - 60, kGoalLineHeight}, "", kHintSize);
@@ -164,9 +163,9 @@ GameObject& endPanel(World& w, GameObject& canvas, engine::Behaviour& hud, const
         *nextName = &text(w, "EndPanelModText", panel, {s.x / 2, s.y - 430}, {s.x, 140}, "Hard", kLevelFont);
         (*nextName)->setBold(true);
     }
-    button(w, "playOnButton", panel, {s.x / 2 - 130, 190}, "buttonPlay", &hud, "startAgain")
+    button(w, "playOnButton", panel, {s.x / 2 - 130, 190}, "buttonPlay", &hud, ops::startAgain)
         .setShortcuts(kPanelKey, kPanelKey2);
-    button(w, "menuButton", panel, {s.x / 2 + 130, 190}, "buttonMenu", &hud, "mainManu");
+    button(w, "menuButton", panel, {s.x / 2 + 130, 190}, "buttonMenu", &hud, ops::mainManu);
     panel.setActive(false);
     return panel;
 }
@@ -176,9 +175,9 @@ GameObject& endPanel(World& w, GameObject& canvas, engine::Behaviour& hud, const
 levels& buildCampaignDirector(World& w, GameObject& canvas, engine::Behaviour& hud, GameObject& slowMoButton) {
     GameObject& self = w.create(names::levels);
     auto& director = self.addComponent<levels>();
-    director._birds = directorBirds();
-    director.enemyIcon = directorBirdIcons();
-    director.birdNames = directorBirdNames();
+    director._birds = birdTemplates();
+    director.enemyIcon = birdIcons();
+    director.birdNames = birdLooks();
     director.goalTexts = {"shoot down {n} {bird}", "shoot down {n} {bird} and {n2} {bird2}", "survive {n} seconds",
                           "shoot down {n} birds and let none escape", "defeat the boss"};
     director.bosses = bossTemplates();

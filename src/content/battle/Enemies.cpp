@@ -1,5 +1,6 @@
 #include "content/battle/Enemies.h"
 
+#include <cstdint>
 #include <string>
 
 #include "battle/GC.h"
@@ -7,6 +8,7 @@
 #include "content/battle/TemplateKit.h"
 #include "content/battle/EnemyValues.h"
 #include "content/battle/PhysicsLayers.h"
+#include "enemies/BirdKind.h"
 #include "enemies/E1.h"
 #include "enemies/E10.h"
 #include "enemies/E1V1.h"
@@ -28,6 +30,7 @@
 #include "enemies/E8.h"
 #include "enemies/E8Bullet.h"
 #include "enemies/E9.h"
+#include "enemies/birdMove.h"
 #include "enemies/blastEffect.h"
 #include "enemies/dropBullet.h"
 #include "enemies/electricalEffect.h"
@@ -230,58 +233,100 @@ Template dropShot(const char* name, engine::Color tint, int splashSlot) {
 
 // --- birds ---
 
+// One row per bird kind, in the kinds' order: its picture (also its name and its icon), what
+// the level panel calls it, the controller's counter its kills feed, its shot, its death
+// effect (slot of Bodys.enemyBlast) and its kill points.
+struct BirdRow {
+    const char* sprite;
+    const char* looks;
+    Template (*body)(const BirdRow& row);
+    std::int32_t GC::*counter;
+    Template (*shot)();
+    int deathEffect;
+    int points;
+};
+
 template <class Bird>
-Template bird(const char* kind, int points = 0) {
-    return Template(kind, [kind, points](World& w) -> GameObject& {
+Template bird(const BirdRow& row) {
+    const Template shot = row.shot();
+    const birdMove::Kill kill{row.counter, row.points, row.deathEffect};
+    const char* kind = row.sprite;
+    return Template(kind, [kind, shot, kill](World& w) -> GameObject& {
         GameObject& o = w.create(kind);
         o.setTag(tags::enemy);
         const auto& sr = picture(o, kind, kEnemyLayer);
         const float width = sr.sprite() ? sr.sprite()->worldWidth() : 1.0f;
         asBird(o.addComponent<engine::CircleCollider>(width * kBirdHitRadiusFactor));
         auto& b = o.addComponent<Bird>();
-        if constexpr (requires { b.killerPointAdd; }) b.killerPointAdd = points;
+        b.shot = shot;
+        b.kill = kill;
         return o;
     });
 }
 
+Template e1Shot() { return plainShot<E1bullet>("E1bullet", kE1Shot); }
+Template e2Shot() { return plainShot<E2Bullet>("E2Bullet", kE2Shot); }
+Template e5Shot() { return bombShot<E5Bullet>("E5Bullet", kE5Shot, kE5BlastField); }
+Template e7Shot() { return bombShot<E7Bullet>("E7Bullet", kE7Shot, kE7BlastField); }
+Template e8Drop() { return dropShot("E8drop", kE8DropTint, kE8DropSplash); }
+Template e9Drop() { return dropShot("E9drop", kE9DropTint, kE9DropSplash); }
+Template e10Drop() { return dropShot("E10drop", kE10DropTint, kE10DropSplash); }
+Template e1v1Shot() { return electricShot<E1V1bullet>("E1V1bullet", kE1V1Shot); }
+Template e2v1Shot() { return electricShot<E2V1bullet>("E2V1bullet", kE2V1Shot); }
+
+const BirdRow kBirds[kBirdKindCount] = {
+    {"E1", "red birds", bird<E1>, &GC::E1Ball, e1Shot, 0, kSingleHitPoints},
+    {"E2", "yellow birds", bird<E2>, &GC::E2Ball, e2Shot, 1, kSingleHitPoints},
+    {"E3", "purple bats", bird<E3>, &GC::E3Ball, e3Shot, 2, kE3Points},
+    {"E4", "orange birds", bird<E4>, &GC::E4Ball, e4Shot, 3, kE4Points},
+    {"E5", "green birds", bird<E5>, &GC::E5Ball, e5Shot, 4, kE5Points},
+    {"E6", "teal birds", bird<E6>, &GC::E6Ball, e5Shot, 4, kE6Points},
+    {"E7", "grey bats", bird<E7>, &GC::E7Ball, e7Shot, 5, kE7Points},
+    {"E8", "pink birds", bird<E8>, &GC::E8Ball, e8Drop, 6, kE8Points},
+    {"E9", "brown birds", bird<E9>, &GC::E9Ball, e9Drop, 5, kE9Points},
+    {"E10", "black bats", bird<E10>, &GC::E10Ball, e10Drop, 7, kE10Points},
+    {"E1V1", "electric red birds", bird<E1V1>, &GC::E1V1Ball, e1v1Shot, 0, kSingleHitPoints},
+    {"E2V1", "electric yellow birds", bird<E2V1>, &GC::E2V1Ball, e2v1Shot, 1, kSingleHitPoints},
+};
+
+const BirdRow& rowOf(BirdKind kind) { return kBirds[number(kind)]; }
+
+// The icon and the panel's word that stand for any bird, after the kinds'.
+constexpr const char* kAnyBirdIcon = "menuFeather";
+constexpr const char* kAnyBirdLooks = "birds";
+
 }  // namespace
 
 std::vector<Template> birdTemplates() {
-    return {
-        bird<E1>("E1"),
-        bird<E1V1>("E1V1"),
-        bird<E2>("E2"),
-        bird<E2V1>("E2V1"),
-        bird<E3>("E3", kE3Points),
-        bird<E4>("E4", kE4Points),
-        bird<E5>("E5", kE5Points),
-        bird<E6>("E6", kE6Points),
-        bird<E7>("E7", kE7Points),
-        bird<E8>("E8", kE8Points),
-        bird<E9>("E9", kE9Points),
-        bird<E10>("E10", kE10Points),
-    };
+    std::vector<Template> out;
+    for (const BirdRow& row : kBirds) out.push_back(row.body(row));
+    return out;
 }
 
-std::vector<Template> birdShootBulletTemplates() {
-    return {
-        plainShot<E1bullet>("E1bullet", kE1Shot),
-        plainShot<E2Bullet>("E2Bullet", kE2Shot),
-        e3Shot(),
-        e4Shot(),
-        bombShot<E5Bullet>("E5Bullet", kE5Shot, kE5BlastField),
-        bombShot<E7Bullet>("E7Bullet", kE7Shot, kE7BlastField),
-        dropShot("E8drop", kE8DropTint, kE8DropSplash),
-        dropShot("E9drop", kE9DropTint, kE9DropSplash),
-        dropShot("E10drop", kE10DropTint, kE10DropSplash),
-    };
+Template birdTemplate(BirdKind kind) { return rowOf(kind).body(rowOf(kind)); }
+
+const char* birdName(BirdKind kind) { return rowOf(kind).sprite; }
+
+Template birdShot(BirdKind kind) { return rowOf(kind).shot(); }
+
+std::vector<Template> birdShotTemplates() {
+    std::vector<Template> out;
+    for (const BirdRow& row : kBirds) out.push_back(row.shot());
+    return out;
 }
 
-std::vector<Template> birdShootVariantTemplates() {
-    return {
-        electricShot<E1V1bullet>("E1V1bullet", kE1V1Shot),
-        electricShot<E2V1bullet>("E2V1bullet", kE2V1Shot),
-    };
+std::vector<engine::Sprite> birdIcons() {
+    std::vector<engine::Sprite> out;
+    for (const BirdRow& row : kBirds) out.push_back(SpriteRegistry::get(row.sprite));
+    out.push_back(SpriteRegistry::get(kAnyBirdIcon));
+    return out;
+}
+
+std::vector<std::string> birdLooks() {
+    std::vector<std::string> out;
+    for (const BirdRow& row : kBirds) out.emplace_back(row.looks);
+    out.emplace_back(kAnyBirdLooks);
+    return out;
 }
 
 std::vector<Template> birdShotHazardTemplates() {
@@ -308,7 +353,7 @@ std::vector<Template> trangleTemplates() {
         scale(o, kTriangleScale);
         o.addComponent<engine::CircleCollider>(kTriangleHitRadius / kTriangleScale);
         o.addComponent<engine::RigidBody>().setGravityScale(0);
-        o.addComponent<trangleMove>();
+        o.addComponent<trangleMove>().goneAbove = kTriangleGoneAbove;
         return o;
     })};
 }

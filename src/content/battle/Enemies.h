@@ -1,21 +1,29 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "enemies/BirdKind.h"
 #include "platform/core/Template.h"
+#include "platform/render/Sprite.h"
 
 // The enemies of the battle scenes: the twelve birds, their shots, the triangle and the
 // effects they leave, as the designers set them.
 namespace battle {
 
-// The twelve birds in the order E1, E1V1, E2, E2V1, E3, E4, E5, E6, E7, E8, E9, E10.
+// The twelve birds in the order of their kinds (BirdKind).
 std::vector<engine::Template> birdTemplates();
+engine::Template birdTemplate(BirdKind kind);
+// The kind's own name: its object's and its picture's.
+const char* birdName(BirdKind kind);
+// The shot the kind fires, and every kind's in the kinds' order.
+engine::Template birdShot(BirdKind kind);
+std::vector<engine::Template> birdShotTemplates();
 
-// The controller's shot lists: slots 0 to 8 fire E1bullet, E2Bullet, E3Bullet, E4Bullet,
-// E5Bullet (for E5 and E6), E7Bullet and the three drop shots of E8, E9, E10; the variant
-// slots 0 and 1 the shots of E1V1 and E2V1.
-std::vector<engine::Template> birdShootBulletTemplates();
-std::vector<engine::Template> birdShootVariantTemplates();
+// The icons of the kinds in their order, then the icon that stands for any bird.
+std::vector<engine::Sprite> birdIcons();
+// The kinds as the level panel names them, by their looks, then the word for any bird.
+std::vector<std::string> birdLooks();
 
 // What the shots leave where they burst and that hurts the ship: the blasts of E3Bullet,
 // E4Bullet, E5Bullet and E7Bullet, and the electric field of the variants' shots.

@@ -13,6 +13,7 @@ inline constexpr float kBirdHitRadiusFactor = 0.36f;  // of the sprite's width
 
 // Kill points of the tougher birds: five per hit they take, as the single-hit birds are worth
 // five, and five more for E7 (the heaviest blast) and E10 (the fourth drop of its burst).
+inline constexpr int kSingleHitPoints = 5;
 inline constexpr int kE3Points = 10, kE4Points = 10;
 inline constexpr int kE5Points = 15, kE6Points = 15, kE7Points = 20;
 inline constexpr int kE8Points = 20, kE9Points = 20, kE10Points = 25;
@@ -40,7 +41,7 @@ inline constexpr ShotValues kE3Shot{"E3Bullet", 0.13f, 5.0f, 0.6f, 1.5f};
 inline constexpr ShotValues kE4Shot{"E4Bullet", 0.14f, 5.0f, 0.6f, 1.5f};
 inline constexpr ShotValues kE5Shot{"E5Bullet", 0.15f, 4.0f, 0.8f, 0.5f};
 inline constexpr ShotValues kE7Shot{"E7Bullet", 0.16f, 4.0f, 0.8f, 0.5f};
-inline constexpr ShotValues kDropShot{"E8Bullet", 0.07f, 3.0f, 14.0f, 1.0f};
+inline constexpr ShotValues kDropShot{"E8Bullet", 0.07f, 3.0f, 20.0f, 1.0f};
 
 // The three drop shots share one egg picture, each tinted after its bird.
 inline constexpr engine::Color kE8DropTint{1, 1, 1, 1};
@@ -97,6 +98,7 @@ inline constexpr std::array<DeathColours, 8> kDeathColours{{
 // Triangles: the dart's contact size; its speed is the behaviour's own default.
 inline constexpr float kTriangleHitRadius = 0.22f;
 inline constexpr float kTriangleScale = 0.8f;
+inline constexpr float kTriangleGoneAbove = 6;  // a unit over the view's top edge
 
 // The electric-laser wall: a standing beam, tall enough to fence the ship's lane and narrow
 // enough to stay inside the play-field border where the campaign puts it.

@@ -4,7 +4,7 @@
 
 #include "content/UiKit.h"
 #include "content/battle/BattleLayout.h"
-#include "content/battle/BirdOrder.h"
+#include "content/battle/Enemies.h"
 #include "modes/killMod.h"
 #include "platform/core/World.h"
 #include "platform/render/SpriteRegistry.h"
@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "wiring/Names.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -66,7 +67,7 @@ void buildKillModDirector(World& w, GameObject& canvas, GameObject& gameOverPane
     filler.setFillMethod(engine::Image::Fill::Horizontal);
 
     auto& director = self.addComponent<killMod>();
-    director._birds = directorBirds();
+    director._birds = birdTemplates();
     director.waveFiller = &filler;
     director.healthBar = &healthBar;
 
@@ -98,7 +99,7 @@ void buildKillModDirector(World& w, GameObject& canvas, GameObject& gameOverPane
     GameObject& go = at(w, "startButton", start, {kStartPanelSize.x / 2, 150}, {kPanelButton, kPanelButton});
     go.addComponent<engine::Image>(engine::SpriteRegistry::get("buttonPlay")).setPreserveAspect(true);
     auto& startButton = go.addComponent<engine::Button>();
-    startButton.bind(&director, "killModStartButton");
+    startButton.bind(&director, ops::killModStartButton);
     startButton.setShortcuts(kPanelKey, kPanelKey2);
     director.KillModStartPanel = &start;
 

@@ -9,6 +9,7 @@
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "wiring/Names.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -79,20 +80,20 @@ PauseMenu& buildPausePanel(World& w, GameObject& canvas, engine::Behaviour& hud,
     menu.pauseKeys.assign(std::begin(kPauseKeys), std::end(kPauseKeys));
 
     menu.pauseButton = &panelButton(w, "pauseButton", canvas, killMode ? kKillModPauseCentre : kPauseCentre,
-                                    kCornerButton, "buttonPause", menu, "pauseGame")
+                                    kCornerButton, "buttonPause", menu, ops::pauseGame)
                             .gameObject();
-    askFirst(questions.leaveButtons, menu, "askLeave");
-    askFirst(questions.restartButtons, menu, "askRestart");
+    askFirst(questions.leaveButtons, menu, ops::askLeave);
+    askFirst(questions.restartButtons, menu, ops::askRestart);
 
     // The resume first; each question's no first, so that return alone never loses anything.
     menu.pausePannel = &panel(w, "pausePannel", canvas, menu, "Paused", kTitleSize, nullptr,
-                              {"resume", "buttonPlay", "resumeGame"}, {"menu", "buttonMenu", "askLeave"}, 0);
+                              {"resume", "buttonPlay", ops::resumeGame}, {"menu", "buttonMenu", ops::askLeave}, 0);
     menu.leavePannel = &panel(w, "leavePannel", canvas, menu, kLeaveQuestion, kLabelSize,
-                              killMode ? kKillModeLeaveLoss : kCampaignLoss, {"yes", "buttonMenu", "leaveYes"},
-                              {"no", "buttonPlay", "leaveNo"}, 1);
+                              killMode ? kKillModeLeaveLoss : kCampaignLoss, {"yes", "buttonMenu", ops::leaveYes},
+                              {"no", "buttonPlay", ops::leaveNo}, 1);
     if (questions.restartOperation)
         menu.restartPannel = &panel(w, "restartPannel", canvas, menu, kRestartQuestion, kLabelSize, kCampaignLoss,
-                                    {"yes", "buttonRestart", "restartYes"}, {"no", "buttonPlay", "restartNo"}, 1);
+                                    {"yes", "buttonRestart", ops::restartYes}, {"no", "buttonPlay", ops::restartNo}, 1);
     return menu;
 }
 

@@ -150,16 +150,16 @@ struct Group {
 
 void homeButtons(World& w, Group& home, mainManu& m, engine::Animator& homeAnimator) {
     GameObject& g = home.object;
-    home.add(button(w, "playButton", g, kPlayCentre, kPlaySize, "menuPillGreen", &m, "clickOnPlay", {}, "PLAY",
+    home.add(button(w, "playButton", g, kPlayCentre, kPlaySize, "menuPillGreen", &m, ops::clickOnPlay, {}, "PLAY",
                     kBigButtonFont).gameObject());
-    auto& upgrades = button(w, "upgradesButton", g, kUpgradesCentre, kWideButton, "menuPillOrange", &m, "upgrade", {},
+    auto& upgrades = button(w, "upgradesButton", g, kUpgradesCentre, kWideButton, "menuPillOrange", &m, ops::upgrade, {},
                             "UPGRADES", kButtonFont);
     // The upgrade screen rises over the home page when the shop opens.
     upgrades.addListener([anim = engine::Ref<engine::Animator>(&homeAnimator)] {
         if (anim) anim->play("upgradeEnter");
     });
     home.add(upgrades.gameObject());
-    home.add(button(w, "statsButton", g, kStatsCentre, kWideButton, "menuPillBlue", &m, "stats", true, "STATISTICS",
+    home.add(button(w, "statsButton", g, kStatsCentre, kWideButton, "menuPillBlue", &m, ops::stats, true, "STATISTICS",
                     kButtonFont).gameObject());
 
     struct Round {
@@ -169,9 +169,9 @@ void homeButtons(World& w, Group& home, mainManu& m, engine::Animator& homeAnima
         engine::OpArg arg;
         const char* caption;
     };
-    const Round row[3] = {{"settingsButton", "buttonSettings", "settingSection", 1, "settings"},
-                          {"aboutButton", "menuAbout", "aboutSection", 1, "about"},
-                          {"quitButton", "menuQuit", "appClose", {}, "quit"}};
+    const Round row[3] = {{"settingsButton", "buttonSettings", ops::settingSection, 1, "settings"},
+                          {"aboutButton", "menuAbout", ops::aboutSection, 1, "about"},
+                          {"quitButton", "menuQuit", ops::appClose, {}, "quit"}};
     // A page cannot be closed by the game: on a phone's page the row has no quit.
     const bool touchOnly = engine::Application::touchOnly();
     const int shown = touchOnly ? 2 : 3;
@@ -189,15 +189,15 @@ void homeButtons(World& w, Group& home, mainManu& m, engine::Animator& homeAnima
 void modeChoice(World& w, Group& modes, mainManu& m) {
     GameObject& g = modes.object;
     modes.add(chip(w, "modeCaption", g, kModeCaptionCentre, kHintChip, "choose your fight", kBodyFont));
-    modes.add(button(w, "campaignButton", g, kCampaignCentre, kPlaySize, "menuPillGreen", &m, "loadGame", {}, "CAMPAIGN",
+    modes.add(button(w, "campaignButton", g, kCampaignCentre, kPlaySize, "menuPillGreen", &m, ops::loadGame, {}, "CAMPAIGN",
                      kBigButtonFont).gameObject());
     modes.add(chip(w, "campaignHint", g, {kCampaignCentre.x, kCampaignCentre.y - kModeHintDrop}, kHintChip,
                    "twelve levels, three bosses", kSmallFont));
-    modes.add(button(w, "killModeButton", g, kKillModeCentre, kPlaySize, "menuPillRed", &m, "loadKillerMod", {},
+    modes.add(button(w, "killModeButton", g, kKillModeCentre, kPlaySize, "menuPillRed", &m, ops::loadKillerMod, {},
                      "KILL MODE", kBigButtonFont).gameObject());
     modes.add(chip(w, "killModeHint", g, {kKillModeCentre.x, kKillModeCentre.y - kModeHintDrop}, kHintChip,
                    "endless waves: how far can you go?", kSmallFont));
-    modes.add(button(w, "backButton", g, kModeBackCentre, {kBackButton, kBackButton}, "buttonBack", &m, "clickOnPlayBack")
+    modes.add(button(w, "backButton", g, kModeBackCentre, {kBackButton, kBackButton}, "buttonBack", &m, ops::clickOnPlayBack)
                   .gameObject());
 }
 
@@ -236,9 +236,9 @@ void settings(World& w, GameObject& canvas, mainManu& m) {
     leftText(w, "effectsCaption", p, kCaptionLeftX, kEffectsCaptionY, "effects", kCardTitleFont, kTextColor);
     // Bound here as well as by the menu, so that a replay that moves a slider finds it.
     slider(w, "musicSlider", p, {kCanvasWidth / 2, kMusicSliderY}, kSliderSize, kMusicMax, true)
-        .bind(&m, "musicSliderChanged");
+        .bind(&m, ops::musicSliderChanged);
     slider(w, "sfxSlider", p, {kCanvasWidth / 2, kEffectsSliderY}, kSliderSize, kEffectsMax, true)
-        .bind(&m, "sfxSliderChanged");
+        .bind(&m, ops::sfxSliderChanged);
     auto volume = [&](const char* name, float y) -> engine::Text& {
         auto& t = text(w, name, p, {kVolumeRightX - 150, y}, {300, 70}, "0%", kCardTitleFont, kGold);
         t.setAlignment(Text::Align::Right);
@@ -250,11 +250,11 @@ void settings(World& w, GameObject& canvas, mainManu& m) {
     const int choices[4] = {30, 45, 60, 90};
     for (size_t k = 0; k < 4; ++k) {
         auto& b = button(w, "fps" + std::to_string(choices[k]), p, {kFpsX[k], kFpsY}, kFpsChip, "menuChipLight", &m,
-                         "fpsSelection", choices[k], std::to_string(choices[k]), kCardTitleFont);
+                         ops::fpsSelection, choices[k], std::to_string(choices[k]), kCardTitleFont);
         labelOf(b).setColor(battle::kSkyColor);
         m.settingFpsImage[k] = b.gameObject().getComponent<engine::Image>();
     }
-    closeButton(w, p, m, "settingSection", 0);
+    closeButton(w, p, m, ops::settingSection, 0);
     m.settingPanel = &p;
     p.setActive(false);
 }
@@ -277,7 +277,7 @@ void statistics(World& w, GameObject& canvas, mainManu& m) {
     text(w, "bestWaveCaption", p, {kCanvasWidth / 2, kBestWaveCaptionY}, {800, 60}, "best kill-mode wave", kBodyFont,
          kDimText);
     m.killModScore = &bold(text(w, "bestWave", p, {kCanvasWidth / 2, kBestWaveY}, {800, 90}, "0x", kHeadingFont, kGold));
-    closeButton(w, p, m, "stats", false);
+    closeButton(w, p, m, ops::stats, false);
     m.statsPanel = &p;
     p.setActive(false);
 }
@@ -293,8 +293,8 @@ void about(World& w, GameObject& canvas, mainManu& m) {
     auto& rate = button(w, "rateButton", p, kRateCentre, kRateSize, "menuPillGreen", nullptr, "", {}, "RATE US",
                         kCardTitleFont);
     auto& link = rate.gameObject().addComponent<openLink>(serviceSettings().storeLink);
-    rate.bind(&link, "openPlayStoreLink");
-    closeButton(w, p, m, "aboutSection", 0);
+    rate.bind(&link, ops::openPlayStoreLink);
+    closeButton(w, p, m, ops::aboutSection, 0);
     m.aboutPanel = &p;
     p.setActive(false);
 }
@@ -334,7 +334,7 @@ void tutorial(World& w, GameObject& canvas, mainManu& m) {
         picture(w, "icon", s, {kCanvasWidth / 2, kTutorialIconY}, {kTutorialIcon, kTutorialIcon}, steps[k].icon)
             .setPreserveAspect(true);
         text(w, "words", s, {kCanvasWidth / 2, kTutorialTextY}, kTutorialTextSize, steps[k].words, kBodyFont, kTextColor);
-        button(w, "nextButton", s, kTutorialNextCentre, kTutorialNext, "menuPillGreen", &m, "tutorialNextButton", k + 1,
+        button(w, "nextButton", s, kTutorialNextCentre, kTutorialNext, "menuPillGreen", &m, ops::tutorialNextButton, k + 1,
                steps[k].next, kButtonFont);
         m.tutorial_Step[static_cast<size_t>(k)] = &s;
         if (k > 0) s.setActive(false);

@@ -15,6 +15,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/Text.h"
 #include "services/rewardedAdHook.h"
+#include "wiring/Names.h"
 
 using engine::GameObject;
 using engine::World;
@@ -72,31 +73,31 @@ void batteriesAndFireRate(World& w, GameObject& p, mainManu& m) {
     held.setBold(true);
     m.batteryNo = &held;
     detail(w, battery, "revives your ship", 100);
-    m.powerUpgradeText.push_back(&buy(w, battery, m, "batteryBuyButton", kBatteryPrice, std::to_string(kBatteryPrice)));
+    m.powerUpgradeText.push_back(&buy(w, battery, m, ops::batteryBuyButton, kBatteryPrice, std::to_string(kBatteryPrice)));
 
     GameObject& fire = card(w, p, kCardRowY2[1], "buttonFire", "fire rate");
     cells(w, fire, m.fireRate_PB_Image);
-    m.powerUpgradeText.push_back(&buy(w, fire, m, "fireRateUpgradeButton", {}, "499"));
+    m.powerUpgradeText.push_back(&buy(w, fire, m, ops::fireRateUpgradeButton, {}, "499"));
 }
 
 void slowMotionAndSpeed(World& w, GameObject& p, mainManu& m) {
     GameObject& slow = card(w, p, kCardRowY2[0], "buttonSlowMotion", "slow motion");
     cells(w, slow, m.SlowMo_PB_Image);
-    m.powerUpgradeText.push_back(&buy(w, slow, m, "slowMoUpgradeButton", {}, "499"));
+    m.powerUpgradeText.push_back(&buy(w, slow, m, ops::slowMoUpgradeButton, {}, "499"));
 
     GameObject& speed = card(w, p, kCardRowY2[1], "blueBody3", "ship speed");
     cells(w, speed, m.playerSpeedBar);
-    m.speedTextForUnlock = &buy(w, speed, m, "speed", {}, "2999");
+    m.speedTextForUnlock = &buy(w, speed, m, ops::speed, {}, "2999");
 }
 
 void powers(World& w, GameObject& p, mainManu& m) {
     GameObject& meteor = card(w, p, kCardRowY2[0], "buttonMeteor", "meteor shower");
     detail(w, meteor, "a new power in the drops");
-    m.meteorTextForUnlock = &buy(w, meteor, m, "meteorUnlock", {}, "19999");
+    m.meteorTextForUnlock = &buy(w, meteor, m, ops::meteorUnlock, {}, "19999");
 
     GameObject& luck = card(w, p, kCardRowY2[1], "menuFeather", "luck");
     detail(w, luck, "hold $29999: drops come sooner");
-    m.luckTextForUnlock = &buy(w, luck, m, "luck", {}, "29999");
+    m.luckTextForUnlock = &buy(w, luck, m, ops::luck, {}, "29999");
 }
 
 void bossPowers(World& w, GameObject& p, mainManu& m) {
@@ -112,12 +113,12 @@ void bossPowers(World& w, GameObject& p, mainManu& m) {
     for (int i = 0; i < 3; ++i) {
         GameObject& c = card(w, p, kCardRowY3[i], list[i].icon, list[i].name);
         detail(w, c, list[i].how);
-        m.*list[i].label = &buy(w, c, m, "threePowerCondition", i + 1, "locked");
+        m.*list[i].label = &buy(w, c, m, ops::threePowerCondition, i + 1, "locked");
     }
 }
 
 void header(World& w, GameObject& screen, mainManu& m) {
-    button(w, "backButton", screen, kUpgradeBackCentre, {kHeaderButton, kHeaderButton}, "buttonBack", &m, "upgradeBack");
+    button(w, "backButton", screen, kUpgradeBackCentre, {kHeaderButton, kHeaderButton}, "buttonBack", &m, ops::upgradeBack);
     text(w, "title", screen, kUpgradeTitleCentre, {600, 100}, "UPGRADES", kHeadingFont, kTitleColor).setBold(true);
     auto& wallet = text(w, "wallet", screen, kWalletCentre, {600, 80}, "$ 0", kButtonFont, kGold);
     wallet.setBold(true);
@@ -130,7 +131,7 @@ void header(World& w, GameObject& screen, mainManu& m) {
     hook.tellPlayer = [shop = engine::Ref<mainManu>(&m)](const std::string& message, bool paid) {
         if (shop) shop->rewardedAdOutcome(message, paid);
     };
-    ad.bind(&hook, "ShowAd");
+    ad.bind(&hook, ops::ShowAd);
     m._rewardedAds = &hook;
     text(w, "adCaption", screen, kAdCaptionCentre, {200, 50}, "+$249", kCaptionFont, kGold);
 }
@@ -150,10 +151,10 @@ void pages(World& w, GameObject& screen, mainManu& m) {
     }
 
     m.preArrow = &button(w, "preArrow", screen, {kArrowX[0], kArrowY}, {kArrowSize, kArrowSize}, "menuArrowPrev", &m,
-                         "upgradePagePreAnimation")
+                         ops::upgradePagePreAnimation)
                       .gameObject();
     m.nextArrow = &button(w, "nextArrow", screen, {kArrowX[1], kArrowY}, {kArrowSize, kArrowSize}, "menuArrowNext", &m,
-                          "upgradePageNextAnimation")
+                          ops::upgradePageNextAnimation)
                        .gameObject();
 }
 
@@ -163,7 +164,7 @@ void shipSelection(World& w, GameObject& screen, mainManu& m) {
     const char* prices[4] = {"free", "999", "5999", "9999"};
     for (size_t k = 0; k < 4; ++k) {
         auto& b = button(w, "ship" + std::to_string(k), block, {kShipX[k], kShipY}, {kShipFrame, kShipFrame}, "menuShipFrame",
-                         &m, "playerSelection", static_cast<int>(k));
+                         &m, ops::playerSelection, static_cast<int>(k));
         const Vec2 middle{kShipFrame / 2, kShipFrame / 2};
         picture(w, "ship", b.gameObject(), middle, {kShipPicture, kShipPicture}, art::shipColours()[k] + "Body3")
             .setPreserveAspect(true);

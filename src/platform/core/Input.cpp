@@ -41,7 +41,9 @@ void Input::setKey(const std::string& key, bool down) {
         }
     } else {
         s.down.erase(key);
-        s.pressNumbers.erase(key);
+        // A quick tap can go down and up between two frames: its number stays until the frame
+        // that saw it pressed is over, so that a panel still takes it as a fresh press.
+        if (!s.pressed.count(key)) s.pressNumbers.erase(key);
     }
 }
 
@@ -55,7 +57,12 @@ std::uint64_t Input::pressNumber(const std::string& key) {
 }
 std::uint64_t Input::pressCount() { return state().presses; }
 std::uint64_t Input::notePress() { return ++state().presses; }
-void Input::beginFrame() { state().pressed.clear(); }
+void Input::beginFrame() {
+    InputState& s = state();
+    for (const std::string& key : s.pressed)
+        if (!s.down.count(key)) s.pressNumbers.erase(key);
+    s.pressed.clear();
+}
 void Input::reset() { state() = InputState{}; }
 
 }  // namespace engine
