@@ -1,6 +1,7 @@
 #include "app/AutopilotDodge.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -82,32 +83,66 @@ bool foresee(const engine::GameObject& o, engine::Vec3 ship, float lookAhead, Au
     return true;
 }
 
-// How bad a spot is to make for: the threats that would touch the ship on its way there or
-// once there, followed frame by frame; sooner and closer ones count more.
-float danger(const std::vector<AutopilotDodge::Threat>& threats, float from, float spot, float shipY, float speed) {
-    const float travel = std::fabs(spot - from) / speed;
-    const float side = spot > from ? 1.0f : -1.0f;
-    auto shipAt = [&](float t) { return t < travel ? from + side * speed * t : spot; };
-    float score = 0;
-    for (const AutopilotDodge::Threat& th : threats) {
-        const float room = kShipHalfWidth + th.reach + kMargin;
-        const float touch = kShipHalfWidth + th.reach;
-        const float tall = kShipHalfHeight + th.reach;
-        // The worst moment along the way counts: a path that starts as close to a shot as any
-        // other may still run into it later.
-        float worst = 0;
-        for (float t = 0; t <= th.until; t += kStep) {
-            const engine::Vec3 at = th.from + th.velocity * t;
-            const float gap = std::fabs(at.x - shipAt(t));
-            if (gap >= room || std::fabs(at.y - shipY) >= tall) continue;
-            // One about to land cannot be left later; one far off still can.
-            const float near = (1 + (room - gap) / room) * (gap < touch ? kTouching : 1);
-            worst = std::max(worst, near / (t + kSoon));
+// The moments a threat is level with the ship, followed frame by frame: only then can it
+// touch the ship, wherever the ship is, so they are found once a frame for all the spots.
+class LevelMoments {
+public:
+    LevelMoments(const std::vector<AutopilotDodge::Threat>& threats, float shipY) {
+        for (const AutopilotDodge::Threat& th : threats) {
+            Passing p{kShipHalfWidth + th.reach + kMargin, kShipHalfWidth + th.reach, moments_.size(), 0,
+                      std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+            const float tall = kShipHalfHeight + th.reach;
+            for (float t = 0; t <= th.until; t += kStep) {
+                const engine::Vec3 at = th.from + th.velocity * t;
+                if (std::fabs(at.y - shipY) >= tall) continue;
+                moments_.push_back({t, at.x});
+                p.lowX = std::min(p.lowX, at.x);
+                p.highX = std::max(p.highX, at.x);
+            }
+            p.end = moments_.size();
+            if (p.end > p.begin) passings_.push_back(p);
         }
-        score += worst;
     }
-    return score;
-}
+
+    // How bad a spot is to make for: the threats that would touch the ship on its way there or
+    // once there; sooner and closer ones count more.
+    float danger(float from, float spot, float speed) const {
+        const float travel = std::fabs(spot - from) / speed;
+        const float side = spot > from ? 1.0f : -1.0f;
+        auto shipAt = [&](float t) { return t < travel ? from + side * speed * t : spot; };
+        const float pathLow = std::min(from, spot) - kRoundingRoom, pathHigh = std::max(from, spot) + kRoundingRoom;
+        float score = 0;
+        for (const Passing& p : passings_) {
+            if (p.lowX >= pathHigh + p.room || p.highX <= pathLow - p.room) continue;  // never near the path
+            // The worst moment along the way counts: a path that starts as close to a shot as
+            // any other may still run into it later.
+            float worst = 0;
+            for (size_t i = p.begin; i < p.end; ++i) {
+                const Moment& m = moments_[i];
+                const float gap = std::fabs(m.x - shipAt(m.t));
+                if (gap >= p.room) continue;
+                // One about to land cannot be left later; one far off still can.
+                const float near = (1 + (p.room - gap) / p.room) * (gap < p.touch ? kTouching : 1);
+                worst = std::max(worst, near / (m.t + kSoon));
+            }
+            score += worst;
+        }
+        return score;
+    }
+
+private:
+    static constexpr float kRoundingRoom = 0.001f;  // the ship's place along its path may round past its ends
+    struct Moment {
+        float t, x;
+    };
+    struct Passing {
+        float room, touch;  // the gaps that count as near and as touching
+        size_t begin, end;  // its moments
+        float lowX, highX;  // where it is at them
+    };
+    std::vector<Moment> moments_;
+    std::vector<Passing> passings_;
+};
 
 }  // namespace
 
@@ -139,15 +174,36 @@ float AutopilotDodge::goal(engine::World& world, const std::vector<Threat>& thre
     // The ship drives a fixed step a frame, so the spots it can stop on are whole steps away.
     const float speed = shipSpeed(world);
     const float stride = std::max(speed * world.clock().deltaTime, 0.01f);
-    float best = std::numeric_limits<float>::max(), chosen = shipX;
+    // A spot's score is its danger on top of its distance, so spots are looked at nearest
+    // first, and those that could not beat the best one even without danger are not weighed.
+    struct Spot {
+        float leastScore;
+        int k;
+        float x;
+    };
+    std::array<Spot, 2 * kSpotsEachSide + 1> spots;
+    size_t count = 0;
     for (int k = -kSpotsEachSide; k <= kSpotsEachSide; ++k) {
         const float spot = shipX + static_cast<float>(k) * stride;
         if (spot < low - 0.06f || spot > high + 0.06f) continue;
-        float score = kCare * danger(threats, shipX, spot, shipY, speed) + std::fabs(spot - wanted);
-        if (std::fabs(spot - goal_) < 0.15f) score -= kKeepBonus;  // no dithering between two
-        if (score < best) {
+        float least = std::fabs(spot - wanted);
+        if (std::fabs(spot - goal_) < 0.15f) least -= kKeepBonus;  // no dithering between two
+        spots[count++] = {least, k, spot};
+    }
+    std::sort(spots.begin(), spots.begin() + static_cast<std::ptrdiff_t>(count), [](const Spot& a, const Spot& b) {
+        return a.leastScore != b.leastScore ? a.leastScore < b.leastScore : a.k < b.k;
+    });
+    const LevelMoments moments(threats, shipY);
+    float best = std::numeric_limits<float>::max(), chosen = shipX;
+    int chosenK = std::numeric_limits<int>::min();  // of equal scores, the leftmost chosen spot wins
+    for (size_t i = 0; i < count && spots[i].leastScore <= best; ++i) {
+        const Spot& s = spots[i];
+        float score = kCare * moments.danger(shipX, s.x, speed) + std::fabs(s.x - wanted);
+        if (std::fabs(s.x - goal_) < 0.15f) score -= kKeepBonus;
+        if (score < best || (score == best && s.k < chosenK)) {
             best = score;
-            chosen = spot;
+            chosen = s.x;
+            chosenK = s.k;
         }
     }
     goal_ = chosen;

@@ -26,11 +26,26 @@ public:
     template <class T>
     bool is(const Component& c) const {
         if (c.kind_ < 0) return dynamic_cast<const T*>(&c) != nullptr;  // never attached
-        std::vector<signed char>& row = row_(askedId<T>());
+        std::vector<signed char>& row = answersFor(askedId<T>()).row;
         const auto k = static_cast<size_t>(c.kind_);
         if (row.size() <= k) row.resize(k + 1, kUnknown);
         if (row[k] == kUnknown) row[k] = dynamic_cast<const T*>(&c) ? kYes : kNo;
         return row[k] == kYes;
+    }
+
+    // The kinds that are a T, of those seen so far. A kind is told apart by one of its
+    // components, `sampleOf(kind)`, once one is at hand (nullptr while none is).
+    template <class T, class SampleOf>
+    const std::vector<int>& kindsThatAre(SampleOf sampleOf) const {
+        Asked& a = answersFor(askedId<T>());
+        for (; a.seen < count(); ++a.seen) a.untold.push_back(a.seen);
+        std::erase_if(a.untold, [&](int kind) {
+            const Component* c = sampleOf(kind);
+            if (!c) return false;
+            if (is<T>(*c)) a.kinds.push_back(kind);
+            return true;
+        });
+        return a.kinds;
     }
 
     // The component as a T, once is<T> said it is one.
@@ -55,13 +70,20 @@ private:
         static const int id = nextAskedId();
         return id;
     }
-    std::vector<signed char>& row_(int asked) const {
-        if (rows_.size() <= static_cast<size_t>(asked)) rows_.resize(static_cast<size_t>(asked) + 1);
-        return rows_[static_cast<size_t>(asked)];
+    // What is known of one kind asked about.
+    struct Asked {
+        std::vector<signed char> row;  // by kind: whether it is one
+        std::vector<int> kinds;        // those that are
+        std::vector<int> untold;       // those not yet told apart
+        int seen = 0;                  // the kinds looked at so far
+    };
+    Asked& answersFor(int asked) const {
+        if (asked_.size() <= static_cast<size_t>(asked)) asked_.resize(static_cast<size_t>(asked) + 1);
+        return asked_[static_cast<size_t>(asked)];
     }
 
     std::unordered_map<std::type_index, int> ids_;
-    mutable std::vector<std::vector<signed char>> rows_;  // [kind asked about][kind]
+    mutable std::vector<Asked> asked_;  // by the number of the kind asked about
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/core/GameObject.h"
 
+#include <utility>
+
 #include "platform/core/Wiring.h"
 #include "platform/core/World.h"
 
@@ -17,7 +19,9 @@ void GameObject::setName(std::string n) {
 
 void GameObject::setTag(std::string t) {
     if (WiringLog* log = world_.wiringLog()) log->noteTag(t);
-    tag_ = std::move(t);
+    if (t == tag_) return;
+    std::string old = std::exchange(tag_, std::move(t));
+    world_.onTagChanged(*this, old);
 }
 
 bool GameObject::compareTag(const std::string& t) const {

@@ -44,6 +44,7 @@ World::~World() {
         for (auto& c : o->components_)
             if (!c->destroyed()) c->onDetached();
     kindLists_.clear();
+    tagged_.clear();
     objects_.clear();
     physics_.reset();
 }
@@ -75,6 +76,7 @@ GameObject& World::create(const std::string& name, GameObject* parent) {
     o.id_ = nextObjectId_++;
     peakObjects_ = std::max(peakObjects_, objects_.size());
     o.dormant_ = building();
+    tagged_[o.tag_].push_back(&o);
     if (parent) o.transform_.setParent(&parent->transform(), false);
     return o;
 }
@@ -270,21 +272,36 @@ GameObject* World::find(const std::string& name) const {
 
 GameObject* World::findWithTag(const std::string& tag) const {
     GameObject* found = nullptr;
-    for (const auto& o : objects_)
-        if (o->life_->alive && !o->dormant_ && o->tag_ == tag && o->activeInHierarchy()) {
-            found = o.get();
-            break;
-        }
+    if (auto it = tagged_.find(tag); it != tagged_.end())
+        for (GameObject* o : it->second)
+            if (o->life_->alive && !o->dormant_ && o->activeInHierarchy()) {
+                found = o;
+                break;
+            }
     if (wiring_) wiring_->noteRequest(WiringLog::Kind::Tag, tag, "", found != nullptr);
     return found;
 }
 
 std::vector<GameObject*> World::findAllWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
-    for (const auto& o : objects_)
-        if (o->life_->alive && !o->dormant_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
+    if (auto it = tagged_.find(tag); it != tagged_.end())
+        for (GameObject* o : it->second)
+            if (o->life_->alive && !o->dormant_ && o->activeInHierarchy()) out.push_back(o);
     if (wiring_) wiring_->noteRequest(WiringLog::Kind::Tag, tag, "", !out.empty());
     return out;
+}
+
+void World::onTagChanged(GameObject& o, const std::string& old) {
+    // A tag is nearly always given to a new object, the last one on its old list.
+    std::vector<GameObject*>& from = tagged_[old];
+    if (auto at = std::find(from.rbegin(), from.rend(), &o); at != from.rend()) from.erase(std::next(at).base());
+    std::vector<GameObject*>& to = tagged_[o.tag_];
+    const auto byAge = [](const GameObject* a, const GameObject* b) { return a->id_ < b->id_; };
+    to.insert(std::upper_bound(to.begin(), to.end(), &o, byAge), &o);
+}
+
+void World::dropDeadFromTagLists() {
+    for (auto& [tag, list] : tagged_) std::erase_if(list, [](const GameObject* o) { return !o->life_->alive; });
 }
 
 // ---------------------------------------------------------------- activity
@@ -493,6 +510,7 @@ void World::removeDead() {
     std::erase_if(pendingStart_, [](Behaviour* b) { return b->destroyed(); });
     std::erase_if(pendingDestroy_, [](GameObject* o) { return !o->life_->alive; });
     dropDeadFromKindLists();
+    dropDeadFromTagLists();
     // Objects die whole; only a component destroyed on its own leaves a live object to tidy.
     if (deadComponents_) {
         deadComponents_ = false;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -60,6 +61,7 @@ public:
 
     // Finds see active objects only, including ones whose destruction was asked this frame.
     GameObject* find(const std::string& name) const;
+    // By tag, first the oldest object; the index by tag keeps them without a look at any other.
     GameObject* findWithTag(const std::string& tag) const;
     std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
     // Components by kind, first the one on the oldest object; the index by kind keeps them
@@ -67,9 +69,8 @@ public:
     template <class T>
     T* findComponent() const {
         Component* first = nullptr;
-        for (const KindList& list : kindLists_) {
-            if (list.items.empty() || !kinds_.is<T>(*list.items.front())) continue;
-            for (Component* c : list.items)
+        for (int kind : kindsThatAre<T>()) {
+            for (Component* c : kindLists_[static_cast<size_t>(kind)].items)
                 if (findable(*c)) {
                     if (!first || before(*c, *first)) first = c;
                     break;
@@ -81,8 +82,9 @@ public:
     std::vector<T*> findComponents() const {
         std::vector<Component*> found;
         int lists = 0;
-        for (const KindList& list : kindLists_) {
-            if (list.items.empty() || !kinds_.is<T>(*list.items.front())) continue;
+        for (int kind : kindsThatAre<T>()) {
+            const KindList& list = kindLists_[static_cast<size_t>(kind)];
+            if (list.items.empty()) continue;
             ++lists;
             for (Component* c : list.items)
                 if (findable(*c)) found.push_back(c);
@@ -158,10 +160,20 @@ private:
         std::vector<Component*> items;
         bool holdsDead = false;
     };
+    template <class T>
+    const std::vector<int>& kindsThatAre() const {
+        return kinds_.kindsThatAre<T>([this](int kind) -> const Component* {
+            const auto k = static_cast<size_t>(kind);
+            return k < kindLists_.size() && !kindLists_[k].items.empty() ? kindLists_[k].items.front() : nullptr;
+        });
+    }
     static bool findable(const Component& c);
     static bool before(const Component& a, const Component& b);
     static void sortByPlace(std::vector<Component*>& list);
     void addToKindList(Component& c);
+    friend class GameObject;
+    void onTagChanged(GameObject& o, const std::string& old);
+    void dropDeadFromTagLists();
     void noteDeadComponent(Component& c);
     void dropDeadFromKindLists();
 
@@ -186,6 +198,8 @@ private:
     ComponentKinds kinds_;
     std::vector<KindList> kindLists_;  // by kind number
     std::uint64_t nextAttachOrder_ = 1;
+    // Every object by tag, oldest first; dead ones leave at the end of the frame.
+    std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;   // in creation order
     // Those that may still have a physics step handler, in creation order: a behaviour without
