@@ -516,6 +516,8 @@ async function checkAudit(url) {
     say(`Lighthouse ${result.version}, phone profile: performance ${s.performance}, accessibility ${s.accessibility}, ` +
         `best practices ${s['best-practices']}; installable: ${result.installable ? 'yes' : 'no'} ` +
         `(${result.timings.join(', ')}; the report is ${path.join(workDir, 'lighthouse.html')})`);
+    if (result.performanceCosts.length)
+      say(`Lighthouse performance is below its aim of ${lighthouse.aimedPerformance}: ${result.performanceCosts.join(', ')}`);
     if (result.failures.length) fail('Lighthouse: ' + result.failures.join('; '));
   } finally {
     await started.browser.close();
