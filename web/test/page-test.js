@@ -5,7 +5,8 @@
 // seconds, the battle is left through its menu button, and after a reload the kill points won
 // are still in the save. A second tab waits, writing nothing, and takes over when the first
 // closes; with the network cut the game starts from the service worker's copy and shows the
-// offline alert. It prints the first-frame times and what the first visit downloaded.
+// offline alert. Last, Lighthouse audits the page on a browser of its own. It prints the
+// first-frame times, what the first visit downloaded and the Lighthouse scores.
 //   node page-test.js SITE_DIR WORK_DIR [--screenshots DIR]
 // FEATHERSTORM_CHROMIUM names the browser (else chromium on PATH); FEATHERSTORM_PAGE_LOG=1
 // shows the page's console.
@@ -19,6 +20,7 @@ const os = require('os');
 const path = require('path');
 const crypto = require('crypto');
 const puppeteer = require('puppeteer-core');
+const lighthouse = require('./lighthouse');
 
 const [siteDir, workDir, ...rest] = process.argv.slice(2);
 const screenshotsAt = rest[0] === '--screenshots' ? rest[1] : path.join(workDir, 'screenshots');
@@ -504,6 +506,25 @@ async function checkLandscape(page) {
   say('held sideways, the page asks to turn the phone upright');
 }
 
+// Lighthouse's audit, on a browser with an empty profile: a first visit, as its scores assume.
+async function checkAudit(url) {
+  const started = await startBrowser();
+  if (!started.browser) fail('Chromium did not start again for Lighthouse: ' + started.why);
+  try {
+    const result = await lighthouse.audit(started.browser, url, workDir);
+    const s = result.scores;
+    say(`Lighthouse ${result.version}, phone profile: performance ${s.performance}, accessibility ${s.accessibility}, ` +
+        `best practices ${s['best-practices']}; installable: ${result.installable ? 'yes' : 'no'} ` +
+        `(${result.timings.join(', ')}; the report is ${path.join(workDir, 'lighthouse.html')})`);
+    if (result.performanceCosts.length)
+      say(`Lighthouse performance is below its aim of ${lighthouse.aimedPerformance}: ${result.performanceCosts.join(', ')}`);
+    if (result.failures.length) fail('Lighthouse: ' + result.failures.join('; '));
+  } finally {
+    await started.browser.close();
+    fs.rmSync(started.profile, { recursive: true, force: true });
+  }
+}
+
 async function main() {
   if (!siteDir || !fs.existsSync(path.join(siteDir, 'index.html'))) fail('no page at ' + siteDir + ' (scripts/web build makes it)');
   fs.mkdirSync(screenshotsAt, { recursive: true });
@@ -595,7 +616,8 @@ async function main() {
     for (const folder of builds) fs.rmSync(folder, { recursive: true, force: true });
     await measureBusyBattle(browser, url);
     say(`first frame: first visit ${Math.round(firstFrameMs)} ms, repeat visit ${Math.round(repeatFirstFrameMs)} ms, ` +
-        `offline ${Math.round(offlineFirstFrameMs)} ms`);
+        `offline ${Math.round(offlineFirstFrameMs)} ms (aimed at: 400 ms, 200 ms on a repeat visit, on a calm machine)`);
+    await checkAudit(url);
     say('passed');
   } finally {
     server.close();
