@@ -20,6 +20,8 @@
 #include "app/OneLevel.h"
 #include "app/Options.h"
 #include "app/PlayTime.h"
+#include "app/ReplayKeeper.h"
+#include "app/ReplayWatch.h"
 #include "app/SaveCommand.h"
 #include "content/battle/BattleLayout.h"
 #include "platform/audio/AudioDevice.h"
@@ -73,7 +75,7 @@ extern "C" void askToStop(int) { g_stopAsked = true; }
 constexpr double kNoDisplayDemoSeconds = 60.0;
 
 // The game in a window until it is closed; false when no window could be opened.
-bool runWindowed(engine::World& world, const Options& options, engine::InputRecorder* recorder) {
+bool runWindowed(engine::World& world, const Options& options, const std::function<void()>& attachRecorders) {
     // On the heap: in a browser this function's frame is given up once the page takes over.
     auto window = std::make_unique<engine::SdlBackend>();
     engine::SdlBackend& sdl = *window;
@@ -84,7 +86,7 @@ bool runWindowed(engine::World& world, const Options& options, engine::InputReco
     sdl.setGamepadKeys(battle::gamepadKeys());
     sdl.attach(world);
     if (options.tellFirstFrame) tellFirstFrame(world);   // after the window's drawing: the frame is on screen
-    if (recorder) recorder->attach();  // after the window's input: it records what the window read
+    attachRecorders();  // after the window's input: they record what the window read
 #ifdef __EMSCRIPTEN__
     engine::runInBrowser(std::move(window), world);  // the page's refreshes drive the frames from here on
 #endif
@@ -127,27 +129,32 @@ std::string whyNotWritable(const std::string& path) {
 }
 
 #ifndef __EMSCRIPTEN__
+constexpr useconds_t kBoxLookMicroseconds = 20'000;
+
 // The box waits for a click, and the system's box may be a program of its own: it is shown
 // from a child in a process group of its own, which a polite kill of this copy takes down.
 void showBoxUntilClickedOrStopped(const std::string& text) {
     const pid_t box = ::fork();
     if (box == 0) {
         ::setpgid(0, 0);
+        // The game's own stop handler only sets a flag: the box (and any helper it starts)
+        // must end on a polite kill instead, and one that came before this line ends it now.
+        for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, SIG_DFL);
+        if (g_stopAsked) std::_Exit(0);
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "featherstorm", text.c_str(), nullptr);
         std::_Exit(0);
     }
     if (box < 0) return;
     ::setpgid(box, box);
-    // Without restarting: a stop must break the wait below.
-    struct sigaction stop {};
-    stop.sa_handler = askToStop;
-    for (int sig : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(sig, &stop, nullptr);
+    // Looked at a few times a second: a stop may come at any moment, even before the wait.
     int status = 0;
-    while (::waitpid(box, &status, 0) < 0 && errno == EINTR) {
-        if (!g_stopAsked) continue;
-        ::kill(-box, SIGTERM);
-        ::waitpid(box, &status, 0);
-        return;
+    while (::waitpid(box, &status, WNOHANG) == 0) {
+        if (g_stopAsked) {
+            ::kill(-box, SIGTERM);
+            ::waitpid(box, &status, 0);
+            return;
+        }
+        ::usleep(kBoxLookMicroseconds);
     }
 }
 #endif
@@ -187,6 +194,20 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, askToStop);
     std::signal(SIGHUP, askToStop);  // the terminal closed: save and go like any polite stop
 
+    // Watching runs on a folder of its own that holds the save as the replay found it: the
+    // player's folder is never opened.
+    std::optional<ReplayToWatch> watch;
+    if (!options->replayFile.empty()) {
+        const auto operations = buttonOperations();
+        if (auto opened = ReplayToWatch::open(options->replayFile, options->battle, operations, error))
+            watch.emplace(std::move(*opened));
+        if (!watch) {
+            std::fprintf(stderr, "featherstorm: cannot play %s: %s\n", engine::printable(options->replayFile).c_str(),
+                         engine::printable(error).c_str());
+            return 2;
+        }
+        options->dataDir = watch->folder();
+    }
     if (!options->dataDir.empty()) engine::Storage::setFolder(options->dataDir);
     bool headless = options->headless || !displayAvailable();
     // Held until the game ends: a second copy on the same folder would lose one copy's progress.
@@ -199,6 +220,9 @@ int main(int argc, char** argv) {
     if (const int n = engine::Storage::removeLeftTemporaries(engine::Storage::folder() + "/Profile.dat"))
         engine::Log::info("[SaveGame] --> Removed " + std::to_string(n) + " temporary file(s) of writes cut short");
 
+    // The save as it is before the game reads it: where every replay of this run begins.
+    const bool keepReplay = !watch && options->inputFile.empty() && options->recordFile.empty();
+    const std::vector<std::string> replayHeader = keepReplay ? ReplayKeeper::header() : std::vector<std::string>{};
 #ifdef __EMSCRIPTEN__
     engine::useBrowserDevice();  // before the first scene: a phone's page builds a touch-only menu
 #endif
@@ -207,7 +231,12 @@ int main(int argc, char** argv) {
     watchPlayTime(world);
 
     std::optional<engine::InputScript> script;
-    if (!options->inputFile.empty()) {
+    if (watch) {
+        script = watch->takeScript();
+        options->scene = script->scene();
+        options->seed = script->seed();
+        if (options->frames < 0 && options->seconds < 0) options->frames = watch->battle().lastFrame;
+    } else if (!options->inputFile.empty()) {
         const auto operations = buttonOperations();
         script = engine::InputScript::load(options->inputFile, error, &operations);
         if (!script) {
@@ -241,6 +270,12 @@ int main(int argc, char** argv) {
     engine::Random::seed(seed);
     std::optional<engine::InputRecorder> recorder;
     if (!options->recordFile.empty()) recorder.emplace(world, options->recordFile, seed, world.scenes().nameOf(scene));
+    std::optional<ReplayKeeper> keeper;
+    if (keepReplay) keeper.emplace(world, seed, world.scenes().nameOf(scene), replayHeader);
+    const auto attachRecorders = [&] {
+        if (recorder) recorder->attach();
+        if (keeper) keeper->attach();
+    };
     if (!headless) engine::SdlBackend::startSystemsBeforeThreads();  // the start scene makes the sounds on threads
     loadStartScene(world, scene);
     world.addInputHook([&world] {
@@ -254,12 +289,18 @@ int main(int argc, char** argv) {
     if (options->autoplay || (!options->headless && !displayAvailable()))
         world.addInputHook([&autopilot] { autopilot.play(); });
 
-    if (!headless) {
+    std::optional<long long> replayDifference;
+    if (!headless && watch) {
+        if (!watchInWindow(world, *script, watch->battle(), replayDifference)) {
+            std::puts("featherstorm: no window could be opened, running headless instead.");
+            headless = true;
+        }
+    } else if (!headless) {
         if (script) {
             engine::InputScript* s = &*script;
             world.addInputHook([&world, s] { s->apply(world); });
         }
-        if (!runWindowed(world, *options, recorder ? &*recorder : nullptr)) {
+        if (!runWindowed(world, *options, attachRecorders)) {
             std::puts("featherstorm: no window could be opened, running headless instead.");
             headless = true;
         }
@@ -268,7 +309,6 @@ int main(int argc, char** argv) {
         if (options->frames < 0 && options->seconds < 0) options->seconds = kNoDisplayDemoSeconds;
     }
 
-    std::optional<long long> replayDifference;
     if (headless) {
         engine::HeadlessOptions run;
         run.frameTime = options->frameTime;
@@ -278,7 +318,7 @@ int main(int argc, char** argv) {
         run.input = std::move(script);
         engine::HeadlessRunner runner(world, std::move(run));
         if (options->tellFirstFrame) tellFirstFrame(world);
-        if (recorder) recorder->attach();  // after the script's hook: it records what the frame read
+        attachRecorders();  // after the script's hook: they record what the frame read
         runner.run();
         replayDifference = runner.firstReplayDifference();
         if (!options->screenshotFile.empty() && !engine::renderFrameToPng(world, options->screenshotFile)) {
@@ -287,6 +327,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (keeper) keeper->finish();
     if (recorder) {
         recorder->finish();
         if (!recorder->ok()) {
