@@ -1,13 +1,15 @@
 #include "app/ReplayKeeper.h"
 
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 
-#include "app/GameVersion.h"
-#include "app/ReplayShelf.h"
+#include "state/GameVersion.h"
+#include "state/ReplayShelf.h"
 #include "battle/GC.h"
 #include "modes/killMod.h"
 #include "modes/levels.h"
+#include "services/ReplayViewer.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/device/Storage.h"
@@ -56,7 +58,7 @@ bool battleScene(const std::string& name) { return name == "gameScene1" || name 
 
 }  // namespace
 
-std::string ReplayKeeper::folder() { return engine::Storage::folder() + "/replays"; }
+std::string ReplayKeeper::folder() { return ReplayViewer::folder(); }
 
 std::vector<std::string> ReplayKeeper::header() {
     std::vector<std::string> lines{std::string("version \"") + kGameVersion + "\""};
@@ -81,6 +83,7 @@ ReplayKeeper::ReplayKeeper(engine::World& world, unsigned seed, const std::strin
     path_ = freshPath(folder());
     recorder_ = std::make_unique<engine::InputRecorder>(world, path_, seed, scene, header);
     if (!recorder_->ok()) engine::Log::warning("[Replay] --> Cannot write the replay " + path_);
+    ReplayViewer::setCurrentRun(path_);
     ReplayShelf::prune(folder(), path_);
 }
 
@@ -97,6 +100,7 @@ void ReplayKeeper::beginBattleIfOne(long long firstFrame) {
     if (!battleScene(scene)) return;
     inBattle_ = true;
     reached_ = killPoints_ = 0;
+    battleBegan_ = world_.clock().time;
     recorder_->note("note battle " + scene + " " + utcNow("%Y-%m-%dT%H:%MZ") + " " + std::to_string(firstFrame));
 }
 
@@ -117,9 +121,13 @@ void ReplayKeeper::watchScene() {
 void ReplayKeeper::noteResult() {
     if (!inBattle_) return;
     inBattle_ = false;
-    recorder_->note("note result " + std::to_string(reached_) + " " + std::to_string(killPoints_));
+    const long seconds = std::lround(world_.clock().time - battleBegan_);
+    recorder_->note("note result " + std::to_string(reached_) + " " + std::to_string(killPoints_) + " " +
+                    std::to_string(seconds));
     ReplayShelf::prune(folder(), path_);
 }
+
+void ReplayKeeper::flush() { recorder_->flush(); }
 
 void ReplayKeeper::finish() {
     if (finished_) return;

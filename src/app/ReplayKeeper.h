@@ -31,6 +31,8 @@ public:
     void attach();
     // Notes the battle's end if one is on, and closes the file.
     void finish();
+    // Writes what is recorded so far (before the battle being played is watched).
+    void flush();
     bool ok() const { return recorder_ && recorder_->ok(); }
     const std::string& path() const { return path_; }
 
@@ -46,5 +48,6 @@ private:
     bool inBattle_ = false;
     int reached_ = 0;
     int killPoints_ = 0;
+    double battleBegan_ = 0;
     bool finished_ = false;
 };

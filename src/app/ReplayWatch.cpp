@@ -1,15 +1,19 @@
 #include "app/ReplayWatch.h"
 
 #include <SDL_video.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "content/battle/BattleLayout.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/backend/headless/InputRecorder.h"
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
 #include "platform/device/Storage.h"
@@ -116,4 +120,21 @@ bool watchInWindow(engine::World& world, engine::InputScript& script, const Repl
     world.quit();
     engine::AudioDevice::close();
     return true;
+}
+
+extern char** environ;
+
+void openReplayWindow(const std::string& path, std::optional<int> battle) {
+    static std::vector<pid_t> opened;
+    std::erase_if(opened, [](pid_t p) { return ::waitpid(p, nullptr, WNOHANG) != 0; });
+    std::vector<std::string> args{"featherstorm", "--replay", path};
+    if (battle) args.insert(args.end(), {"--battle", std::to_string(*battle)});
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (::posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) == 0)
+        opened.push_back(child);
+    else
+        engine::Log::warning("[Replay] --> The replay window could not be opened");
 }

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "app/ReplayFile.h"
+#include "state/ReplayFile.h"
 
 namespace engine {
 class World;
@@ -41,3 +41,7 @@ private:
 // that goes another way than its recording stops there, and `difference` names the frame.
 bool watchInWindow(engine::World& world, engine::InputScript& script, const ReplayBattle& battle,
                    std::optional<long long>& difference);
+
+// Opens the battle in a window of its own (another copy of the game, playing the replay on a
+// copy of its save), and reaps the copies opened before that have ended.
+void openReplayWindow(const std::string& path, std::optional<int> battle);

@@ -22,6 +22,7 @@
 #include "app/PlayTime.h"
 #include "app/ReplayKeeper.h"
 #include "app/ReplayWatch.h"
+#include "services/ReplayViewer.h"
 #include "app/SaveCommand.h"
 #include "content/battle/BattleLayout.h"
 #include "platform/audio/AudioDevice.h"
@@ -272,6 +273,13 @@ int main(int argc, char** argv) {
     if (!options->recordFile.empty()) recorder.emplace(world, options->recordFile, seed, world.scenes().nameOf(scene));
     std::optional<ReplayKeeper> keeper;
     if (keepReplay) keeper.emplace(world, seed, world.scenes().nameOf(scene), replayHeader);
+#ifndef __EMSCRIPTEN__
+    if (keeper && !headless)
+        ReplayViewer::setOpener([&keeper](const std::string& path, std::optional<int> battle) {
+            keeper->flush();  // the battle being played, up to now
+            openReplayWindow(path, battle);
+        });
+#endif
     const auto attachRecorders = [&] {
         if (recorder) recorder->attach();
         if (keeper) keeper->attach();
@@ -327,6 +335,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    ReplayViewer::setOpener(nullptr);
     if (keeper) keeper->finish();
     if (recorder) {
         recorder->finish();

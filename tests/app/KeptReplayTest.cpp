@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "app/GameProcess.h"
-#include "app/GameVersion.h"
+#include "state/GameVersion.h"
 #include "render/XvfbDisplay.h"
 
 using namespace testing_support;

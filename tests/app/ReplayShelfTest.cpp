@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "app/GameProcess.h"
-#include "app/ReplayShelf.h"
+#include "state/ReplayShelf.h"
 
 using testing_support::TempFolder;
 

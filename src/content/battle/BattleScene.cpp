@@ -226,6 +226,10 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
                          kLabelSize);
     uiObject(w, "batteryIcon", panel, {kPanelSize.x / 2 - 90, kPanelSize.y - 290}, {110, 110})
         .addComponent<engine::Image>(SpriteRegistry::get("buttonBattery"));
+    GameObject& watch = uiObject(w, "watchButton", panel, kWatchCentre, kWatchSize);
+    watch.addComponent<engine::Image>(SpriteRegistry::get("menuPillBlue"));
+    watch.addComponent<engine::Button>().bind(&ui, "watchReplay");
+    label(w, "label", watch, {kWatchSize.x / 2, kWatchSize.y / 2}, kWatchSize, "WATCH", kWatchFont).setBold(true);
     // Kill mode: the battery, start again, the menu. The campaign also revives in place without
     // a battery, beside the battery revive, and keeps the level either way.
     const bool killMode = mode == Mode::KillMode;

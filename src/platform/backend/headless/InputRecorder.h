@@ -42,6 +42,8 @@ public:
     void finish();
     // A line for the frame being recorded (after the verb's frame number).
     void note(const std::string& text) { frameLines_.push_back(text); }
+    // Writes the whole frames recorded so far now, not at the next second.
+    void flush() { writeBlock(); }
 
 private:
     void readInput();

@@ -15,6 +15,7 @@ struct ReplayBattle {
     long long lastFrame = 0;      // its last frame (the last whole frame of a cut replay)
     int reached = 0;              // the level (campaign) or wave (kill mode) it reached
     int killPoints = 0;           // the kill points it earned
+    int seconds = 0;              // how long it lasted, in game time
     bool killMode() const { return scene == "killMod"; }
 };
 

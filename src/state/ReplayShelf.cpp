@@ -1,4 +1,4 @@
-#include "app/ReplayShelf.h"
+#include "state/ReplayShelf.h"
 
 #include <algorithm>
 #include <filesystem>

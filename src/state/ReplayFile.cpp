@@ -1,14 +1,16 @@
-#include "app/ReplayFile.h"
+#include "state/ReplayFile.h"
 
 #include <algorithm>
 #include <charconv>
 #include <sstream>
 
-#include "app/GameVersion.h"
+#include "state/GameVersion.h"
 #include "platform/backend/headless/InputRecorder.h"
 #include "platform/device/Storage.h"
 
 namespace {
+
+constexpr long long kFramesPerSecond = 60;
 
 // "12 sum 0a1b2c3d": the frame, the verb, its word.
 bool sumLine(const std::string& line, std::uint32_t& sum) {
@@ -77,8 +79,12 @@ std::vector<ReplayBattle> battlesFrom(const std::vector<engine::InputScript::Act
             battles.back().lastFrame = std::min(n.frame, lastFrame);
             battles.back().reached = static_cast<int>(number(n.words[1]));
             battles.back().killPoints = static_cast<int>(number(n.words[2]));
+            if (n.words.size() >= 4) battles.back().seconds = static_cast<int>(number(n.words[3]));
         }
     }
+    // A battle cut short says nothing of its length: its frames tell it near enough.
+    for (auto& b : battles)
+        if (!b.seconds) b.seconds = static_cast<int>((b.lastFrame - b.firstFrame + 1) / kFramesPerSecond);
     return battles;
 }
 

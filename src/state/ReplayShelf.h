@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ReplayFile.h"
+#include "state/ReplayFile.h"
 
 // The replays kept in a folder, and which of them go when it is pruned: the last 20 battles
 // and the best kill-mode wave stay, files holding none of them go, and then the oldest go
