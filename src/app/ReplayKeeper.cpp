@@ -6,6 +6,7 @@
 
 #include "state/GameVersion.h"
 #include "state/ReplayShelf.h"
+#include "app/IdleDemo.h"
 #include "battle/GC.h"
 #include "modes/killMod.h"
 #include "modes/levels.h"
@@ -97,7 +98,7 @@ void ReplayKeeper::attach() {
 
 void ReplayKeeper::beginBattleIfOne(long long firstFrame) {
     const std::string scene = world_.scenes().activeName();
-    if (!battleScene(scene)) return;
+    if (!battleScene(scene) || IdleDemo::playing()) return;
     inBattle_ = true;
     reached_ = killPoints_ = 0;
     battleBegan_ = world_.clock().time;

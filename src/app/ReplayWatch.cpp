@@ -56,8 +56,15 @@ std::optional<ReplayToWatch> ReplayToWatch::open(const std::string& path, std::o
     return ReplayToWatch(std::move(*file), chosen, std::move(folder));
 }
 
+ReplayToWatch::ReplayToWatch(ReplayFile file, ReplayBattle battle, std::string folder)
+    : file_(std::move(file)), battle_(std::move(battle)), folder_(std::move(folder)) {
+    for (const auto& n : file_.script.notes())
+        if (n.words[0] == kIdleDemoNote) idleDemo_ = true;
+}
+
 ReplayToWatch::ReplayToWatch(ReplayToWatch&& other) noexcept
-    : file_(std::move(other.file_)), battle_(std::move(other.battle_)), folder_(std::move(other.folder_)) {
+    : file_(std::move(other.file_)), battle_(std::move(other.battle_)), folder_(std::move(other.folder_)),
+      idleDemo_(other.idleDemo_) {
     other.folder_.clear();
 }
 
@@ -90,7 +97,7 @@ void showState(engine::SdlBackend& sdl, const Controls& c, bool ended) {
 }  // namespace
 
 bool watchInWindow(engine::World& world, engine::InputScript& script, const ReplayBattle& battle,
-                   std::optional<long long>& difference) {
+                   std::optional<long long>& difference, const std::function<void()>& afterInput) {
     auto sdl = std::make_unique<engine::SdlBackend>();
     if (!sdl->open({})) return false;
     engine::AudioDevice::open();
@@ -98,6 +105,7 @@ bool watchInWindow(engine::World& world, engine::InputScript& script, const Repl
     sdl->attach(world);
     sdl->watchOnly([&controls](const std::string& press) { controls.press(press); });
     world.addInputHook([&world, &script] { script.apply(world); });
+    afterInput();
     const auto stepOne = [&] {
         const long long next = world.clock().frameCount + 1;
         world.step(script.frameTimeFor(next).value_or(1.0f / 60.0f));

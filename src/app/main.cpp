@@ -17,6 +17,7 @@
 #include "app/Autopilot.h"
 #include "app/FirstFrame.h"
 #include "app/GameSetup.h"
+#include "app/IdleDemo.h"
 #include "app/OneLevel.h"
 #include "app/Options.h"
 #include "app/PlayTime.h"
@@ -223,7 +224,10 @@ int main(int argc, char** argv) {
 
     // The save as it is before the game reads it: where every replay of this run begins.
     const bool keepReplay = !watch && options->inputFile.empty() && options->recordFile.empty();
-    const std::vector<std::string> replayHeader = keepReplay ? ReplayKeeper::header() : std::vector<std::string>{};
+    // A person's game in a window has the demo on its idle menu; a replay of one has it too.
+    const bool demoOnIdle = watch ? watch->idleDemo() : !headless && !options->autoplay && options->inputFile.empty();
+    std::vector<std::string> replayHeader = keepReplay ? ReplayKeeper::header() : std::vector<std::string>{};
+    if (keepReplay && demoOnIdle) replayHeader.push_back(std::string("note ") + kIdleDemoNote);
 #ifdef __EMSCRIPTEN__
     engine::useBrowserDevice();  // before the first scene: a phone's page builds a touch-only menu
 #endif
@@ -280,7 +284,11 @@ int main(int argc, char** argv) {
             openReplayWindow(path, battle);
         });
 #endif
+    std::optional<IdleDemo> idleDemo;
+    if (demoOnIdle) idleDemo.emplace(world, !watch);
+    // After the window's input or the script's: what they read is the frame's input.
     const auto attachRecorders = [&] {
+        if (idleDemo) world.addInputHook([&idleDemo] { idleDemo->watch(); });
         if (recorder) recorder->attach();
         if (keeper) keeper->attach();
     };
@@ -299,7 +307,7 @@ int main(int argc, char** argv) {
 
     std::optional<long long> replayDifference;
     if (!headless && watch) {
-        if (!watchInWindow(world, *script, watch->battle(), replayDifference)) {
+        if (!watchInWindow(world, *script, watch->battle(), replayDifference, attachRecorders)) {
             std::puts("featherstorm: no window could be opened, running headless instead.");
             headless = true;
         }

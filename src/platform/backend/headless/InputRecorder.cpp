@@ -135,6 +135,8 @@ void InputRecorder::readInput() {
     for (const auto& k : Input::keysPressed())
         if (!down.count(k)) frameLines_.push_back("key " + quotedKey(k));  // pressed and let go at once
     lastDown_ = down;
+    // A touch that missed every control is played back too (it ends the menu's demo).
+    for (; lastTouches_ < Input::touchCount(); ++lastTouches_) frameLines_.push_back("touch");
 }
 
 void InputRecorder::endOfFrame() {

@@ -56,6 +56,7 @@ private:
     float lastFrameTime_ = -1;
     float lastH_ = 0, lastV_ = 0;
     std::set<std::string> lastDown_;
+    std::uint64_t lastTouches_ = 0;
     std::vector<std::string> frameLines_;
     std::string block_;
     double lastWrite_ = 0;

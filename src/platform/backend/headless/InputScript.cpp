@@ -88,7 +88,7 @@ struct Verb {
     size_t maxWords;
 };
 constexpr Verb kVerbs[] = {
-    {"stick", 2, 2}, {"key", 1, 1}, {"keydown", 1, 1}, {"keyup", 1, 1}, {"click", 1, 2}, {"slide", 2, 2},
+    {"stick", 2, 2}, {"touch", 0, 0}, {"key", 1, 1}, {"keydown", 1, 1}, {"keyup", 1, 1}, {"click", 1, 2}, {"slide", 2, 2},
     // What a recording adds: how the run began, each frame's time, a digest of the world at
     // the end of a frame, and the frame the run ended with.
     {"seed", 1, 1}, {"scene", 1, 1}, {"dt", 1, 1}, {"check", 1, 1}, {"end", 0, 0},
@@ -283,6 +283,8 @@ void InputScript::apply(World& world) {
         } else if (a.verb == "key") {
             Input::setKey(a.words[0], true);
             releaseNextFrame_.push_back(a.words[0]);
+        } else if (a.verb == "touch") {
+            Input::noteTouch();
         } else if (a.verb == "keydown") {
             Input::setKey(a.words[0], true);
         } else if (a.verb == "keyup") {

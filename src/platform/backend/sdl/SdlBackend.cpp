@@ -238,6 +238,7 @@ void SdlBackend::handleEvent(const SDL_Event& e) {
         case SDL_KEYUP: handleKey(e); break;
         // Touches also arrive as mouse events; those are skipped so that a tap counts once.
         case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID) Input::noteTouch();
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && ui_)
                 ui_->pointerDown(kMouse, viewPointAt(float(e.button.x), float(e.button.y)));
             break;
@@ -250,6 +251,7 @@ void SdlBackend::handleEvent(const SDL_Event& e) {
                 ui_->pointerMove(kMouse, viewPointAt(float(e.motion.x), float(e.motion.y)));
             break;
         case SDL_FINGERDOWN:
+            Input::noteTouch();
             if (ui_) ui_->pointerDown(static_cast<int>(e.tfinger.fingerId), viewPointAt(e.tfinger.x * ww, e.tfinger.y * wh));
             break;
         case SDL_FINGERMOTION:
