@@ -130,6 +130,7 @@ bool watchInWindow(engine::World& world, engine::InputScript& script, const Repl
     return true;
 }
 
+#ifndef __EMSCRIPTEN__
 extern char** environ;
 
 void openReplayWindow(const std::string& path, std::optional<int> battle) {
@@ -146,3 +147,4 @@ void openReplayWindow(const std::string& path, std::optional<int> battle) {
     else
         engine::Log::warning("[Replay] --> The replay window could not be opened");
 }
+#endif

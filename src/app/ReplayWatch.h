@@ -51,4 +51,5 @@ bool watchInWindow(engine::World& world, engine::InputScript& script, const Repl
 
 // Opens the battle in a window of its own (another copy of the game, playing the replay on a
 // copy of its save), and reaps the copies opened before that have ended.
+// (Not in a browser: a page has one window.)
 void openReplayWindow(const std::string& path, std::optional<int> battle);

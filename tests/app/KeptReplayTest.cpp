@@ -78,18 +78,26 @@ TEST(KeptReplay, ABattlePlayedIsKeptAndReplaysToTheSameRunWithoutTouchingTheSave
     }
 }
 
-// In a window too (under Xvfb), whatever the viewer presses reaches nothing of the save.
-TEST(KeptReplay, WatchingInAWindowLeavesTheSaveAsItWas) {
+// In a window (under Xvfb), with its uneven frame times, a battle is kept all the same; and
+// watched in a window, whatever the viewer presses reaches nothing of the save.
+TEST(KeptReplay, AWindowedBattleIsKeptAndWatchedInAWindowWithoutTouchingTheSave) {
     const std::string noDisplay = ensureDisplay();
     if (!noDisplay.empty()) GTEST_SKIP() << noDisplay;
     TempFolder dir;
     const std::string data = dir / "data";
-    ASSERT_EQ(runGame("--headless --scene killMod --autoplay --seconds 20 --seed 3 --data-dir " + data).status, 0);
-    const auto before = folderBytes(data);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const char* asan = std::getenv("ASAN_OPTIONS");
     const std::string asanBefore = asan ? asan : "";
     setenv("ASAN_OPTIONS", (asanBefore + ":detect_leaks=0").c_str(), 1);  // the X libraries' own leaks
+    const GameRun played = runGame("--scene killMod --autoplay --frames 240 --seed 3 --data-dir " + data + " --report " +
+                                   (dir / "played.json"));
+    ASSERT_EQ(played.status, 0) << played.out;
+    ASSERT_EQ(played.out.find("running headless instead"), std::string::npos) << played.out;
+    const GameRun replayed = runGame("--headless --replay " + replaysIn(data).back() + " --report " + (dir / "replayed.json"));
+    EXPECT_EQ(replayed.status, 0) << replayed.out;
+    EXPECT_EQ(fileText(dir / "replayed.json"), fileText(dir / "played.json"));
+
+    const auto before = folderBytes(data);
     const pid_t game = startGame({"--replay", replaysIn(data).back(), "--data-dir", data}, dir / "out.txt");
     std::this_thread::sleep_for(std::chrono::seconds(3));
     kill(game, SIGTERM);
