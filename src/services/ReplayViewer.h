@@ -17,6 +17,16 @@ public:
     // The data folder's kept replays.
     static std::string folder();
 
+    // Whether this build can show a replay at all (a browser page cannot yet): its watch
+    // buttons are not shown otherwise.
+    static constexpr bool canWatch() {
+#ifdef __EMSCRIPTEN__
+        return false;
+#else
+        return true;
+#endif
+    }
+
     static bool watch(const std::string& path, std::optional<int> battle);
     // The battle of the run being played now, as far as it went.
     static bool watchCurrent() { return watch(currentRun(), std::nullopt); }

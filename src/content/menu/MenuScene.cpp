@@ -26,6 +26,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "services/FPSDisplay.h"
+#include "services/ReplayViewer.h"
 #include "services/openLink.h"
 #include "services/adServiceStarter.h"
 #include "services/fullScreenAdHook.h"
@@ -279,7 +280,9 @@ void statistics(World& w, GameObject& canvas, mainManu& m) {
     m.killModScore = &bold(text(w, "bestWave", p, {kCanvasWidth / 2, kBestWaveY}, {800, 90}, "0x", kHeadingFont, kGold));
     closeButton(w, p, m, "stats", false);
     button(w, "replaysButton", p, kReplaysButtonCentre, kReplaysButton, "menuPillBlue", &m, "replays", true, "REPLAYS",
-           kSmallFont);
+           kSmallFont)
+        .gameObject()
+        .setActive(ReplayViewer::canWatch());
     m.statsPanel = &p;
     p.setActive(false);
 }
