@@ -36,6 +36,10 @@ const char* usageText() {
            "  --report FILE|-     write a JSON report at exit (- for standard output)\n"
            "  --screenshot FILE   write the last frame as a PNG\n"
            "  --record FILE       write the run as an input script that --headless --input replays\n"
+           "  --replay FILE       watch a kept replay (the data folder's replays/), its last battle\n"
+           "                      unless --battle says which; in the window: 1, 2, 4 set the speed,\n"
+           "                      space or a click pauses, Escape leaves; the save is never touched\n"
+           "  --battle N          with --replay: the Nth battle of the file (from 1)\n"
            "  --tell-first-frame  print how long after the start the first frame was drawn\n";
 }
 
@@ -96,6 +100,12 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!v) return std::nullopt;
             if (!parseNumber(v, o.seconds) || !(o.seconds >= 0) || !(o.seconds <= kMostSeconds))
                 return outOfRange(v, "0 to 10000000");
+        } else if (arg == "--battle") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            int n = 0;
+            if (!parseNumber(v, n) || n < 1) return bad(v);
+            o.battle = n;
         } else if (arg == "--seed") {
             const char* v = value();
             if (!v) return std::nullopt;
@@ -103,7 +113,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!parseNumber(v, s)) return bad(v);
             o.seed = s;
         } else if (arg == "--scene" || arg == "--data-dir" || arg == "--input" || arg == "--report" ||
-                   arg == "--screenshot" || arg == "--record") {
+                   arg == "--screenshot" || arg == "--record" || arg == "--replay") {
             const char* v = value();
             if (!v) return std::nullopt;
             std::string& target = arg == "--scene"      ? o.scene
@@ -111,6 +121,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                                   : arg == "--input"    ? o.inputFile
                                   : arg == "--report"   ? o.reportFile
                                   : arg == "--record"   ? o.recordFile
+                                  : arg == "--replay"   ? o.replayFile
                                                         : o.screenshotFile;
             // An empty name is a slip of the shell (an unset variable), never a wish.
             if (!*v) {
@@ -122,6 +133,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             error = "unknown option " + arg;
             return std::nullopt;
         }
+    }
+    if (!o.replayFile.empty() && (!o.inputFile.empty() || !o.recordFile.empty())) {
+        error = "--replay plays a kept replay: it takes no --input nor --record";
+        return std::nullopt;
     }
     return o;
 }

@@ -23,6 +23,8 @@ struct Options {
     std::string reportFile;   // "-" for stdout
     std::string screenshotFile;
     std::string recordFile;   // the run as a replayable input script
+    std::string replayFile;   // a kept replay to watch
+    std::optional<int> battle;  // which of its battles (from 1); none: the last
     bool tellFirstFrame = false;   // a line on stdout when the first frame is drawn
 };
 

@@ -19,9 +19,13 @@
 #include "app/Autopilot.h"
 #include "app/FirstFrame.h"
 #include "app/GameSetup.h"
+#include "app/IdleDemo.h"
 #include "app/OneLevel.h"
 #include "app/Options.h"
 #include "app/PlayTime.h"
+#include "app/ReplayKeeper.h"
+#include "app/ReplayWatch.h"
+#include "services/ReplayViewer.h"
 #include "app/SaveCommand.h"
 #include "content/battle/BattleLayout.h"
 #include "platform/audio/AudioDevice.h"
@@ -75,7 +79,7 @@ extern "C" void askToStop(int) { g_stopAsked = true; }
 constexpr double kNoDisplayDemoSeconds = 60.0;
 
 // The game in a window until it is closed; false when no window could be opened.
-bool runWindowed(engine::World& world, const Options& options, engine::InputRecorder* recorder) {
+bool runWindowed(engine::World& world, const Options& options, const std::function<void()>& attachRecorders) {
     // On the heap: in a browser this function's frame is given up once the page takes over.
     auto window = std::make_unique<engine::SdlBackend>();
     engine::SdlBackend& sdl = *window;
@@ -86,7 +90,7 @@ bool runWindowed(engine::World& world, const Options& options, engine::InputReco
     sdl.setGamepadKeys(battle::gamepadKeys());
     sdl.attach(world);
     if (options.tellFirstFrame) tellFirstFrame(world);   // after the window's drawing: the frame is on screen
-    if (recorder) recorder->attach();  // after the window's input: it records what the window read
+    attachRecorders();  // after the window's input: they record what the window read
 #ifdef __EMSCRIPTEN__
     engine::runInBrowser(std::move(window), world);  // the page's refreshes drive the frames from here on
 #endif
@@ -210,6 +214,20 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, askToStop);
     std::signal(SIGHUP, askToStop);  // the terminal closed: save and go like any polite stop
 
+    // Watching runs on a folder of its own that holds the save as the replay found it: the
+    // player's folder is never opened.
+    std::optional<ReplayToWatch> watch;
+    if (!options->replayFile.empty()) {
+        const auto operations = buttonOperations();
+        if (auto opened = ReplayToWatch::open(options->replayFile, options->battle, operations, error))
+            watch.emplace(std::move(*opened));
+        if (!watch) {
+            std::fprintf(stderr, "featherstorm: cannot play %s: %s\n", engine::printable(options->replayFile).c_str(),
+                         engine::printable(error).c_str());
+            return 2;
+        }
+        options->dataDir = watch->folder();
+    }
     if (!options->dataDir.empty()) engine::Storage::setFolder(options->dataDir);
     bool headless = options->headless || !displayAvailable();
     // Held until the game ends: a second copy on the same folder would lose one copy's progress.
@@ -222,6 +240,12 @@ int main(int argc, char** argv) {
     if (const int n = engine::Storage::removeLeftTemporaries(engine::Storage::folder() + "/Profile.dat"))
         engine::Log::info("[SaveGame] --> Removed " + std::to_string(n) + " temporary file(s) of writes cut short");
 
+    // The save as it is before the game reads it: where every replay of this run begins.
+    const bool keepReplay = !watch && options->inputFile.empty() && options->recordFile.empty();
+    // A person's game in a window has the demo on its idle menu; a replay of one has it too.
+    const bool demoOnIdle = watch ? watch->idleDemo() : !headless && !options->autoplay && options->inputFile.empty();
+    std::vector<std::string> replayHeader = keepReplay ? ReplayKeeper::header() : std::vector<std::string>{};
+    if (keepReplay && demoOnIdle) replayHeader.push_back(std::string("note ") + kIdleDemoNote);
 #ifdef __EMSCRIPTEN__
     engine::useBrowserDevice();  // before the first scene: a phone's page builds a touch-only menu
 #endif
@@ -230,7 +254,12 @@ int main(int argc, char** argv) {
     watchPlayTime(world);
 
     std::optional<engine::InputScript> script;
-    if (!options->inputFile.empty()) {
+    if (watch) {
+        script = watch->takeScript();
+        options->scene = script->scene();
+        options->seed = script->seed();
+        if (options->frames < 0 && options->seconds < 0) options->frames = watch->battle().lastFrame;
+    } else if (!options->inputFile.empty()) {
         const auto operations = buttonOperations();
         script = engine::InputScript::load(options->inputFile, error, &operations);
         if (!script) {
@@ -264,6 +293,23 @@ int main(int argc, char** argv) {
     engine::Random::seed(seed);
     std::optional<engine::InputRecorder> recorder;
     if (!options->recordFile.empty()) recorder.emplace(world, options->recordFile, seed, world.scenes().nameOf(scene));
+    std::optional<ReplayKeeper> keeper;
+    if (keepReplay) keeper.emplace(world, seed, world.scenes().nameOf(scene), replayHeader);
+#ifndef __EMSCRIPTEN__
+    if (keeper && !headless)
+        ReplayViewer::setOpener([&keeper](const std::string& path, std::optional<int> battle) {
+            keeper->flush();  // the battle being played, up to now
+            openReplayWindow(path, battle);
+        });
+#endif
+    std::optional<IdleDemo> idleDemo;
+    if (demoOnIdle) idleDemo.emplace(world, !watch);
+    // After the window's input or the script's: what they read is the frame's input.
+    const auto attachRecorders = [&] {
+        if (idleDemo) world.addInputHook([&idleDemo] { idleDemo->watch(); });
+        if (recorder) recorder->attach();
+        if (keeper) keeper->attach();
+    };
     if (!headless) engine::SdlBackend::startSystemsBeforeThreads();  // the start scene makes the sounds on threads
     loadStartScene(world, scene);
     world.addInputHook([&world] {
@@ -277,12 +323,18 @@ int main(int argc, char** argv) {
     if (options->autoplay || (!options->headless && !displayAvailable()))
         world.addInputHook([&autopilot] { autopilot.play(); });
 
-    if (!headless) {
+    std::optional<long long> replayDifference;
+    if (!headless && watch) {
+        if (!watchInWindow(world, *script, watch->battle(), replayDifference, attachRecorders)) {
+            std::puts("featherstorm: no window could be opened, running headless instead.");
+            headless = true;
+        }
+    } else if (!headless) {
         if (script) {
             engine::InputScript* s = &*script;
             world.addInputHook([&world, s] { s->apply(world); });
         }
-        if (!runWindowed(world, *options, recorder ? &*recorder : nullptr)) {
+        if (!runWindowed(world, *options, attachRecorders)) {
             std::puts("featherstorm: no window could be opened, running headless instead.");
             headless = true;
         }
@@ -291,7 +343,6 @@ int main(int argc, char** argv) {
         if (options->frames < 0 && options->seconds < 0) options->seconds = kNoDisplayDemoSeconds;
     }
 
-    std::optional<long long> replayDifference;
     if (headless) {
         engine::HeadlessOptions run;
         run.frameTime = options->frameTime;
@@ -301,7 +352,7 @@ int main(int argc, char** argv) {
         run.input = std::move(script);
         engine::HeadlessRunner runner(world, std::move(run));
         if (options->tellFirstFrame) tellFirstFrame(world);
-        if (recorder) recorder->attach();  // after the script's hook: it records what the frame read
+        attachRecorders();  // after the script's hook: they record what the frame read
         runner.run();
         replayDifference = runner.firstReplayDifference();
         if (!options->screenshotFile.empty() && !engine::renderFrameToPng(world, options->screenshotFile)) {
@@ -310,6 +361,8 @@ int main(int argc, char** argv) {
         }
     }
 
+    ReplayViewer::setOpener(nullptr);
+    if (keeper) keeper->finish();
     if (recorder) {
         recorder->finish();
         if (!recorder->ok()) {

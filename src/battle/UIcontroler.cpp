@@ -16,6 +16,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
+#include "services/ReplayViewer.h"
 #include "platform/ui/Mask.h"
 #include "powers/PowerStats.h"
 #include "services/adServiceStarter.h"
@@ -61,6 +62,8 @@ UIcontroler::UIcontroler() {
     expose(ops::saveGame, [this] { saveGame(); });
     expose(ops::killModHomeWithoutAd, [this] { killModHomeWithoutAd(); });
     expose(ops::startAgainKillerMod, [this] { startAgainKillerMod(); });
+    // The battle as it went, up to the ship going down, in a window of its own.
+    expose(ops::watchReplay, [] { ReplayViewer::watchCurrent(); });
 }
 
 void UIcontroler::onCreate() {

@@ -10,6 +10,7 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/ui/Slider.h"
 #include "services/adServiceStarter.h"
+#include "services/ReplayViewer.h"
 #include "services/rewardedAdHook.h"
 #include "state/NumberText.h"
 #include "state/SaveSystem.h"
@@ -62,6 +63,8 @@ void mainManu::exposeOperations() {
     expose(ops::settingSection, [this](const OpArg& a) { settingSection(menu::intArg(a)); });
     expose(ops::fpsSelection, [this](const OpArg& a) { fpsSelection(menu::intArg(a)); });
     expose(ops::stats, [this](const OpArg& a) { stats(menu::boolArg(a)); });
+    expose(ops::replays, [this](const OpArg& a) { replays(menu::boolArg(a)); });
+    expose(ops::watchReplay, [this](const OpArg& a) { watchReplay(menu::intArg(a)); });
     expose(ops::upgrade, [this] { upgrade(); });
     expose(ops::upgradeBack, [this] { upgradeBack(); });
     expose(ops::upgradePageNextAnimation, [this] { upgradePageNextAnimation(); });
@@ -284,6 +287,45 @@ void mainManu::stats(bool trueOrFalse) {
     setText(killModScore, std::to_string(gameManager::killModScore) + "x");
     restartHomeButtons();
     setActive(statsPanel, trueOrFalse);
+}
+
+// ---- replays
+
+namespace {
+
+// "2026-12-25 21:40  kill mode\nwave 7   $ 350   1:32"
+std::string replayRow(const ReplayBattle& b) {
+    std::string date = b.date;
+    std::replace(date.begin(), date.end(), 'T', ' ');
+    if (!date.empty() && date.back() == 'Z') date.pop_back();
+    const std::string reached = b.killMode() ? "wave " + std::to_string(b.reached) : "level " + std::to_string(b.reached);
+    char length[16];
+    std::snprintf(length, sizeof length, "%d:%02d", b.seconds / 60, b.seconds % 60);
+    return date + "  " + (b.killMode() ? "kill mode" : "campaign") + "\n" + reached + "   " + menu::money(b.killPoints) +
+           "   " + length;
+}
+
+}  // namespace
+
+void mainManu::replays(bool open) {
+    click();
+    setActive(statsPanel, !open);
+    setActive(replaysPanel, open);
+    if (!open) return;
+    shownReplays = ReplayShelf::battles(ReplayViewer::folder());
+    if (shownReplays.size() > replayRows.size()) shownReplays.resize(replayRows.size());
+    for (size_t k = 0; k < replayRows.size(); ++k) {
+        const bool shown = k < shownReplays.size();
+        setText(replayRows[k], shown ? replayRow(shownReplays[k].battle) : "");
+        if (k < replayWatchButtons.size()) setActive(replayWatchButtons[k], shown);
+    }
+    if (noReplaysText) setActive(&noReplaysText->gameObject(), shownReplays.empty());
+}
+
+void mainManu::watchReplay(int row) {
+    if (row < 0 || static_cast<size_t>(row) >= shownReplays.size()) return;
+    click();
+    ReplayViewer::watch(shownReplays[static_cast<size_t>(row)].path, shownReplays[static_cast<size_t>(row)].index);
 }
 
 // ---- upgrade screen

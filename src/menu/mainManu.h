@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "state/ReplayShelf.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Sequence.h"
@@ -77,7 +78,13 @@ public:
     Object tutorial;
     std::array<Object, 3> tutorial_Step;
     Object snowBG, fireBG, magicBG;
+    Object replaysPanel;
+    std::vector<Label> replayRows;
+    std::vector<Object> replayWatchButtons;
+    Label noReplaysText;
     engine::Ref<rewardedAdHook> _rewardedAds;
+    // The battles the replays page shows, row by row.
+    std::vector<ReplayShelf::Listed> shownReplays;
 
     mainManu();
 
@@ -95,6 +102,9 @@ public:
     void settingVolumeText(int val, int rank);
     void fpsSelection(int fps);
     void stats(bool trueOrFalse);
+    // The replays page over the statistics, and watching the battle of one of its rows.
+    void replays(bool open);
+    void watchReplay(int row);
     void upgrade();
     void upgradeBack();
     void upgradePageNextAnimation();

@@ -182,15 +182,27 @@ void SaveSystem::keepDamagedAside(const std::string& path, const std::string& re
     }
 }
 
+void SaveSystem::freeze() {
+    if (data && !frozen_) frozen_ = *data;
+}
+
+void SaveSystem::thaw() {
+    if (!frozen_) return;
+    data = std::move(frozen_);
+    frozen_.reset();
+}
+
 void SaveSystem::SaveToDisk() {
     if (!storeIsOpen("write the store", file)) return;
-    if (data->items.empty()) return;
+    if (frozen_) return;  // the demo's play is no one's progress
+    const DataState& store = *data;
+    if (store.items.empty()) return;
     const std::string path = GetPath();
     if (protectUnreadableFile_) {
         engine::Log::info("[SaveGame] --> Not writing " + printablePath(path) + ": it holds a file this run could not read");
         return;
     }
-    const std::vector<std::uint8_t> bytes = DataStateCodec::encode(*data, libraryShortName);
+    const std::vector<std::uint8_t> bytes = DataStateCodec::encode(store, libraryShortName);
     if (bytes.size() > SerializatorBinary::kMaxFileBytes) {
         SaveTrouble::report(SaveTrouble::Kind::TooLarge,
                             "The progress has grown too large to save: the last save is kept as it was.",
@@ -342,5 +354,6 @@ void SaveSystem::reset() {
     scrambleConstant = kDefaultScramble;
     libraryShortName = DataStateCodec::kDefaultLibraryName;
     protectUnreadableFile_ = false;
+    frozen_.reset();
     SaveTrouble::reset();
 }

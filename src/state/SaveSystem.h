@@ -37,6 +37,11 @@ public:
     // Writes the whole store to its file (not when it is empty: an empty store never
     // overwrites a file).
     static void SaveToDisk();
+    // While the menu's demo plays: nothing is written, and thawing puts the store back in
+    // memory as it was when frozen, whatever the demo did to the pairs.
+    static void freeze();
+    static void thaw();
+    static bool frozen() { return frozen_.has_value(); }
 
     // ---- pairs
     static void ReplaceItem(const std::string& key, const std::string& value);
@@ -85,4 +90,5 @@ private:
     // Set when the file could not be read for a reason of the system, or was damaged and could
     // not be moved aside: it must not be overwritten.
     static inline bool protectUnreadableFile_ = false;
+    static inline std::optional<DataState> frozen_;
 };

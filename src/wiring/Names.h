@@ -63,6 +63,8 @@ inline constexpr const char* aboutSection = "aboutSection";
 inline constexpr const char* settingSection = "settingSection";
 inline constexpr const char* fpsSelection = "fpsSelection";
 inline constexpr const char* stats = "stats";
+inline constexpr const char* replays = "replays";
+inline constexpr const char* watchReplay = "watchReplay";
 inline constexpr const char* upgrade = "upgrade";
 inline constexpr const char* upgradeBack = "upgradeBack";
 inline constexpr const char* upgradePageNextAnimation = "upgradePageNextAnimation";
@@ -118,7 +120,7 @@ inline constexpr const char* clickOff = "clickOff";
 // Every operation above, for the wiring check.
 inline constexpr const char* all[] = {
     loadGame, loadKillerMod, loadings, clickOnPlay, clickOnPlayBack, aboutSection, settingSection,
-    fpsSelection, stats, upgrade, upgradeBack, upgradePageNextAnimation, upgradePagePreAnimation,
+    fpsSelection, stats, replays, watchReplay, upgrade, upgradeBack, upgradePageNextAnimation, upgradePagePreAnimation,
     killShow, tutorialNextButton, appClose, musicSliderChanged, sfxSliderChanged, batteryBuyButton,
     fireRateUpgradeButton, slowMoUpgradeButton, speed, meteorUnlock, luck, threePowerCondition,
     playerSelection, playerFire, slowButtonDown, powerUse, batteryUseButton, startAgainButton,

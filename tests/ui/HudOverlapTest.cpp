@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include <SDL.h>
@@ -309,6 +311,45 @@ void upgradePage(int page) {
     expectNoFaults(f.world());
 }
 
+// A menu panel on its own: the home page under its shade is seen through it, dimmed, and is
+// laid out by itself; the panel's card is what everything on the panel stands on.
+void expectNoFaultsOnPanel(MenuFixture& f, const std::string& panel) {
+    f.world().find("menuRoot")->setActive(false);
+    const std::string card = "Canvas/" + panel + "/card [";
+    for (auto [width, height] : kWindows)
+        for (const std::string& fault : layoutFaults(f.world(), width, height))
+            if (fault.rfind(card, 0) != 0 && fault.find(" overlaps " + card) == std::string::npos)
+                ADD_FAILURE() << width << " x " << height << ": " << fault;
+}
+
+// The replays page with every row taken by the longest values: a ten-digit wallet, the
+// highest level, a battle of more than an hour.
+void replaysPage() {
+    MenuFixture f;
+    const auto folder = f.game.dataDir() / "replays";
+    std::filesystem::create_directories(folder);
+    std::ofstream kept(folder / "20261225-214000-001.replay");
+    kept << "1 version \"x\"\n";
+    for (long long k = 0; k < 6; ++k)
+        kept << k * 300000 + 1 << " note battle gameScene1 2026-12-25T21:40Z " << k * 300000 + 2 << "\n"
+             << k * 300000 + 299999 << " note result 11 " << kTenDigitWallet << " 359999\n";
+    kept.close();
+    f.startPastTutorial();
+    ASSERT_TRUE(f.press("stats", true));
+    ASSERT_TRUE(f.press("replays", true));
+    expectNoFaultsOnPanel(f, "replaysPanel");
+}
+
+// The statistics with the longest wallet and best wave, and the way to the replays.
+void statisticsPage() {
+    MenuFixture f;
+    f.startPastTutorial();
+    gameManager::killPointGameManager = kTenDigitWallet;
+    gameManager::killModScore = 9999;
+    ASSERT_TRUE(f.press("stats", true));
+    expectNoFaultsOnPanel(f, "statsPanel");
+}
+
 struct HudState {
     const char* name;
     std::function<void()> build;
@@ -340,5 +381,7 @@ INSTANTIATE_TEST_SUITE_P(EveryHud, HudLayout,
                                          HudState{"UpgradePage1", [] { upgradePage(1); }},
                                          HudState{"UpgradePage2", [] { upgradePage(2); }},
                                          HudState{"UpgradePage3", [] { upgradePage(3); }},
-                                         HudState{"UpgradePage4", [] { upgradePage(4); }}),
+                                         HudState{"UpgradePage4", [] { upgradePage(4); }},
+                                         HudState{"StatisticsPage", statisticsPage},
+                                         HudState{"ReplaysPage", replaysPage}),
                          [](const testing::TestParamInfo<HudState>& i) { return std::string(i.param.name); });

@@ -108,6 +108,9 @@ inline constexpr float kPanelChoiceRow = 200, kPanelHintRow = 70;
 inline constexpr engine::Color kSpentButtonColor{0.45f, 0.45f, 0.5f, 0.55f};
 inline constexpr const char* kNoBatteryHint = "no battery left: the shop sells them";
 inline constexpr float kNoBatteryHintY = 350;  // between the battery count and the buttons
+// The game-over panel's way to watch the battle just played, right of the battery count.
+inline constexpr engine::Vec2 kWatchCentre{720, 570}, kWatchSize{180, 80};
+inline constexpr float kWatchFont = 32;
 
 // Keys that press the HUD's buttons.
 inline constexpr const char* kFireKey = "space";

@@ -26,6 +26,7 @@
 #include "content/battle/PowerValues.h"
 #include "content/battle/ShipTemplates.h"
 #include "platform/core/World.h"
+#include "services/ReplayViewer.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraShake.h"
@@ -226,6 +227,11 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
                          kLabelSize);
     uiObject(w, "batteryIcon", panel, {kPanelSize.x / 2 - 90, kPanelSize.y - 290}, {110, 110})
         .addComponent<engine::Image>(SpriteRegistry::get("buttonBattery"));
+    GameObject& watch = uiObject(w, "watchButton", panel, kWatchCentre, kWatchSize);
+    watch.addComponent<engine::Image>(SpriteRegistry::get("menuPillBlue"));
+    watch.addComponent<engine::Button>().bind(&ui, ops::watchReplay);
+    label(w, "label", watch, {kWatchSize.x / 2, kWatchSize.y / 2}, kWatchSize, "WATCH", kWatchFont).setBold(true);
+    watch.setActive(ReplayViewer::canWatch());
     // Kill mode: the battery, start again, the menu. The campaign also revives in place without
     // a battery, beside the battery revive, and keeps the level either way.
     const bool killMode = mode == Mode::KillMode;

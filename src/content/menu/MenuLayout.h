@@ -77,6 +77,15 @@ inline constexpr float kLevelDot = 104;
 inline constexpr int kCampaignLevels = 12;
 inline constexpr float kKillPointsCaptionY = 1000, kKillPointsY = 915, kBestWaveCaptionY = 800, kBestWaveY = 715;
 
+// The replays page, opened from the statistics: the newest battles kept, one a row, each
+// with its watch button.
+inline constexpr Vec2 kReplaysButtonCentre{820, 520}, kReplaysButton{260, 90};
+inline constexpr int kReplayRows = 5;
+inline constexpr float kReplayFirstRowY = 1400, kReplayRowStep = 170;
+inline constexpr float kReplayTextX = 420, kReplayWatchX = 850;
+inline constexpr Vec2 kReplayTextSize{620, 130}, kReplayWatch{220, 90};
+inline constexpr float kNoReplaysY = 1100;
+
 // About.
 inline constexpr Vec2 kAboutFeatherCentre{540, 1380};
 inline constexpr Vec2 kAboutTextCentre{540, 1040}, kAboutTextSize{800, 560};

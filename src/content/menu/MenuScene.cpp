@@ -26,6 +26,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "services/FPSDisplay.h"
+#include "services/ReplayViewer.h"
 #include "services/openLink.h"
 #include "services/adServiceStarter.h"
 #include "services/fullScreenAdHook.h"
@@ -278,7 +279,29 @@ void statistics(World& w, GameObject& canvas, mainManu& m) {
          kDimText);
     m.killModScore = &bold(text(w, "bestWave", p, {kCanvasWidth / 2, kBestWaveY}, {800, 90}, "0x", kHeadingFont, kGold));
     closeButton(w, p, m, ops::stats, false);
+    button(w, "replaysButton", p, kReplaysButtonCentre, kReplaysButton, "menuPillBlue", &m, ops::replays, true, "REPLAYS",
+           kSmallFont)
+        .gameObject()
+        .setActive(ReplayViewer::canWatch());
     m.statsPanel = &p;
+    p.setActive(false);
+}
+
+void replays(World& w, GameObject& canvas, mainManu& m) {
+    GameObject& p = panel(w, "replaysPanel", canvas, "REPLAYS");
+    for (int k = 0; k < kReplayRows; ++k) {
+        const float y = kReplayFirstRowY - kReplayRowStep * static_cast<float>(k);
+        auto& t = text(w, "replay" + std::to_string(k + 1), p, {kReplayTextX, y}, kReplayTextSize, "", kSmallFont, kTextColor);
+        t.setAlignment(Text::Align::Left);
+        m.replayRows.push_back(&t);
+        auto& watch = button(w, "watch" + std::to_string(k + 1), p, {kReplayWatchX, y}, kReplayWatch, "menuPillGreen", &m,
+                             ops::watchReplay, k, "WATCH", kSmallFont);
+        m.replayWatchButtons.push_back(&watch.gameObject());
+    }
+    m.noReplaysText = &text(w, "noReplays", p, {kCanvasWidth / 2, kNoReplaysY}, {800, 140},
+                            "no replays yet: every battle you play is kept here", kBodyFont, kDimText);
+    closeButton(w, p, m, ops::replays, false);
+    m.replaysPanel = &p;
     p.setActive(false);
 }
 
@@ -404,6 +427,7 @@ void buildMainMenuScene(World& w) {
     canvas.addComponent<engine::Canvas>(kCanvasWidth, kCanvasHeight);
     menuRoot(w, canvas, m);
     statistics(w, canvas, m);
+    replays(w, canvas, m);
     settings(w, canvas, m);
     about(w, canvas, m);
     tutorial(w, canvas, m);

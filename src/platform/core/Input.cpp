@@ -12,6 +12,7 @@ struct InputState {
     std::set<std::string> pressed;
     std::map<std::string, std::uint64_t> pressNumbers;
     std::uint64_t presses = 0;
+    std::uint64_t touches = 0;
 };
 InputState& state() {
     static InputState s;
@@ -57,6 +58,8 @@ std::uint64_t Input::pressNumber(const std::string& key) {
 }
 std::uint64_t Input::pressCount() { return state().presses; }
 std::uint64_t Input::notePress() { return ++state().presses; }
+void Input::noteTouch() { ++state().touches; }
+std::uint64_t Input::touchCount() { return state().touches; }
 void Input::beginFrame() {
     InputState& s = state();
     for (const std::string& key : s.pressed)

@@ -33,6 +33,10 @@ public:
     static const std::set<std::string>& keysDown();
     static const std::set<std::string>& keysPressed();
 
+    // Each touch or click, on a control or not: how many so far (what an idle screen waits for).
+    static void noteTouch();
+    static std::uint64_t touchCount();
+
     // Forgets this frame's presses; called by the frame loop before input is read.
     static void beginFrame();
     static void reset();

@@ -110,6 +110,7 @@ void SceneManager::loadNow(int index) {
     world_.setPaused(false);
     world_.setFixedDeltaTime(Clock::kStartFixedDeltaTime);
     active_ = index;
+    ++loads_;
     const size_t first = world_.objects().size();
     world_.beginBuild();
     e->builder(world_);

@@ -48,6 +48,8 @@ public:
 
     int activeIndex() const { return active_; }
     const std::string& activeName() const;
+    // How many scenes were loaded so far: a scene loaded again over itself counts too.
+    int loadCount() const { return loads_; }
 
     // How many frames an asynchronous load spreads over.
     void setAsyncFrames(int frames) { asyncFrames_ = frames < 1 ? 1 : frames; }
@@ -67,6 +69,7 @@ private:
     World& world_;
     std::vector<Entry> scenes_;
     int active_ = -1;
+    int loads_ = 0;
     int pending_ = -1;
     std::shared_ptr<AsyncLoad> async_;
     int asyncFrames_ = 12;

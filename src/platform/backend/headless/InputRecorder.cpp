@@ -1,5 +1,6 @@
 #include "platform/backend/headless/InputRecorder.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <variant>
@@ -14,6 +15,9 @@
 namespace engine {
 
 namespace {
+
+// How often at the least the recording reaches the disk.
+constexpr double kSecondsPerBlock = 1.0;
 
 // FNV-1a over raw bytes: cheap, and the same on every run of the same build.
 struct Digest {
@@ -69,11 +73,20 @@ std::uint64_t stateDigest(const World& world) {
     return d.h;
 }
 
-InputRecorder::InputRecorder(World& world, const std::string& path, unsigned seed, const std::string& scene)
-    : world_(world), out_(path, std::ios::trunc) {
+std::uint32_t blockSum(std::string_view text) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : text) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+InputRecorder::InputRecorder(World& world, const std::string& path, unsigned seed, const std::string& scene,
+                             const std::vector<std::string>& header)
+    : world_(world), out_(path, std::ios::trunc | std::ios::binary) {
     line("# a recorded run: featherstorm --headless --input FILE plays it back");
     line("1 seed " + std::to_string(seed));
     if (!scene.empty()) line("1 scene \"" + scene + "\"");
+    for (const auto& h : header) line("1 " + h);
+    writeBlock();  // a run cut at once still names how it began
 }
 
 InputRecorder::~InputRecorder() {
@@ -122,6 +135,8 @@ void InputRecorder::readInput() {
     for (const auto& k : Input::keysPressed())
         if (!down.count(k)) frameLines_.push_back("key " + quotedKey(k));  // pressed and let go at once
     lastDown_ = down;
+    // A touch that missed every control is played back too (it ends the menu's demo).
+    for (; lastTouches_ < Input::touchCount(); ++lastTouches_) frameLines_.push_back("touch");
 }
 
 void InputRecorder::endOfFrame() {
@@ -131,15 +146,33 @@ void InputRecorder::endOfFrame() {
     char hex[20];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(stateDigest(world_)));
     line(frame + " check " + hex);
+    if (world_.clock().realtime - lastWrite_ >= kSecondsPerBlock) writeBlock();
+}
+
+void InputRecorder::writeBlock() {
+    if (block_.empty()) return;
+    char sum[16];
+    std::snprintf(sum, sizeof sum, "%08x", blockSum(block_));
+    block_ += std::to_string(std::max<long long>(world_.clock().frameCount, 1)) + " sum " + sum + "\n";
+    out_.write(block_.data(), static_cast<std::streamsize>(block_.size()));
+    out_.flush();
+    block_.clear();
+    lastWrite_ = world_.clock().realtime;
 }
 
 void InputRecorder::finish() {
     if (finished_) return;
     finished_ = true;
-    line(std::to_string(world_.clock().frameCount) + " end");
-    out_.flush();
+    const std::string frame = std::to_string(std::max<long long>(world_.clock().frameCount, 1));
+    for (const auto& l : frameLines_) line(frame + " " + l);
+    frameLines_.clear();
+    line(frame + " end");
+    writeBlock();
 }
 
-void InputRecorder::line(const std::string& text) { out_ << text << '\n'; }
+void InputRecorder::line(const std::string& text) {
+    block_ += text;
+    block_ += '\n';
+}
 
 }  // namespace engine

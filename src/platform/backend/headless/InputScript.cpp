@@ -63,6 +63,20 @@ bool parseFloat(const std::string& s, float& out) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+// "-" stands for no bytes at all.
+bool fromHex(const std::string& text, std::vector<std::uint8_t>& out) {
+    if (text == "-") return true;
+    if (text.size() % 2) return false;
+    out.reserve(text.size() / 2);
+    for (size_t i = 0; i < text.size(); i += 2) {
+        std::uint8_t b = 0;
+        const auto r = std::from_chars(text.data() + i, text.data() + i + 2, b, 16);
+        if (r.ec != std::errc() || r.ptr != text.data() + i + 2) return false;
+        out.push_back(b);
+    }
+    return true;
+}
+
 bool parseFrame(const std::string& s, long long& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && out >= 1 && out <= InputScript::kLastFrame;
@@ -74,10 +88,13 @@ struct Verb {
     size_t maxWords;
 };
 constexpr Verb kVerbs[] = {
-    {"stick", 2, 2}, {"key", 1, 1}, {"keydown", 1, 1}, {"keyup", 1, 1}, {"click", 1, 2}, {"slide", 2, 2},
+    {"stick", 2, 2}, {"touch", 0, 0}, {"key", 1, 1}, {"keydown", 1, 1}, {"keyup", 1, 1}, {"click", 1, 2}, {"slide", 2, 2},
     // What a recording adds: how the run began, each frame's time, a digest of the world at
     // the end of a frame, and the frame the run ended with.
     {"seed", 1, 1}, {"scene", 1, 1}, {"dt", 1, 1}, {"check", 1, 1}, {"end", 0, 0},
+    // What a kept replay adds: the game version that made it, a file of the data folder as
+    // the run found it, a checksum closing each block written, and notes on the battles.
+    {"version", 1, 1}, {"file", 2, 2}, {"sum", 1, 1}, {"note", 1, 6},
 };
 
 }  // namespace
@@ -159,6 +176,20 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
         } else if (a.verb == "end") {
             script.endFrame_ = a.frame;
             continue;
+        } else if (a.verb == "version") {
+            script.version_ = unquoted(a.words[0]);
+            continue;
+        } else if (a.verb == "file") {
+            std::vector<std::uint8_t> bytes;
+            if (!fromHex(a.words[1], bytes)) return fail("a file's bytes must be written in hexadecimal");
+            script.files_[unquoted(a.words[0])] = std::move(bytes);
+            continue;
+        } else if (a.verb == "sum") {
+            continue;  // checked where the file is read as a whole
+        } else if (a.verb == "note") {
+            for (auto& word : a.words) word = unquoted(word);
+            script.notes_.push_back(std::move(a));
+            continue;
         }
         script.actions_.push_back(std::move(a));
     }
@@ -218,6 +249,11 @@ bool slideSliderBoundTo(World& world, const std::string& operation, float value)
     return false;
 }
 
+std::optional<long long> InputScript::lastCheckFrame() const {
+    if (checks_.empty()) return std::nullopt;
+    return checks_.rbegin()->first;
+}
+
 std::optional<float> InputScript::frameTimeFor(long long frame) const {
     auto it = frameTimes_.upper_bound(frame);
     if (it == frameTimes_.begin()) return std::nullopt;
@@ -247,6 +283,8 @@ void InputScript::apply(World& world) {
         } else if (a.verb == "key") {
             Input::setKey(a.words[0], true);
             releaseNextFrame_.push_back(a.words[0]);
+        } else if (a.verb == "touch") {
+            Input::noteTouch();
         } else if (a.verb == "keydown") {
             Input::setKey(a.words[0], true);
         } else if (a.verb == "keyup") {

@@ -57,6 +57,12 @@ public:
     std::optional<float> frameTimeFor(long long frame) const;
     std::optional<long long> endFrame() const { return endFrame_; }
     bool hasChecks() const { return !checks_.empty(); }
+    std::optional<long long> lastCheckFrame() const;
+    // From a kept replay: the version of the game that made it (empty when not said), the
+    // data folder's files as the run found them, and its notes (frame, then words).
+    const std::string& version() const { return version_; }
+    const std::map<std::string, std::vector<std::uint8_t>>& files() const { return files_; }
+    const std::vector<Action>& notes() const { return notes_; }
     // Compares the world's digest at the end of `frame` with the recorded one, if any; false
     // at the first difference, which is kept (and logged).
     bool check(long long frame, std::uint64_t digest);
@@ -74,6 +80,9 @@ private:
     std::map<long long, float> frameTimes_;
     std::map<long long, std::uint64_t> checks_;
     std::optional<long long> endFrame_;
+    std::string version_;
+    std::map<std::string, std::vector<std::uint8_t>> files_;
+    std::vector<Action> notes_;
     std::optional<long long> firstDifference_;
     size_t next_ = 0;
     std::vector<std::string> releaseNextFrame_;

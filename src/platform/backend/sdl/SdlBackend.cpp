@@ -111,8 +111,12 @@ void SdlBackend::attach(World& world) {
     // The first frame makes the textures it draws (painting what is not painted yet); every
     // other sprite becomes a texture in the frames after, as it comes out of the painting.
     texturesAhead_ = SpriteRegistry::all();
-    world.addInputHook([this] { readInput(); });
-    world.addDrawHook([this] { draw(); });
+    world.addInputHook([this] {
+        if (!onWatchPress_) readInput();
+    });
+    world.addDrawHook([this] {
+        if (!onWatchPress_) draw();
+    });
 }
 
 bool SdlBackend::running() {
@@ -170,6 +174,32 @@ std::optional<float> SdlBackend::frameDue(int targetFps) {
     return dt;
 }
 
+void SdlBackend::readWatchEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_KEYDOWN:
+                if (!e.key.repeat) onWatchPress_(keyName(e.key.keysym.sym));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID) onWatchPress_("click");
+                break;
+            case SDL_FINGERDOWN: onWatchPress_("click"); break;
+            case SDL_CONTROLLERBUTTONDOWN:
+                if (const char* b = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
+                    onWatchPress_("pad " + lower(b));
+                break;
+            case SDL_KEYUP:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEMOTION:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION:
+            case SDL_CONTROLLERBUTTONUP: break;
+            default: handleEvent(e); break;  // the window's own: close, focus, pads coming and going
+        }
+    }
+}
+
 void SdlBackend::readInput() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handleEvent(e);
@@ -208,6 +238,7 @@ void SdlBackend::handleEvent(const SDL_Event& e) {
         case SDL_KEYUP: handleKey(e); break;
         // Touches also arrive as mouse events; those are skipped so that a tap counts once.
         case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID) Input::noteTouch();
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && ui_)
                 ui_->pointerDown(kMouse, viewPointAt(float(e.button.x), float(e.button.y)));
             break;
@@ -220,6 +251,7 @@ void SdlBackend::handleEvent(const SDL_Event& e) {
                 ui_->pointerMove(kMouse, viewPointAt(float(e.motion.x), float(e.motion.y)));
             break;
         case SDL_FINGERDOWN:
+            Input::noteTouch();
             if (ui_) ui_->pointerDown(static_cast<int>(e.tfinger.fingerId), viewPointAt(e.tfinger.x * ww, e.tfinger.y * wh));
             break;
         case SDL_FINGERMOTION:

@@ -70,6 +70,13 @@ public:
     // Which key a gamepad button reads as ("pad a" -> "space"); unmapped ones read "pad a" etc.
     void setGamepadKeys(std::map<std::string, std::string> keys) { padKeys_ = std::move(keys); }
     void toggleFullscreen();
+
+    // Watching a replay: the window's presses never reach the game. Each press is told to
+    // `onPress` instead ("escape", "1", "click", "pad a") as readWatchEvents reads it, and the
+    // world's frames show only when show() is called.
+    void watchOnly(std::function<void(const std::string& press)> onPress) { onWatchPress_ = std::move(onPress); }
+    void readWatchEvents();
+    void show() { draw(); }
     // Draws the current frame again and saves it as PNG (without showing it).
     bool saveScreenshot(const std::string& path);
 
@@ -104,6 +111,7 @@ private:
     World* world_ = nullptr;
     std::vector<SDL_GameController*> pads_;
     std::map<std::string, std::string> padKeys_;
+    std::function<void(const std::string&)> onWatchPress_;
     std::vector<std::function<void(bool)>> pauseListeners_;
     unsigned long long lastTick_ = 0;
     unsigned long long nextDue_ = 0;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "state/ReplayFile.h"
+
+namespace engine {
+class World;
+}
+
+// The note a kept replay begins with when its run had the menu's demo.
+inline constexpr const char* kIdleDemoNote = "idle-demo";
+
+// A kept replay opened for watching, with a folder of its own that holds the save as the
+// replay found it: the game plays the replay on that folder, never on the player's. The
+// folder goes with this.
+class ReplayToWatch {
+public:
+    // `battle` from 1; none: the last. On failure says why in `error` (one line).
+    static std::optional<ReplayToWatch> open(const std::string& path, std::optional<int> battle,
+                                             const std::set<std::string>& operations, std::string& error);
+    ReplayToWatch(ReplayToWatch&& other) noexcept;
+    ReplayToWatch& operator=(ReplayToWatch&&) = delete;
+    ~ReplayToWatch();
+
+    const std::string& folder() const { return folder_; }
+    const ReplayBattle& battle() const { return battle_; }
+    engine::InputScript takeScript() { return std::move(file_.script); }
+    // Whether the run it was kept from had the menu's demo (the replay must have it too).
+    bool idleDemo() const { return idleDemo_; }
+
+private:
+    ReplayToWatch(ReplayFile file, ReplayBattle battle, std::string folder);
+
+    ReplayFile file_;
+    ReplayBattle battle_;
+    std::string folder_;
+    bool idleDemo_ = false;
+};
+
+// Plays `script` up to the battle's first frame unseen, then the battle in a window: 1, 2 and
+// 4 set the speed, space, P, a click or a pad's A pauses, Escape, Q, a pad's B or closing the
+// window leaves. False when no window could be opened (nothing was played then). A replay
+// that goes another way than its recording stops there, and `difference` names the frame.
+// `afterInput` installs what must see each frame's input once the replay has set it.
+bool watchInWindow(engine::World& world, engine::InputScript& script, const ReplayBattle& battle,
+                   std::optional<long long>& difference, const std::function<void()>& afterInput);
+
+// Opens the battle in a window of its own (another copy of the game, playing the replay on a
+// copy of its save), and reaps the copies opened before that have ended.
+// (Not in a browser: a page has one window.)
+void openReplayWindow(const std::string& path, std::optional<int> battle);
