@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/backend/headless/InputScript.h"
+
 // What the command line asks of the game.
 struct Options {
     bool help = false;
@@ -26,7 +28,7 @@ struct Options {
 
 // The ranges the numbers are taken in: each run ends, on a clock that can still count.
 inline constexpr float kLeastFrameTime = 1e-4f, kMostFrameTime = 1;
-inline constexpr long long kMostFrames = 10'000'000'000;
+inline constexpr long long kMostFrames = engine::InputScript::kLastFrame;
 inline constexpr double kMostSeconds = 10'000'000;   // about four months
 
 // Parses the arguments after the program name. On a mistake returns nothing and says why.

@@ -131,27 +131,45 @@ std::string whyNotWritable(const std::string& path) {
 #ifndef __EMSCRIPTEN__
 // The box waits for a click, and the system's box may be a program of its own: it is shown
 // from a child in a process group of its own, which a polite kill of this copy takes down.
-void showBoxUntilClickedOrStopped(const std::string& text) {
-    const pid_t box = ::fork();
-    if (box == 0) {
-        ::setpgid(0, 0);
-        // The copy's own stop handlers only raise a flag: the box and any program it starts
-        // must end on the stop instead.
-        for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, SIG_DFL);
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "featherstorm", text.c_str(), nullptr);
-        std::_Exit(0);
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// The box's own process. This copy only notes a stop and carries on; the box must end on one,
+// as any program does, and a stop that came while it was being made ends it at once.
+[[noreturn]] void runBox(const std::string& text, const sigset_t& mask) {
+    for (int sig : kStopSignals) std::signal(sig, SIG_DFL);
+    ::setpgid(0, 0);
+    ::sigprocmask(SIG_SETMASK, &mask, nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "featherstorm", text.c_str(), nullptr);
+    std::_Exit(0);
+}
+
+// Ends the box and whatever it started: politely, and for sure after two seconds.
+void endBox(pid_t box) {
+    ::kill(-box, SIGTERM);
+    int status = 0;
+    for (int tries = 0; tries < 100; ++tries) {
+        if (::waitpid(box, &status, WNOHANG) != 0) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    ::kill(-box, SIGKILL);
+    ::waitpid(box, &status, 0);
+}
+
+void showBoxUntilClickedOrStopped(const std::string& text) {
+    // Held back until the box's process answers a stop the system's way.
+    sigset_t stops, before;
+    sigemptyset(&stops);
+    for (int sig : kStopSignals) sigaddset(&stops, sig);
+    ::sigprocmask(SIG_BLOCK, &stops, &before);
+    const pid_t box = ::fork();
+    if (box == 0) runBox(text, before);
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
     if (box < 0) return;
     ::setpgid(box, box);
-    // A stop may come at any moment, even before the box is up: look for it between short
-    // waits rather than trusting one long wait to be broken by the signal.
+    // Looked at now and then, so that a stop asked just before the wait is not missed.
     int status = 0;
     while (::waitpid(box, &status, WNOHANG) == 0) {
-        if (g_stopAsked) {
-            ::kill(-box, SIGTERM);
-            ::waitpid(box, &status, 0);
-            return;
-        }
+        if (g_stopAsked) return endBox(box);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }

@@ -48,6 +48,8 @@ TEST(BadInput, MistakesInAnInputScriptAreRefusedWithTheirLineBeforeTheRun) {
         {"# a comment\n\n3 key spacebar\n", "line 3: unknown key \"spacebar\""},
         {"1 keydown \"pad q\"\n", "line 1: unknown key \"pad q\""},
         {"1 click fire\n", "line 1: no scene has a button for \"fire\""},
+        // A frame past any clock the run could reach: the script would never end.
+        {"1 stick 0 0\n20000000000 end\n", "line 2: expected a frame number (1 to 10000000000) and an action"},
     };
     for (const auto& [script, says] : cases) {
         std::ofstream(dir / "in.txt") << script;

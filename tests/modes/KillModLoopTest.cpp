@@ -2,6 +2,7 @@
 // autopilot, the last death and its bonus, back to the menu, quit; then a new launch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "platform/device/NetworkReachability.h"
 #include "platform/device/Storage.h"
 #include "platform/ui/Text.h"
+#include "state/DataState.h"
 #include "state/SaveSystem.h"
 #include "state/gameManager.h"
 #include "support/HeadlessGame.h"
@@ -126,6 +128,56 @@ TEST(KillModeLoop, WavesDeathBonusMenuQuitAndTheNextLaunchShowsTheSameRecord) {
         EXPECT_EQ(again.statsLine(&mainManu::killModScore), std::to_string(best) + "x");
         const std::string points = again.statsLine(&mainManu::statsKillPoints);
         EXPECT_NE(points.find(std::to_string(wallet)), std::string::npos) << points;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// A session killed at any moment loses at most a minute of play: the store reaches the disk
+// as each session starts, at each game over once its bonus is in, and at least every 60 s of
+// play. Flown by the autopilot through several lives and restarts; at every frame the store is
+// compared with what the last write put on disk.
+TEST(KillModeLoop, NoMoreThanAMinuteOfPlayIsEverOffTheDisk) {
+    std::random_device rd;
+    const auto dir = std::filesystem::temp_directory_path() / ("featherstorm-loop-" + std::to_string(rd()));
+    std::filesystem::create_directories(dir);
+    {
+        Launch run(dir);
+        engine::World& w = run.game.world();
+        Autopilot pilot(w);
+        pilot.setPreferKillMode(true);
+        pilot.setStartAgain(true);
+        w.addInputHook([&] { pilot.play(); });
+        ASSERT_TRUE(run.until([&] { return w.scenes().activeName() == "killMod"; }, 2000));
+        gameManager::currentNoOfBattery = 0;  // each death ends a session
+
+        DataState onDisk = *SaveSystem::data;
+        const std::string file = (dir / "Profile.dat").string();
+        int writes = 0;
+        engine::Storage::setWriteListener([&](const std::string& path) {
+            if (path != file) return;
+            onDisk = *SaveSystem::data;
+            ++writes;
+        });
+        int gameOvers = 0;
+        bool wasDown = false;
+        double playOffDisk = 0, mostPlayOffDisk = 0;
+        for (int frame = 0; frame < 60 * 60 * 30; ++frame) {
+            run.game.stepFrames(1);
+            GC* gc = w.findComponent<GC>();
+            const bool down = gc && gc->playerRemove;
+            if (down && !wasDown) ++gameOvers;
+            wasDown = down;
+            if (*SaveSystem::data == onDisk) {
+                playOffDisk = 0;
+            } else if (gc && gc->nowBirdSpone) {
+                playOffDisk += run.game.frameTime();
+                mostPlayOffDisk = std::max(mostPlayOffDisk, playOffDisk);
+            }
+        }
+        engine::Storage::setWriteListener({});
+        EXPECT_GE(gameOvers, 2) << "the autopilot should have died and started again";
+        EXPECT_GT(mostPlayOffDisk, 30) << "lives long enough for the minute's saves to matter";
+        EXPECT_LE(mostPlayOffDisk, 60 + 2 * run.game.frameTime()) << writes << " writes, " << gameOvers << " game overs";
     }
     std::filesystem::remove_all(dir);
 }

@@ -65,7 +65,7 @@ bool parseFloat(const std::string& s, float& out) {
 
 bool parseFrame(const std::string& s, long long& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size() && out >= 1;
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && out >= 1 && out <= InputScript::kLastFrame;
 }
 
 struct Verb {
@@ -110,7 +110,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
         };
         Action a;
         a.line = number;
-        if (w.size() < 2 || !parseFrame(w[0], a.frame)) return fail("expected a frame number (1 or more) and an action");
+        if (w.size() < 2 || !parseFrame(w[0], a.frame)) return fail("expected a frame number (1 to " + std::to_string(kLastFrame) + ") and an action");
         a.verb = w[1];
         a.words.assign(w.begin() + 2, w.end());
         const Verb* verb = nullptr;

@@ -36,6 +36,8 @@ public:
 
     // No script of ours comes near this; a replay of a long soak stays well under it.
     static constexpr std::size_t kMaxBytes = 64u << 20;
+    // The last frame an action may name: a script must end on a clock that can still count.
+    static constexpr long long kLastFrame = 10'000'000'000;
 
     // Parses a script; on a malformed line returns nothing and says which line in `error`.
     // A stick outside -1..1, an unknown key and, when `knownOperations` is given, a click on
