@@ -1,6 +1,6 @@
 // Several worlds side by side, as benchmarks and tools hold them: which world is current,
 // whose clocks a sequence counts in, which of two scene loads wins, how a failing inner
-// sequence ends the outer one, and lookups by kind kept up as components come and go.
+// sequence ends the outer one, and lookups by kind and by tag kept up as they come and go.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -160,6 +160,29 @@ TEST(WorldLifetimeTest, LookupsByKindFollowComponentsAsTheyComeAndGo) {
     auto& again = w.create("third").addComponent<TallMarker>();
     EXPECT_EQ(w.findComponent<Marker>(), &again);
     EXPECT_EQ(first.getComponent<Marker>(), nullptr);
+}
+
+TEST(WorldLifetimeTest, LookupsByTagFollowTagsAsTheyChange) {
+    World w;
+    GameObject& older = w.create("older");
+    GameObject& newer = w.create("newer");
+    newer.setTag("enemy");
+    older.setTag("enemy");  // tagged later, found first: the oldest object leads
+    EXPECT_EQ(w.findWithTag("enemy"), &older);
+    EXPECT_EQ(w.findAllWithTag("enemy"), (std::vector<GameObject*>{&older, &newer}));
+    EXPECT_EQ(w.findWithTag("Untagged"), nullptr);
+
+    older.setTag("boss");
+    EXPECT_EQ(w.findAllWithTag("enemy"), (std::vector<GameObject*>{&newer}));
+    EXPECT_EQ(w.findWithTag("boss"), &older);
+    newer.setActive(false);
+    EXPECT_EQ(w.findWithTag("enemy"), nullptr);
+    newer.setActive(true);
+    w.destroy(&newer);
+    w.step(kFrame);
+    EXPECT_TRUE(w.findAllWithTag("enemy").empty());
+    GameObject& third = w.create("third");
+    EXPECT_EQ(w.findWithTag("Untagged"), &third);
 }
 
 TEST(WorldLifetimeTest, AKeptListOfReferencesReadsEmptyOnceItsObjectsAreGone) {

@@ -34,7 +34,8 @@ UiInput::Hit UiInput::topmostAt(Vec2 v) const {
     for (const Canvas::Node& n : Canvas::drawOrder(world_)) {
         const Vec2 p{v.x * n.canvas->referenceWidth(), v.y * n.canvas->referenceHeight()};
         auto* rt = n.object->getComponent<RectTransform>();
-        if (!rt || !n.clip.contains(p) || !rt->rect().contains(p) || !catchesPointer(*n.object)) continue;
+        // Most elements catch no finger: that is asked before their place, which costs more.
+        if (!rt || !n.clip.contains(p) || !catchesPointer(*n.object) || !rt->rect().contains(p)) continue;
         hit = {n.object, p};
     }
     return hit;
