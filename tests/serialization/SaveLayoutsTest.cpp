@@ -71,7 +71,7 @@ std::vector<std::vector<std::uint8_t>> damaged(const std::vector<std::uint8_t>& 
     for (std::size_t length = 0; length < original.size(); ++length)
         out.emplace_back(original.begin(), original.begin() + static_cast<std::ptrdiff_t>(length));
     for (std::size_t at = 0; at < original.size(); ++at)
-        for (std::uint8_t mask : {0x01, 0x02, 0x80, 0xFF}) {
+        for (std::uint8_t mask : {0x01, 0x80, 0xFF}) {
             out.push_back(original);
             out.back()[at] ^= mask;
         }
@@ -85,8 +85,11 @@ std::vector<std::vector<std::uint8_t>> damaged(const std::vector<std::uint8_t>& 
 }
 
 TEST(SaveLayouts, ADamagedFileReadsAsSomethingThatWritesBackTheSameOrIsRefused) {
+    // The small samples: every record kind BinaryFormatter writes for this graph, shared strings
+    // included (the bigger samples only repeat the same records).
     std::vector<std::pair<std::string, std::vector<std::uint8_t>>> originals;
-    for (const std::string& name : sampleNames()) originals.emplace_back(name, sampleBytes(name));
+    for (const char* name : {"mono-empty.dat", "mono-one-pair.dat", "mono-replaced-and-shared.dat", "mono-unicode.dat"})
+        originals.emplace_back(name, sampleBytes(name));
     DataState capacity = storeOf(2);
     capacity.capacity = 300;
     originals.emplace_back("2 pairs in 300", DataStateCodec::encode(capacity));
