@@ -18,12 +18,6 @@
 #include "state/gameManager.h"
 #include "wiring/Names.h"
 
-namespace {
-void setActive(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (o) o->setActive(on);
-}
-}  // namespace
-
 void GC::onCreate() {
     BattleStats::reset();
     engine::World& w = world();
@@ -130,7 +124,7 @@ void GC::shake(float magnitude, float roughness, float fadeIn, float fadeOut) {
 }
 
 void GC::playerDamageShake() {
-    if (soundManger::instance) soundManger::instance->playEffect(soundManger::playerDamage);
+    soundManger::play(soundManger::playerDamage);
     shake(5, 7, 0.1f, 1.0f);
 }
 void GC::birdDamegeShake() { shake(4, 4, 0.1f, 1.0f); }

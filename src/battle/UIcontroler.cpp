@@ -28,18 +28,6 @@
 
 namespace {
 
-void playSound(const engine::Clip& clip) {
-    if (soundManger::instance) soundManger::instance->playEffect(clip);
-}
-
-void musicEffect(bool on) {
-    if (soundManger::instance) soundManger::instance->musicEffect(on);
-}
-
-void setActive(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (o) o->setActive(on);
-}
-
 // Moves p toward t by at most d.
 float moveToward(float p, float t, float d) {
     if (std::fabs(t - p) <= d) return t;
@@ -172,14 +160,14 @@ void UIcontroler::playerFire() {
 void UIcontroler::slowButtonDown() {
     if (check) {
         if (slowMoMask && static_cast<int>(slowMoMask->padding().top) != 0) return;  // still recovering
-        musicEffect(true);
+        soundManger::muffleMusic(true);
         check = false;
         engine::Time::setTimeScale(slowDownFactor);
         engine::Time::setFixedDeltaTime(startFixedDeltaTime * slowDownFactor);
         slowSequence_ = startSequence(slowForSec());
         return;
     }
-    if (gameControler && gameControler->nowBirdSpone) musicEffect(false);
+    if (gameControler && gameControler->nowBirdSpone) soundManger::muffleMusic(false);
     stopSequence(slowSequence_);
     restoreTime();
     check = true;
@@ -188,7 +176,7 @@ void UIcontroler::slowButtonDown() {
 engine::Sequence UIcontroler::slowForSec() {
     co_await engine::waitRealSeconds(gameManager::slowForHowMuchSec);
     restoreTime();
-    if (gameControler && gameControler->nowBirdSpone) musicEffect(false);
+    if (gameControler && gameControler->nowBirdSpone) soundManger::muffleMusic(false);
     check = true;
 }
 
@@ -262,10 +250,10 @@ void UIcontroler::reviveShip(bool withCollider) {
 }
 
 void UIcontroler::batteryUseButton() {
-    playSound(soundManger::clickSound);
+    soundManger::play(soundManger::clickSound);
     if (gameManager::currentNoOfBattery <= 0) return;
-    musicEffect(false);
-    playSound(soundManger::bigBlast);
+    soundManger::muffleMusic(false);
+    soundManger::play(soundManger::bigBlast);
     gameManager::currentNoOfBattery -= 1;
     ++BattleStats::batteriesUsed;
     SaveSystem::SetInt("currentNoOfBattery", gameManager::currentNoOfBattery);
@@ -284,7 +272,7 @@ void UIcontroler::batteryUseButton2() {
 }
 
 void UIcontroler::startAgainButton() {
-    playSound(soundManger::clickSound);
+    soundManger::play(soundManger::clickSound);
     reviveShip(true);
 }
 
@@ -294,14 +282,14 @@ void UIcontroler::saveShipHealth() {
 }
 
 void UIcontroler::startAgain() {
-    playSound(soundManger::clickSound);
+    soundManger::play(soundManger::clickSound);
     gameManager::currentLevel = 0;
     SaveSystem::SaveToDisk();
     world().scenes().load("gameScene1");
 }
 
 void UIcontroler::mainManu() {
-    playSound(soundManger::clickSound);
+    soundManger::play(soundManger::clickSound);
     gameManager::currentLevel = 0;
     SaveSystem::SetInt("currentLevel", 0);
     saveShipHealth();
@@ -313,7 +301,7 @@ void UIcontroler::mainManu() {
 }
 
 void UIcontroler::saveGame() {
-    playSound(soundManger::clickSound);
+    soundManger::play(soundManger::clickSound);
     saveShipHealth();
     restoreTime();
     setActive(loadingScene, true);
@@ -328,7 +316,7 @@ void UIcontroler::saveGame() {
 }
 
 void UIcontroler::killModHomeWithoutAd() {
-    playSound(soundManger::clickSound);
+    soundManger::play(soundManger::clickSound);
     restoreTime();
     setActive(loadingScene, true);
     if (!engine::NetworkReachability::internetReachable()) gameManager::giveOfflineAlert = true;
@@ -337,6 +325,6 @@ void UIcontroler::killModHomeWithoutAd() {
 }
 
 void UIcontroler::startAgainKillerMod() {
-    playSound(soundManger::clickSound);
+    soundManger::play(soundManger::clickSound);
     world().scenes().load("killMod");
 }

@@ -10,7 +10,7 @@
 #include "wiring/Names.h"
 
 void bulletMove::onStart() {
-    if (soundManger::instance) soundManger::instance->playEffect(soundManger::fire);
+    soundManger::play(soundManger::fire);
     if (engine::GameObject* c = world().find(names::gameController)) _gameControle = c->getComponent<GC>();
     if (!bulletRB) bulletRB = getComponent<engine::RigidBody>();
     if (bulletRB) bulletRB->setVelocity(transform().up() * bulletSpeed);

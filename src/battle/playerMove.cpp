@@ -29,9 +29,6 @@ void play(const engine::Ref<engine::ParticleEffect>& effect) {
     if (effect) effect->play();
 }
 
-void playSound(const engine::Clip& clip) {
-    if (soundManger::instance) soundManger::instance->playEffect(clip);
-}
 }  // namespace
 
 const std::vector<engine::Sprite>& playerMove::none() {
@@ -164,11 +161,11 @@ void playerMove::onTriggerBegin(engine::Collider& other) {
 
 void playerMove::playerTheEnd() {
     ++BattleStats::deaths;
-    if (soundManger::instance) soundManger::instance->musicEffect(true);
+    soundManger::muffleMusic(true);
     if (_gameController) _gameController->UIElementHidOrShow(false);
     engine::Time::setTimeScale(0.1f);
     if (_gameController) engine::Time::setFixedDeltaTime(_gameController->startFixedDeltaTime * 0.1f);
-    playSound(soundManger::bigBlast);
+    soundManger::play(soundManger::bigBlast);
     play(theEndBlast);
     if (_gameController) _gameController->playerDie();
 }

@@ -90,7 +90,7 @@ engine::Sequence Boss1::boss1Move() {
 
 engine::Sequence Boss1::nowShoot() {
     co_await engine::waitSeconds(0.5f);
-    play(soundManger::enemyEnesialShoot);
+    soundManger::play(soundManger::enemyEnesialShoot);
     const int shots = std::min<int>(4, static_cast<int>(bossBullet.size()));
     if (shots > 0) world().instantiate(bossBullet[static_cast<size_t>(engine::Random::range(0, shots))], transform().position());
     bossShoot = true;

@@ -69,7 +69,7 @@ void b3Tentical::onTriggerBegin(engine::Collider& other) {
     if (shot.destroyRequested() || (move && !move->check)) return;
     if (move) move->check = false;
     bulletHitCount += 1;
-    if (soundManger::instance) soundManger::instance->playEffect(soundManger::bloodSplash);
+    soundManger::play(soundManger::bloodSplash);
     world().destroy(&shot);
     if (_gameControle) _gameControle->noOfBulletFire -= 1;
     world().instantiate(partical, transform().position(), transform().eulerAngles());

@@ -35,10 +35,6 @@ engine::GameObject* bossBase::ship() const {
     return _GC && _GC->body ? _GC->body.get() : nullptr;
 }
 
-void bossBase::play(const engine::Clip& clip) {
-    if (soundManger::instance) soundManger::instance->playEffect(clip);
-}
-
 engine::Vec3 bossBase::spun(engine::Vec3 a, engine::Vec3 speed) {
     const float dt = engine::Time::deltaTime();
     return {std::fmod(a.x + speed.x * dt, 360.0f), std::fmod(a.y + speed.y * dt, 360.0f),
@@ -67,7 +63,7 @@ void bossBase::recoverScale() {
 
 void bossBase::hitEffects(engine::Collider& other, float swell, void (GC::*shake)(), bool sparks) {
     if (_GC) ((*_GC).*shake)();
-    play(soundManger::bossTakeHits);
+    soundManger::play(soundManger::bossTakeHits);
     if (sparks) world().instantiate(bulletParticalEffect, other.transform().position());
     const engine::Vec3 s = transform().localScale();
     transform().setLocalScale({s.x + swell, s.y + swell, 0});
@@ -107,8 +103,8 @@ engine::Sequence bossBase::slowMotionCloseUp() {
     zoomIn = true;
     zoomOut = false;
     if (beforEndPartical) beforEndPartical->play();
-    if (soundManger::instance) soundManger::instance->musicEffect(true);
-    play(soundManger::alert);
+    soundManger::muffleMusic(true);
+    soundManger::play(soundManger::alert);
     const float step = _GC ? _GC->startFixedDeltaTime : engine::Time::fixedDeltaTime();
     engine::Time::setTimeScale(0.3f);
     engine::Time::setFixedDeltaTime(step * 0.3f);
@@ -121,13 +117,13 @@ engine::Sequence bossBase::explosion() {
     engine::Time::setTimeScale(1);
     if (_spriteRenderer) _spriteRenderer->setColor(_color);
     if (afterEndPartical) afterEndPartical->play();
-    play(soundManger::bigBlast);
+    soundManger::play(soundManger::bigBlast);
     onExplosion();
     co_await engine::waitSeconds(death_.waitAfterBlast);
 }
 
 engine::Sequence bossBase::zoomBackOut(float wait) {
-    play(soundManger::enemyEnesialShoot);
+    soundManger::play(soundManger::enemyEnesialShoot);
     zoomIn = false;
     zoomOut = true;
     co_await engine::waitSeconds(wait);

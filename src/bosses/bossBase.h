@@ -74,7 +74,6 @@ protected:
     // A shot or blast that counts: shake, sound and swell, and (bosses 1 and 2) sparks where it struck.
     void hitEffects(engine::Collider& other, float swell, void (GC::*shake)(), bool sparks);
     engine::GameObject* ship() const;
-    static void play(const engine::Clip& clip);
     // Each angle plus its speed for this frame, kept below 360.
     static engine::Vec3 spun(engine::Vec3 angles, engine::Vec3 speed);
 

@@ -6,8 +6,8 @@ void E3Bullet::onStart() { useSplash(2); }
 
 void E3Bullet::onFrame() {
     if (!flyToAimPoint()) return;
-    playSound(soundManger::E34BulletBlast);
-    playSound(soundManger::bloodSplash);
+    soundManger::play(soundManger::E34BulletBlast);
+    soundManger::play(soundManger::bloodSplash);
     splash();
     leaveHere(E3blast);
     smallBlastShake();

@@ -6,8 +6,8 @@ void E4Bullet::onStart() { useSplash(3); }
 
 void E4Bullet::onFrame() {
     if (!flyToAimPoint()) return;
-    playSound(soundManger::E34BulletBlast);
-    playSound(soundManger::bloodSplash);
+    soundManger::play(soundManger::E34BulletBlast);
+    soundManger::play(soundManger::bloodSplash);
     splash();
     leaveHere(E4blast);
     smallBlastShake();

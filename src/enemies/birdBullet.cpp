@@ -50,10 +50,6 @@ void birdBullet::useSplash(int slot) {
     if (_bodys && slot < static_cast<int>(_bodys->waterEffects.size())) waterEffect = _bodys->waterEffects[static_cast<size_t>(slot)];
 }
 
-void birdBullet::playSound(const engine::Clip& clip) {
-    if (soundManger::instance) soundManger::instance->playEffect(clip);
-}
-
 void birdBullet::smallBlastShake() {
     if (_GC) _GC->smallBlastShake();
 }

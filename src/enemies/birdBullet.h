@@ -39,7 +39,6 @@ protected:
     void leaveHere(const engine::Template& effect);
     // Picks this kind's splash from the controller's catalogue.
     void useSplash(int slot);
-    static void playSound(const engine::Clip& clip);
     void smallBlastShake();
     void blastShake();
     void end();

@@ -20,9 +20,6 @@ const engine::Template& slotOf(const std::vector<engine::Template>& list, int sl
     return slot >= 0 && slot < static_cast<int>(list.size()) ? list[static_cast<size_t>(slot)] : kNone;
 }
 
-void play(const engine::Clip& clip) {
-    if (soundManger::instance) soundManger::instance->playEffect(clip);
-}
 }  // namespace
 
 void birdMove::onCreate() {
@@ -122,7 +119,7 @@ void birdMove::birdShootPlayer() {
 
 bool birdMove::fireOnceWithin(float range) {
     if (distanceToShip() >= range || noOfFire > 0) return false;
-    play(soundManger::enemyEnesialShoot);
+    soundManger::play(soundManger::enemyEnesialShoot);
     shootFromHere();
     ++noOfFire;
     return true;
@@ -149,7 +146,7 @@ engine::Sequence birdMove::dropBurst(int drops) {
 }
 
 void birdMove::dropOne() {
-    play(soundManger::E567drop);
+    soundManger::play(soundManger::E567drop);
     const engine::Vec3 p = transform().position();
     const int k = engine::Random::range(-3, 3);
     world().instantiate(shot, {p.x + static_cast<float>(k), p.y + 2, 0}, transform().eulerAngles());
@@ -174,7 +171,7 @@ void birdMove::multiHitContact(engine::Collider& other, std::int32_t noOfBulletH
     if (gameObject().destroyRequested()) return;
     if (other.compareTag(tags::playerBullet)) {
         ++enemyColide;
-        play(soundManger::bossTakeHits);
+        soundManger::play(soundManger::bossTakeHits);
         const engine::Vec3 s = transform().localScale();
         transform().setLocalScale({s.x + 0.15f, s.y + 0.15f, 0});
     }
@@ -182,7 +179,7 @@ void birdMove::multiHitContact(engine::Collider& other, std::int32_t noOfBulletH
 }
 
 void birdMove::die(std::initializer_list<const engine::Clip*> sounds) {
-    for (const engine::Clip* sound : sounds) play(*sound);
+    for (const engine::Clip* sound : sounds) soundManger::play(*sound);
     if (_enemySpone) {
         GC& gc = *_enemySpone;
         gc.circle -= 1;

@@ -6,10 +6,10 @@
 #include "wiring/Names.h"
 
 void electricalEffect::onStart() {
-    if (soundManger::instance) soundManger::instance->playEffect(soundManger::electricShort);
+    soundManger::play(soundManger::electricShort);
     world().destroy(&gameObject(), 1.2f);
 }
 
 void electricalEffect::onTriggerBegin(engine::Collider& other) {
-    if (other.compareTag(tags::player) && soundManger::instance) soundManger::instance->playEffect(soundManger::electric);
+    if (other.compareTag(tags::player)) soundManger::play(soundManger::electric);
 }

@@ -5,7 +5,7 @@
 #include "services/soundManger.h"
 
 void waterEffect::onStart() {
-    if (soundManger::instance) soundManger::instance->playEffect(soundManger::bloodSplash);
+    soundManger::play(soundManger::bloodSplash);
     sp = getComponent<engine::SpriteRenderer>();
     startSequence(fadeOut());
 }

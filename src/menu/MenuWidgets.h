@@ -13,10 +13,6 @@
 // Small steps the menu repeats everywhere; a missing widget is simply left alone.
 namespace menu {
 
-inline void setActive(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (o) o->setActive(on);
-}
-
 inline void setText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label) label->setText(text);
 }
@@ -31,11 +27,7 @@ inline void setColor(const engine::Ref<engine::Image>& image, engine::Color colo
     if (image) image->setColor(color);
 }
 
-inline void playSound(const engine::Clip& clip) {
-    if (soundManger::instance) soundManger::instance->playEffect(clip);
-}
-
-inline void click() { playSound(soundManger::clickSound); }
+inline void click() { soundManger::play(soundManger::clickSound); }
 
 // The argument a button passes, read as the operation's parameter type.
 inline int intArg(const engine::OpArg& a) {

@@ -18,7 +18,7 @@
 #include "wiring/Names.h"
 
 using menu::click;
-using menu::setActive;
+using engine::setActive;
 using menu::setText;
 
 namespace {
@@ -46,7 +46,7 @@ void playUnlessRunning(const engine::Ref<engine::Animator>& a, const std::string
     if (a) a->playIfNotRunning(state);
 }
 
-void whoosh() { menu::playSound(soundManger::whoosh); }
+void whoosh() { soundManger::play(soundManger::whoosh); }
 
 }  // namespace
 

@@ -243,7 +243,7 @@ void mainManu::showMessage(const std::string& text) {
 }
 
 void mainManu::killNeedPanelOpen() {
-    menu::setActive(killNeedPanel, true);
+    engine::setActive(killNeedPanel, true);
     if (killNeedAnimator) killNeedAnimator->play("killNeedPanelAnimation");
 }
 

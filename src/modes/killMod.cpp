@@ -33,16 +33,8 @@ constexpr double kSaveEvery = 60;
 // The whole number a value rounds to, halves to even, as the game compares it.
 long roundedWallet(double v) { return std::lrint(v); }
 
-void play(const engine::Clip& clip) {
-    if (soundManger::instance) soundManger::instance->playEffect(clip);
-}
-
 void setText(const engine::Ref<engine::Text>& t, const std::string& s) {
     if (t) t->setText(s);
-}
-
-void setActive(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (o) o->setActive(on);
 }
 
 }  // namespace
@@ -81,7 +73,7 @@ void killMod::onStart() {
 }
 
 void killMod::killModStartButton() {
-    if (soundManger::instance) soundManger::instance->musicEffect(false);
+    soundManger::muffleMusic(false);
     setActive(healthBar, true);
     setActive(scorePanel, true);
     setActive(KillModStartPanel, false);
@@ -119,7 +111,7 @@ void killMod::afterDeath() {
     if (gc.killPoint != roundedWallet(showKillPoint) && !stopToAddImedatelyBones) {
         const float t = engine::clamp01(engine::Time::deltaTime() * 5);
         showKillPoint += (static_cast<double>(gc.killPoint) - showKillPoint) * t;
-        play(soundManger::bonusIncrese);
+        soundManger::play(soundManger::bonusIncrese);
         showWallet();
     }
 }
@@ -151,7 +143,7 @@ void killMod::nextWave() {
     GC& gc = *gameControler;
     waveFiller->setFillAmount(0);
     ++waveLevel;
-    play(soundManger::counterDecrease);
+    soundManger::play(soundManger::counterDecrease);
     if (gameManager::killModScore < waveLevel) {
         gameManager::killModScore = waveLevel;
         SaveSystem::SetInt("killModScore", waveLevel);

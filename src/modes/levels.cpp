@@ -52,18 +52,6 @@ constexpr float kCrackerTimes[] = {0.5f, 0.8f, 1.0f};
 constexpr float kNoEscapeFont = 70, kCounterFont = 80;
 constexpr float kLaserInset = 0.2f, kLaserDrop = 5;
 
-void play(const engine::Clip& clip) {
-    if (soundManger::instance) soundManger::instance->playEffect(clip);
-}
-
-void music(bool muffled) {
-    if (soundManger::instance) soundManger::instance->musicEffect(muffled);
-}
-
-void setActive(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (o) o->setActive(on);
-}
-
 void setText(const engine::Ref<engine::Text>& t, const std::string& s) {
     if (t) t->setText(s);
 }
@@ -480,7 +468,7 @@ bool levels::countDown(std::int32_t& kills, std::int32_t& target, engine::Partic
     if (stopAtZero && target == 0) return false;
     target -= kills;
     playEffect(shine);
-    play(soundManger::counterDecrease);
+    soundManger::play(soundManger::counterDecrease);
     if (label) label->setText(std::to_string(target));
     kills -= 1;
     return true;
@@ -528,11 +516,11 @@ void levels::levelcompletePanelEdit() {
     if (currentLevel != 0) {
         playEffect(fireCraker.get());
         for (float t : kCrackerTimes) callLater(&levels::fireCrackerSoundPlay, t);
-        play(soundManger::levelFinish);
+        soundManger::play(soundManger::levelFinish);
     }
 }
 
-void levels::fireCrackerSoundPlay() { play(soundManger::cracker); }
+void levels::fireCrackerSoundPlay() { soundManger::play(soundManger::cracker); }
 
 void levels::clickStartLevel() {
     if (!check || !gameControler) return;
@@ -540,8 +528,8 @@ void levels::clickStartLevel() {
     gc.bombDisable = false;
     const bool holdingPower = _player && _player->_UIcontroler && _player->_UIcontroler->anyPowerDrop;
     if (!holdingPower) setActive(slowMoButton, true);
-    music(false);
-    play(soundManger::clickSound);
+    soundManger::muffleMusic(false);
+    soundManger::play(soundManger::clickSound);
     if (leftEnemyIcon_Image) leftEnemyIcon_Image->setColor(engine::Color::white());
     if (two_leftEnemyIcon_Image) two_leftEnemyIcon_Image->setColor(engine::Color::white());
     if (leftEnemyNumber_Text) leftEnemyNumber_Text->setColor(textOrignalColor);
@@ -579,7 +567,7 @@ engine::Sequence levels::waitForAniamtioinEnd() {
 }
 
 void levels::nextLevelLoad() {
-    music(true);
+    soundManger::muffleMusic(true);
     currentLevel += 1;
     gameManager::currentLevel = currentLevel;
     SaveSystem::SetInt("currentLevel", currentLevel);

@@ -19,9 +19,6 @@ void show(const engine::Ref<engine::GameObject>& o, bool on) {
     if (o) o->setActive(on);
 }
 
-void playSound(const engine::Clip& clip) {
-    if (soundManger::instance) soundManger::instance->playEffect(clip);
-}
 }  // namespace
 
 void BombThrow::onCreate() {
@@ -97,8 +94,8 @@ engine::Sequence BombThrow::timeForBlast() {
         gameControler->blastShake();
     }
     show(blastEffect, true);
-    playSound(soundManger::bigBlast);
-    playSound(soundManger::smallBlast);
+    soundManger::play(soundManger::bigBlast);
+    soundManger::play(soundManger::smallBlast);
     ++PowerStats::bombBursts;
     callLater(&BombThrow::blastRemove, kKillingTime);
 }

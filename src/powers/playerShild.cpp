@@ -15,7 +15,7 @@ void playerShild::onTriggerBegin(engine::Collider& other) {
     if (!other.compareTag(tags::bullet) && !other.compareTag(tags::trangle)) return;
     if (other.gameObject().destroyRequested()) return;  // already taken by the laser this step
     if (other.compareTag(tags::trangle)) callLater(&playerShild::dieFunction, kTriangleSlotDelay);
-    if (soundManger::instance) soundManger::instance->playEffect(soundManger::metal);
+    soundManger::play(soundManger::metal);
     world().destroy(&other.gameObject());
 }
 

@@ -43,7 +43,7 @@ void powerDrop::onTriggerBegin(engine::Collider& other) {
     if (!other.compareTag(tags::player)) return;
     if (rb && !rb->simulated()) return;  // already caught
     if (rb) rb->setSimulated(false);
-    if (soundManger::instance) soundManger::instance->playEffect(soundManger::counterDecrease);
+    soundManger::play(soundManger::counterDecrease);
     if (_animator) _animator->play("powerDropEnd");
     powerEnable();
     callLater(&powerDrop::destroyThis, kGoneAfterCatch);

@@ -17,14 +17,8 @@ void rewardedAdHook::onCreate() { _adUnitId = _androidAdUnitId; }
 
 void rewardedAdHook::LoadAd() { engine::Ads::service().load(_adUnitId, engine::Ref<rewardedAdHook>(this)); }
 
-namespace {
-void playSound(const engine::Clip& clip) {
-    if (soundManger::instance) soundManger::instance->playEffect(clip);
-}
-}  // namespace
-
 void rewardedAdHook::ShowAd() {
-    playSound(soundManger::clickSound);
+    soundManger::play(soundManger::clickSound);
     engine::Ads::service().show(_adUnitId, engine::Ref<rewardedAdHook>(this));
 }
 
@@ -33,10 +27,10 @@ void rewardedAdHook::onShowComplete(const std::string& unit, engine::AdCompletio
     if (completion == engine::AdCompletion::Completed) {
         pay();
         if (tellPlayer) tellPlayer(" + $249 ", true);
-        playSound(soundManger::counterDecrease);
+        soundManger::play(soundManger::counterDecrease);
     } else {
         if (tellPlayer) tellPlayer("failed", false);
-        playSound(soundManger::error);
+        soundManger::play(soundManger::error);
     }
     LoadAd();
 }

@@ -58,6 +58,14 @@ void soundManger::onStart() {
     musicEffect(true);
 }
 
+void soundManger::play(const engine::Clip& clip) {
+    if (instance) instance->playEffect(clip);
+}
+
+void soundManger::muffleMusic(bool muffled) {
+    if (instance) instance->musicEffect(muffled);
+}
+
 void soundManger::playEffect(const engine::Clip& clip) {
     if (clip) ++played_[clip.get()];
     if (sfx) sfx->playOneShot(clip);

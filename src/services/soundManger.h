@@ -32,6 +32,11 @@ public:
     void onCreate() override;
     void onStart() override;
 
+    // An effect, or the music muffled or opened, through the one manager when there is one (a
+    // scene started on its own or a test may run without it).
+    static void play(const engine::Clip& clip);
+    static void muffleMusic(bool muffled);
+
     void playEffect(const engine::Clip& clip);
     // How often an effect has been asked for in this run (one count per distinct clip).
     int timesPlayed(const engine::Clip& clip) const;

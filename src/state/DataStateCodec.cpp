@@ -1,23 +1,59 @@
 #include "state/DataStateCodec.h"
 
-#include <optional>
+#include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "platform/serialization/NrbfError.h"
 #include "platform/serialization/NrbfReader.h"
-#include "state/DataStateReader.h"
-#include "state/DataStateWriter.h"
+#include "platform/serialization/NrbfWriter.h"
 #include "state/SaveGraph.h"
 
 namespace {
 
 using engine::NrbfBinaryType;
+using engine::NrbfClassInfo;
 using engine::NrbfError;
 using engine::NrbfGraph;
+using engine::NrbfMemberType;
 using engine::NrbfObject;
+using engine::NrbfPrimitive;
 using engine::NrbfValue;
+using engine::NrbfWriter;
 
 using namespace SaveGraph;
+
+// ---- writing: the records the standard writer gives this graph (SaveGraph.h), with its ids
+
+// What the records take besides the pairs' texts, and what each pair adds: enough that the
+// buffer is made once.
+constexpr std::size_t kFixedBytes = 512;
+constexpr std::size_t kBytesPerPair = 40;
+
+NrbfClassInfo rootClass(const std::string& listName) {
+    return {std::string(kRootClass), kLibraryId, false, {std::string(kItemsMember)},
+            {NrbfMemberType::ofSystemClass(listName)}};
+}
+
+NrbfClassInfo listClass(const std::string& listName) {
+    return {listName,
+            0,
+            true,
+            {std::string(kArrayMember), std::string(kSizeMember), std::string(kVersionMember)},
+            {NrbfMemberType::ofClass("SaveData[]", kLibraryId), NrbfMemberType::ofPrimitive(NrbfPrimitive::Int32),
+             NrbfMemberType::ofPrimitive(NrbfPrimitive::Int32)}};
+}
+
+NrbfClassInfo pairClass() {
+    return {std::string(kPairClass), kLibraryId, false, {std::string(kKeyMember), std::string(kValueMember)},
+            {NrbfMemberType::ofString(), NrbfMemberType::ofString()}};
+}
+
+std::size_t estimatedSize(const DataState& data, std::string_view library) {
+    std::size_t bytes = kFixedBytes + 2 * library.size();
+    for (const SaveData& pair : data.items) bytes += kBytesPerPair + pair.Key.size() + pair.Value.size();
+    return bytes;
+}
 
 // ---- reading: every step names the object it found wanting
 
@@ -123,15 +159,44 @@ std::string DataStateCodec::listClassName(const std::string& libraryFullName) {
 }
 
 std::vector<std::uint8_t> DataStateCodec::encode(const DataState& data, const std::string& libraryShortName) {
-    return DataStateWriter::write(data, libraryFullName(libraryShortName));
+    const std::string library = libraryFullName(libraryShortName);
+    const std::string listName = listClassName(library);
+    const auto size = static_cast<std::int32_t>(data.items.size());
+    const std::int32_t capacity = std::max(data.capacity, size);
+
+    NrbfWriter out;
+    out.reserve(estimatedSize(data, library));
+    out.header(kRootId);
+    out.library(kLibraryId, library);
+
+    out.classWithMembersAndTypes(kRootId, rootClass(listName));
+    out.reference(kListId);
+
+    out.classWithMembersAndTypes(kListId, listClass(listName));
+    out.reference(kArrayId);
+    out.int32(size);
+    out.int32(data.version);
+
+    out.singleArray(kArrayId, capacity, NrbfMemberType::ofClass(std::string(kPairClass), kLibraryId));
+    for (std::int32_t i = 0; i < size; ++i) out.reference(kFirstPairId + i);
+    out.nulls(capacity - size);  // the unused capacity
+
+    // Strings get their ids after all the pairs, as they are met while writing each pair.
+    std::int32_t stringId = kFirstPairId + size;
+    for (std::int32_t i = 0; i < size; ++i) {
+        if (i == 0)
+            out.classWithMembersAndTypes(kFirstPairId, pairClass());
+        else
+            out.classWithId(kFirstPairId + i, kFirstPairId);
+        const SaveData& pair = data.items[static_cast<std::size_t>(i)];
+        out.string(stringId++, pair.Key);
+        out.string(stringId++, pair.Value);
+    }
+    out.messageEnd();
+    return out.take();
 }
 
 DataState DataStateCodec::decode(std::span<const std::uint8_t> bytes) {
-    if (std::optional<DataState> data = DataStateReader::read(bytes)) return std::move(*data);
-    return decodeGraph(bytes);
-}
-
-DataState DataStateCodec::decodeGraph(std::span<const std::uint8_t> bytes) {
     const NrbfGraph g = engine::NrbfReader::read(bytes);
     const NrbfObject& root = g.root();
     if (!isClass(root, kRootClass)) notThisGraph(root, "the root is " + describe(root) + ", not a DataState");

@@ -22,13 +22,10 @@ public:
 
     static std::vector<std::uint8_t> encode(const DataState& data,
                                             const std::string& libraryShortName = kDefaultLibraryName);
-    // Throws NrbfError (offset and reason) for anything that is not this graph. A file
-    // spelled as the standard writer spells it goes straight into the store
-    // (DataStateReader); any other through decodeGraph.
+    // Reads the stream into its object graph and then finds the store in it, so it takes every
+    // valid spelling of the graph (ids, record kinds, shared strings, extra libraries). Throws
+    // NrbfError (offset and reason) for anything that is not this graph.
     static DataState decode(std::span<const std::uint8_t> bytes);
-    // Reads the stream into its object graph first and then finds the store in it: slower,
-    // but takes every valid spelling of the graph and names what is wrong with any other.
-    static DataState decodeGraph(std::span<const std::uint8_t> bytes);
 
     static std::string libraryFullName(const std::string& shortName);
     static std::string listClassName(const std::string& libraryFullName);

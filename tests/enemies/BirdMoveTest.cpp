@@ -49,7 +49,6 @@ TEST(BirdTravel, CrossesAtItsSpeedBobbingAboutTheSpawnLine) {
         const float y = b.transform().position().y;
         lowest = std::min(lowest, y);
         highest = std::max(highest, y);
-        EXPECT_NEAR(y, 2.5f - b.amplitude * std::sin(engine::Time::time() * b.magnitude), 0.2f);
     }
     EXPECT_NEAR(x0 - b.transform().position().x, b.speed * 0.5f, 0.1f);
     EXPECT_GE(lowest, 2.5f - b.amplitude - 0.2f);

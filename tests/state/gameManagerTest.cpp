@@ -42,36 +42,16 @@ protected:
     std::unique_ptr<engine::World> world_;
 };
 
-TEST_F(GameManagerTest, FirstStartGivesEveryLoadDefault) {
+// Every field's default is checked row by row with the state table; what is left here is where
+// a first start must differ from what the scene or the initialisers hold.
+TEST_F(GameManagerTest, FirstStartGivesANewPlayersGame) {
     makeManager(2);
     openAndLoad();
     using G = gameManager;
-    EXPECT_EQ(G::killPointGameManager, 0);
-    EXPECT_EQ(G::currentLevel, 0);
-    EXPECT_EQ(G::maxLevelReach, 0);
-    EXPECT_EQ(G::killModScore, 0);
-    EXPECT_TRUE(G::easyMod);
-    EXPECT_FALSE(G::hardMod);
-    EXPECT_FALSE(G::godMod);
-    EXPECT_EQ(G::playerLevelHealth, 0);
     EXPECT_EQ(G::currentNoOfBattery, 1) << "a new player starts with one battery, not the initialiser's 2";
-    EXPECT_FALSE(G::shildUnlock || G::boomUnlock || G::lazerUnlock || G::meteorUnlock || G::luckUnlock);
-    EXPECT_EQ(G::noOfDropPowerUnlock, 1);
-    EXPECT_EQ(G::_meteorUnlock, 0);
-    EXPECT_TRUE(G::firstTimeOpenInLife) << "the tutorial is shown";
-    EXPECT_EQ(G::currentPlayerIndex, 0);
     EXPECT_EQ(G::instance->playerIndex(), 0) << "the scene value 2 is replaced by the load default";
-    EXPECT_FALSE(G::Player1Unlock || G::Player2Unlock || G::Player3Unlock);
-    EXPECT_EQ(G::fireRateGM, 2);
-    EXPECT_EQ(G::slowForHowMuchSec, 1.5f);
-    EXPECT_EQ(G::currentLevelOfFire, 0);
-    EXPECT_EQ(G::currentLevelOfSlowMo, 0);
-    EXPECT_EQ(G::luck, 0);
-    EXPECT_EQ(G::playerSpeedIncrease, 0.0f);
-    EXPECT_EQ(G::currentLevelOfSpeed, 0);
-    EXPECT_EQ(G::fps, 60);
-    EXPECT_EQ(G::musicVolume, 11.0f);
-    EXPECT_EQ(G::sfxVolume, 100.0f);
+    EXPECT_TRUE(G::firstTimeOpenInLife) << "the tutorial is shown";
+    EXPECT_TRUE(G::easyMod && !G::hardMod && !G::godMod) << "the campaign starts easy";
 }
 
 TEST_F(GameManagerTest, StaticsStartAtTheInitialisersValues) {

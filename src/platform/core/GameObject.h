@@ -110,4 +110,9 @@ T* Component::getComponent() const {
     return owner_->getComponent<T>();
 }
 
+// Shows or hides the object a reference holds; nothing when the object is gone or was never set.
+inline void setActive(const Ref<GameObject>& o, bool on) {
+    if (o) o->setActive(on);
+}
+
 }  // namespace engine

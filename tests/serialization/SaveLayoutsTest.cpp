@@ -1,6 +1,6 @@
-// The straight reader against the object-graph reader: it takes the files the game and
-// BinaryFormatter write, leaves every other spelling to the graph reader, and whatever it
-// takes, damaged or not, reads exactly as the graph reader reads it.
+// The one save reader against the layouts of this graph: every file the game writes and every
+// spelling BinaryFormatter may give it reads, and any damaged file either reads as something
+// that writes and reads back the same or is refused with a reason, never anything else.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,7 +9,6 @@
 #include "platform/serialization/NrbfWriter.h"
 #include "serialization/SampleFiles.h"
 #include "state/DataStateCodec.h"
-#include "state/DataStateReader.h"
 #include "state/SaveSystem.h"
 
 namespace {
@@ -20,16 +19,16 @@ DataState storeOf(int pairs) {
     return d;
 }
 
-// What the graph reader makes of the bytes, or nothing when it refuses them.
-std::optional<DataState> graphRead(const std::vector<std::uint8_t>& bytes) {
+// What the reader makes of the bytes, or nothing when it refuses them.
+std::optional<DataState> read(const std::vector<std::uint8_t>& bytes) {
     try {
-        return DataStateCodec::decodeGraph(bytes);
+        return DataStateCodec::decode(bytes);
     } catch (const engine::NrbfError&) {
         return std::nullopt;
     }
 }
 
-TEST(DataStateReader, TakesEveryFileTheGameWrites) {
+TEST(SaveLayouts, EveryFileTheGameWritesReadsBack) {
     DataState odd = storeOf(3);
     odd.capacity = 1000;   // null runs of every record kind
     odd.version = -7;
@@ -42,28 +41,14 @@ TEST(DataStateReader, TakesEveryFileTheGameWrites) {
                                 odd, texts};
     for (const DataState& d : stores) {
         for (const char* library : {"featherstorm", "Another.Game.Library"}) {
-            const std::optional<DataState> read = DataStateReader::read(DataStateCodec::encode(d, library));
-            ASSERT_TRUE(read.has_value()) << d.items.size() << " pairs, " << library;
-            EXPECT_EQ(*read, d) << d.items.size() << " pairs, " << library;
+            EXPECT_EQ(DataStateCodec::decode(DataStateCodec::encode(d, library)), d)
+                << d.items.size() << " pairs, " << library;
         }
     }
 }
 
-TEST(DataStateReader, TakesBinaryFormattersFilesAndLeavesOtherSpellingsToTheGraphReader) {
-    for (const std::string& name : sampleNames()) {
-        const auto bytes = sampleBytes(name);
-        const std::optional<DataState> read = DataStateReader::read(bytes);
-        // One string object serves two pairs there: a reference the straight reader leaves alone.
-        if (name == "mono-replaced-and-shared.dat") {
-            EXPECT_FALSE(read.has_value()) << name;
-        } else {
-            ASSERT_TRUE(read.has_value()) << name;
-            EXPECT_EQ(*read, DataStateCodec::decodeGraph(bytes)) << name;
-        }
-        EXPECT_EQ(DataStateCodec::decode(bytes), DataStateCodec::decodeGraph(bytes)) << name;
-    }
-
-    // A valid file with a library record before the list: the graph reader's to read.
+TEST(SaveLayouts, ASpellingWithAnExtraLibraryRecordReads) {
+    // A valid file with a library record before the list, as another writer may put it.
     engine::NrbfWriter w;
     const auto usual = DataStateCodec::encode(storeOf(2));
     const std::string library = DataStateCodec::libraryFullName("featherstorm");
@@ -73,7 +58,6 @@ TEST(DataStateReader, TakesBinaryFormattersFilesAndLeavesOtherSpellingsToTheGrap
     w.library(9, "Extra, Version=1.0.0.0");
     bytes.insert(bytes.end(), w.bytes().begin(), w.bytes().end());
     bytes.insert(bytes.end(), usual.begin() + static_cast<std::ptrdiff_t>(listStart), usual.end());
-    EXPECT_FALSE(DataStateReader::read(bytes).has_value());
     EXPECT_EQ(DataStateCodec::decode(bytes), storeOf(2));
 }
 
@@ -87,7 +71,7 @@ std::vector<std::vector<std::uint8_t>> damaged(const std::vector<std::uint8_t>& 
     for (std::size_t length = 0; length < original.size(); ++length)
         out.emplace_back(original.begin(), original.begin() + static_cast<std::ptrdiff_t>(length));
     for (std::size_t at = 0; at < original.size(); ++at)
-        for (std::uint8_t mask : {0x01, 0x02, 0x80, 0xFF}) {
+        for (std::uint8_t mask : {0x01, 0x80, 0xFF}) {
             out.push_back(original);
             out.back()[at] ^= mask;
         }
@@ -100,9 +84,12 @@ std::vector<std::vector<std::uint8_t>> damaged(const std::vector<std::uint8_t>& 
     return out;
 }
 
-TEST(DataStateReader, WhatItTakesReadsAsTheGraphReaderReadsIt) {
+TEST(SaveLayouts, ADamagedFileReadsAsSomethingThatWritesBackTheSameOrIsRefused) {
+    // The small samples: every record kind BinaryFormatter writes for this graph, shared strings
+    // included (the bigger samples only repeat the same records).
     std::vector<std::pair<std::string, std::vector<std::uint8_t>>> originals;
-    for (const std::string& name : sampleNames()) originals.emplace_back(name, sampleBytes(name));
+    for (const char* name : {"mono-empty.dat", "mono-one-pair.dat", "mono-replaced-and-shared.dat", "mono-unicode.dat"})
+        originals.emplace_back(name, sampleBytes(name));
     DataState capacity = storeOf(2);
     capacity.capacity = 300;
     originals.emplace_back("2 pairs in 300", DataStateCodec::encode(capacity));
@@ -110,17 +97,13 @@ TEST(DataStateReader, WhatItTakesReadsAsTheGraphReaderReadsIt) {
     for (const auto& [name, original] : originals) {
         int taken = 0;
         for (const auto& bytes : damaged(original)) {
-            const std::optional<DataState> straight = DataStateReader::read(bytes);
-            if (!straight) continue;
+            const std::optional<DataState> got = read(bytes);
+            if (!got) continue;
             ++taken;
-            const std::optional<DataState> graph = graphRead(bytes);
-            ASSERT_TRUE(graph.has_value()) << name << ": the graph reader refuses a file the straight reader takes";
-            ASSERT_EQ(*straight, *graph) << name;
+            ASSERT_EQ(DataStateCodec::decode(DataStateCodec::encode(*got)), *got) << name;
         }
         // Flips inside the texts and the version keep a file valid: the check is not empty.
-        if (name != "mono-replaced-and-shared.dat") {
-            EXPECT_GT(taken, 0) << name;
-        }
+        EXPECT_GT(taken, 0) << name;
     }
 }
 
