@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <filesystem>
 #include <csignal>
@@ -13,6 +14,7 @@
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include "app/Autopilot.h"
 #include "app/FirstFrame.h"
@@ -129,6 +131,8 @@ std::string whyNotWritable(const std::string& path) {
 #ifndef __EMSCRIPTEN__
 // The box waits for a click, and the system's box may be a program of its own: it is shown
 // from a child in a process group of its own, which a polite kill of this copy takes down.
+// The stop may come at any moment, even before the box is up, so the wait looks for it
+// often; a box that has not gone a second after the polite kill is ended for good.
 void showBoxUntilClickedOrStopped(const std::string& text) {
     const pid_t box = ::fork();
     if (box == 0) {
@@ -141,16 +145,19 @@ void showBoxUntilClickedOrStopped(const std::string& text) {
     }
     if (box < 0) return;
     ::setpgid(box, box);
-    // Without restarting: a stop must break the wait below.
-    struct sigaction stop {};
-    stop.sa_handler = askToStop;
-    for (int sig : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(sig, &stop, nullptr);
-    int status = 0;
-    while (::waitpid(box, &status, 0) < 0 && errno == EINTR) {
-        if (!g_stopAsked) continue;
-        ::kill(-box, SIGTERM);
-        ::waitpid(box, &status, 0);
-        return;
+    constexpr auto kLook = std::chrono::milliseconds(20);
+    constexpr int kLooksBeforeForce = 50;
+    int looksSinceStop = -1;
+    for (;;) {
+        const pid_t ended = ::waitpid(box, nullptr, WNOHANG);
+        if (ended == box || (ended < 0 && errno != EINTR)) return;
+        if (g_stopAsked && looksSinceStop < 0) {
+            ::kill(-box, SIGTERM);
+            looksSinceStop = 0;
+        } else if (looksSinceStop >= 0 && ++looksSinceStop == kLooksBeforeForce) {
+            ::kill(-box, SIGKILL);
+        }
+        std::this_thread::sleep_for(kLook);
     }
 }
 #endif
