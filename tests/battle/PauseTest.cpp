@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/DocsScratchDir.h"
 #include "battle/BattleFixture.h"
 #include "battle/PauseMenu.h"
 #include "content/battle/BattleLayout.h"
@@ -269,7 +270,7 @@ TEST(Pause, TheMenuHasNoPause) {
 TEST(DocsImages, PausePanel) {
     const char* env = std::getenv("FEATHERSTORM_DOCS_IMAGES");
     const std::filesystem::path dir =
-        env ? std::filesystem::path(env) : std::filesystem::temp_directory_path() / "featherstorm-docs";
+        env ? std::filesystem::path(env) : testing_support::docsScratchDir();
     std::filesystem::create_directories(dir);
     PauseFixture f("battleField");
     f.gc().birds = battle::birdTemplates();

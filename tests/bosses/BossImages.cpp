@@ -3,20 +3,21 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/DocsScratchDir.h"
 #include "BossFixture.h"
 #include "app/Autopilot.h"
 #include "platform/backend/sdl/OffscreenRenderer.h"
 #include "render/PngFile.h"
 
 // Draws docs/images/boss1-fight.png, boss2-fight.png, boss3-fight.png and boss-death.png (into
-// the folder named by FEATHERSTORM_DOCS_IMAGES, else a temporary one): each boss fought by the
+// the folder named by FEATHERSTORM_DOCS_IMAGES, else the build's own): each boss fought by the
 // autopilot, and the last boss at its explosion with the camera closed in.
 namespace {
 
 std::filesystem::path imageDir() {
     const char* env = std::getenv("FEATHERSTORM_DOCS_IMAGES");
     const std::filesystem::path dir =
-        env ? std::filesystem::path(env) : std::filesystem::temp_directory_path() / "featherstorm-docs";
+        env ? std::filesystem::path(env) : testing_support::docsScratchDir();
     std::filesystem::create_directories(dir);
     return dir;
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/DocsScratchDir.h"
 #include "EnemyFixture.h"
 #include "enemies/E1V1bullet.h"
 #include "enemies/E3Bullet.h"
@@ -11,12 +12,12 @@
 #include "render/PngFile.h"
 
 // Draws docs/images/battle-birds.png (into the folder named by FEATHERSTORM_DOCS_IMAGES, else
-// a temporary one): every bird kind in the sky, their shots on the way down, and the splashes,
+// the build's own): every bird kind in the sky, their shots on the way down, and the splashes,
 // blasts and fields they leave round the ship.
 TEST(DocsImages, BattleWithEveryBirdKind) {
     const char* env = std::getenv("FEATHERSTORM_DOCS_IMAGES");
     const std::filesystem::path dir =
-        env ? std::filesystem::path(env) : std::filesystem::temp_directory_path() / "featherstorm-docs";
+        env ? std::filesystem::path(env) : testing_support::docsScratchDir();
     std::filesystem::create_directories(dir);
 
     EnemyFixture f;

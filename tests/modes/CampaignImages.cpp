@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/DocsScratchDir.h"
 #include "CampaignFixture.h"
 #include "platform/backend/sdl/OffscreenRenderer.h"
 #include "platform/physics/Collider.h"
@@ -13,7 +14,7 @@ namespace {
 std::filesystem::path imagesDir() {
     const char* env = std::getenv("FEATHERSTORM_DOCS_IMAGES");
     const std::filesystem::path dir =
-        env ? std::filesystem::path(env) : std::filesystem::temp_directory_path() / "featherstorm-docs";
+        env ? std::filesystem::path(env) : testing_support::docsScratchDir();
     std::filesystem::create_directories(dir);
     return dir;
 }
@@ -27,8 +28,8 @@ void letBirdsIn(CampaignFixture& f, std::initializer_list<int> kinds) {
 
 }  // namespace
 
-// Draws docs/images/campaign-*.png (into the folder named by FEATHERSTORM_DOCS_IMAGES, else a
-// temporary one): the level panel after a win, a target counter in play, a countdown level
+// Draws docs/images/campaign-*.png (into the folder named by FEATHERSTORM_DOCS_IMAGES, else the
+// build's own): the level panel after a win, a target counter in play, a countdown level
 // and the end panel after the easy campaign.
 TEST(DocsImages, CampaignPanelsCountersAndEnd) {
     const std::filesystem::path dir = imagesDir();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/DocsScratchDir.h"
 #include "battle/BattleFixture.h"
 #include "modes/killMod.h"
 #include "platform/backend/sdl/OffscreenRenderer.h"
@@ -11,12 +12,12 @@
 #include "wiring/Names.h"
 
 // Draws docs/images/killmode-wave.png and killmode-gameover.png (into the folder named by
-// FEATHERSTORM_DOCS_IMAGES, else a temporary one): a new wave's banner, and the game-over
+// FEATHERSTORM_DOCS_IMAGES, else the build's own): a new wave's banner, and the game-over
 // screen with the death bonus counted into the wallet.
 TEST(DocsImages, KillModeWaveBannerAndGameOver) {
     const char* env = std::getenv("FEATHERSTORM_DOCS_IMAGES");
     const std::filesystem::path dir =
-        env ? std::filesystem::path(env) : std::filesystem::temp_directory_path() / "featherstorm-docs";
+        env ? std::filesystem::path(env) : testing_support::docsScratchDir();
     std::filesystem::create_directories(dir);
 
     BattleFixture b("killMod");
@@ -50,7 +51,7 @@ TEST(DocsImages, KillModeWaveBannerAndGameOver) {
 TEST(DocsImages, KillModeHudWithTheLongestValues) {
     const char* env = std::getenv("FEATHERSTORM_DOCS_IMAGES");
     const std::filesystem::path dir =
-        env ? std::filesystem::path(env) : std::filesystem::temp_directory_path() / "featherstorm-docs";
+        env ? std::filesystem::path(env) : testing_support::docsScratchDir();
     std::filesystem::create_directories(dir);
 
     BattleFixture b("killMod");

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/DocsScratchDir.h"
 #include "PowersFixture.h"
 #include "platform/backend/sdl/OffscreenRenderer.h"
 #include "render/PngFile.h"
@@ -12,7 +13,7 @@ namespace {
 std::filesystem::path imagesDir() {
     const char* env = std::getenv("FEATHERSTORM_DOCS_IMAGES");
     const std::filesystem::path dir =
-        env ? std::filesystem::path(env) : std::filesystem::temp_directory_path() / "featherstorm-docs";
+        env ? std::filesystem::path(env) : testing_support::docsScratchDir();
     std::filesystem::create_directories(dir);
     return dir;
 }

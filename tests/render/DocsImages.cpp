@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/DocsScratchDir.h"
 #include "content/Scenes.h"
 #include "content/art/GameArt.h"
 #include "platform/backend/sdl/OffscreenRenderer.h"
@@ -14,10 +15,10 @@
 #include "render/PngFile.h"
 
 // Draws the pictures of docs/images: into the folder named by FEATHERSTORM_DOCS_IMAGES
-// (the docs_images target sets it), else into a temporary folder, where they are checked.
+// (the docs_images target sets it), else into the build's own folder, where they are checked.
 TEST(DocsImages, SpriteSheetAndTestFrame) {
     const char* env = std::getenv("FEATHERSTORM_DOCS_IMAGES");
-    const std::filesystem::path dir = env ? std::filesystem::path(env) : std::filesystem::temp_directory_path() / "featherstorm-docs";
+    const std::filesystem::path dir = env ? std::filesystem::path(env) : testing_support::docsScratchDir();
     std::filesystem::create_directories(dir);
 
     registerGameArt();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/DocsScratchDir.h"
 #include "app/Autopilot.h"
 #include "content/Scenes.h"
 #include "modes/killMod.h"
@@ -44,7 +45,7 @@ float cameraTurn() {
 TEST(DocsImages, SoftwareRendererKeptPicturesLookTheSame) {
     const char* env = std::getenv("FEATHERSTORM_DOCS_IMAGES");
     const std::filesystem::path dir =
-        env ? std::filesystem::path(env) : std::filesystem::temp_directory_path() / "featherstorm-docs";
+        env ? std::filesystem::path(env) : testing_support::docsScratchDir();
     std::filesystem::create_directories(dir);
 
     testing_support::HeadlessGame game(7);

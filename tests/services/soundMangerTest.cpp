@@ -158,10 +158,14 @@ TEST_F(SoundMangerOnDevice, GameEffectsPlayOverTheMusicAtTheirVolumes) {
     w.step(kFrame);
     EXPECT_FLOAT_EQ(m.music->volume(), 0.11f);
     EXPECT_FLOAT_EQ(m.sfx->volume(), 1.0f);
+    // The mix held still while they are counted: on a busy machine the short click could
+    // otherwise play out before the count.
+    engine::AudioDevice::setPaused(true);
     m.playEffect(soundManger::bigBlast);
     m.playEffect(soundManger::fire);
     m.playEffect(soundManger::clickSound);
     EXPECT_EQ(m.sfx->oneShotsPlaying(), 3);
+    engine::AudioDevice::setPaused(false);
     EXPECT_TRUE(m.music->isPlaying());
     EXPECT_GT(sig::energy(sig::leftChannel(record(0.1f))), 0);
 }
