@@ -99,3 +99,28 @@ TEST(SpritePixels, APaintingStoppedEarlyLeavesNoHalfPaintedSprite) {
     const Hashes alone = paintedOnOneThread(names);
     for (const auto& [name, hash] : stopped) EXPECT_EQ(hash, alone.at(name)) << name;
 }
+
+// Painted ahead a band of rows at a time across frames, as a page with no threads paints
+// them: every other sprite is drawn after its first two bands, so the rest is painted in one
+// go. No band may show: the pixels are those of the picture painted whole.
+TEST(SpritePixels, SpritesPaintedABandOfRowsAtATimeHaveTheSamePixels) {
+    for (int rows : {5, 64}) {
+        SCOPED_TRACE(rows);
+        SpriteRegistry::clear();
+        registerGameArt();
+        const auto sprites = SpriteRegistry::all();
+        int split = 0;
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            const auto& s = sprites[i];
+            if (!s->paintRows(rows)) {
+                ++split;
+                EXPECT_FALSE(s->painted()) << s->name();
+                s->paintRows(rows);
+            }
+            if (i % 2 == 0) while (!s->paintRows(rows)) {}
+        }
+        EXPECT_GT(split, 0);
+        const auto diff = differences();
+        EXPECT_TRUE(diff.empty()) << joined(diff);
+    }
+}

@@ -15,7 +15,9 @@ namespace engine {
 // A long one can be made on a thread of its own, so that nobody waits for it at start-up:
 // until it is ready() it plays as silence, and asking for its samples waits for them. A clip
 // that may never be heard (a run without a sound device) is made only when its samples are
-// first asked for, on the thread that asks; until then it is not ready().
+// first asked for, on the thread that asks; until then it is not ready(). Where no thread can
+// ever be had (a page without threads), a clip meant for the background waits for the frame
+// loop to make it, one clip between two frames, or for its first ask, whichever comes first.
 class AudioClip {
 public:
     static constexpr int kSampleRate = 44100;
@@ -37,6 +39,9 @@ public:
     // These wait until the samples are made.
     const std::vector<float>& samples() const;
     int sampleRate() const { return sampleRate_; }
+    // Makes the next clip that is waiting for a thread that cannot be had; false when none was
+    // waiting. Called between frames, on the frame loop's thread.
+    static bool makeNextWaiting();
     size_t frames() const { return samples().size(); }
     float seconds() const { return static_cast<float>(frames()) / static_cast<float>(sampleRate_); }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/core/Threads.h"
+
 namespace engine {
 
 MusicStream::MusicStream(int sampleRate) : filter_(sampleRate) {}
@@ -93,7 +95,8 @@ void MusicStream::render(float* out, size_t frames) {
         std::lock_guard lock(mutex_);
         clip = clip_;
     }
-    if (clip) clip->samples();
+    // Where no thread makes it, the frame loop does, between frames: this stays silent meanwhile.
+    if (clip && (clip->ready() || canStartThreads())) clip->samples();
     renderNow(out, frames);
 }
 

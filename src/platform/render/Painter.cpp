@@ -115,7 +115,8 @@ Shape Shape::mirrored() const {
     return *this | mirror;
 }
 
-Painter::Painter(Bitmap& target) : target_(target), unit_(target.width() / 100.0f) {}
+Painter::Painter(Bitmap& target, int firstRow, int endRow)
+    : target_(target), unit_(target.width() / 100.0f), firstRow_(firstRow), endRow_(endRow) {}
 
 Vec2 Painter::toArt(int px, int py) const {
     return {(px + 0.5f - target_.width() / 2.0f) / unit_, (target_.height() / 2.0f - py - 0.5f) / unit_};
@@ -127,6 +128,8 @@ void Painter::pixelRange(const Shape& s, float margin, int& x0, int& y0, int& x1
     x1 = std::min(target_.width() - 1, static_cast<int>(std::ceil((s.max.x + margin) * unit_ + w)) + 1);
     y0 = std::max(0, static_cast<int>(std::floor(h - (s.max.y + margin) * unit_)) - 1);
     y1 = std::min(target_.height() - 1, static_cast<int>(std::ceil(h - (s.min.y - margin) * unit_)) + 1);
+    y0 = std::max(y0, firstRow_);
+    y1 = std::min(y1, endRow_ - 1);
 }
 
 void Painter::fill(const Shape& shape, const Paint& paint) {

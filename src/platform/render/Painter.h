@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <functional>
 #include <vector>
 
@@ -39,10 +40,12 @@ using Paint = std::function<Color(Vec2)>;
 
 // Paints shapes into a bitmap with soft (anti-aliased) edges. Art space has its origin at the
 // bitmap's centre, y up, and the bitmap's width spans 100 units, so a sprite is drawn the same
-// whatever its pixel size.
+// whatever its pixel size. A painter may be held to a band of rows [firstRow, endRow): it paints
+// those rows exactly as a painter of the whole bitmap would, and leaves the others alone, so a
+// big picture can be painted a band at a time.
 class Painter {
 public:
-    explicit Painter(Bitmap& target);
+    explicit Painter(Bitmap& target, int firstRow = 0, int endRow = INT_MAX);
 
     float halfWidth() const { return 50.0f; }
     float halfHeight() const { return 50.0f * target_.height() / target_.width(); }
@@ -63,6 +66,7 @@ private:
 
     Bitmap& target_;
     float unit_;  // pixels per art unit
+    int firstRow_, endRow_;
 };
 
 // Colour helpers for the art.

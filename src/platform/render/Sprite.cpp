@@ -1,5 +1,7 @@
 #include "platform/render/Sprite.h"
 
+#include <algorithm>
+
 #include "platform/render/Painter.h"
 
 namespace engine {
@@ -17,17 +19,29 @@ const Bitmap& SpriteData::bitmap() const {
     return bitmap_;
 }
 
+void SpriteData::paintNow() const { paintRows(height_); }
+
 // Painted into a bitmap of its own and only then shown to other threads, so no thread reads
-// half a picture. A painter that throws leaves the sprite unpainted for the next one to try.
-void SpriteData::paintNow() const {
+// half a picture. A painter that throws leaves the sprite unpainted, to be started again from
+// a clean bitmap by the next one to try.
+bool SpriteData::paintRows(int rows) const {
     std::lock_guard lock(paintMutex_);
-    if (painted_.load(std::memory_order_relaxed)) return;
-    Bitmap pixels(width_, height_);
-    Painter painter(pixels);
-    paint_(painter);
-    bitmap_ = std::move(pixels);
+    if (painted_.load(std::memory_order_relaxed)) return true;
+    if (rowsDone_ == 0) part_ = Bitmap(width_, height_);
+    const int end = std::min(height_, rowsDone_ + std::max(1, rows));
+    try {
+        Painter painter(part_, rowsDone_, end);
+        paint_(painter);
+    } catch (...) {
+        rowsDone_ = 0;
+        throw;
+    }
+    rowsDone_ = end;
+    if (rowsDone_ < height_) return false;
+    bitmap_ = std::move(part_);
     paint_ = nullptr;
     painted_.store(true, std::memory_order_release);
+    return true;
 }
 
 }  // namespace engine

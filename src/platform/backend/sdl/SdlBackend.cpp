@@ -23,6 +23,8 @@ namespace {
 constexpr int kMouse = -1;
 constexpr float kPadDeadZone = 0.25f;
 constexpr double kTexturesAheadSeconds = 0.004;
+// A big sprite is painted ahead this many pixels at a time, so that no frame waits for all of it.
+constexpr int kBandPixels = 2048;
 // Measured: the first frame comes sooner with two painters than with one a core, as the
 // window system and the graphics driver open the window on the same cores.
 constexpr unsigned kPainters = 2;
@@ -360,7 +362,8 @@ void SdlBackend::draw() {
 
 // A few milliseconds a frame, so that the menu stays smooth while they are made and no
 // later frame stalls on a sprite's first use. A sprite still waiting for its painter is
-// left for a later frame; with no painters (or once they are done) it is painted here.
+// left for a later frame; with no painters (or once they are done) it is painted here, a band
+// of rows at a time, and a big one goes on in the next frames where this one's time ran out.
 void SdlBackend::makeTexturesAhead() {
     if (texturesAhead_.empty()) return;
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -368,6 +371,9 @@ void SdlBackend::makeTexturesAhead() {
     const bool painting = painting_ && painting_->threads() > 0 && !painting_->done();
     std::erase_if(texturesAhead_, [&](const Sprite& sprite) {
         if (SDL_GetPerformanceCounter() >= stop || (painting && !sprite->painted())) return false;
+        const int rows = kBandPixels / std::max(1, sprite->widthPx());
+        while (!sprite->paintRows(rows))
+            if (SDL_GetPerformanceCounter() >= stop) return false;
         scene_->texture(sprite);
         return true;
     });

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/backend/web/BrowserPage.h"
 #include "platform/backend/web/BrowserStorage.h"
@@ -52,6 +53,8 @@ void frame() {
         EM_ASM(featherstormStopped(););
         return;
     }
+    // The page has no threads to make the sounds on: one is made in each gap between frames.
+    if (g_firstFrameShown) AudioClip::makeNextWaiting();
     const auto dt = page.sdl->frameDue(Application::targetFrameRate());
     if (!dt) return;
     const double start = emscripten_get_now();
