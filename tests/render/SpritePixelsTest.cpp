@@ -104,6 +104,7 @@ TEST(SpritePixels, APaintingStoppedEarlyLeavesNoHalfPaintedSprite) {
 // them: every other sprite is drawn after its first two bands, so the rest is painted in one
 // go. No band may show: the pixels are those of the picture painted whole.
 TEST(SpritePixels, SpritesPaintedABandOfRowsAtATimeHaveTheSamePixels) {
+    const Hashes whole = paintedOnOneThread();
     for (int rows : {5, 64}) {
         SCOPED_TRACE(rows);
         SpriteRegistry::clear();
@@ -120,7 +121,7 @@ TEST(SpritePixels, SpritesPaintedABandOfRowsAtATimeHaveTheSamePixels) {
             if (i % 2 == 0) while (!s->paintRows(rows)) {}
         }
         EXPECT_GT(split, 0);
-        const auto diff = differences();
+        const auto diff = differences(whole);
         EXPECT_TRUE(diff.empty()) << joined(diff);
     }
 }
