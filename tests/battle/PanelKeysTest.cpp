@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "battle/BattleFixture.h"
 #include "battle/TestKeyboard.h"
 #include "modes/CampaignFixture.h"
@@ -9,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/UiInput.h"
+#include "services/ReplayViewer.h"
 #include "wiring/Names.h"
 
 namespace {
@@ -56,9 +61,28 @@ TEST(PanelKeys, AQuickTapBetweenTwoFramesStartsTheLevel) {
     EXPECT_TRUE(b.gc().nowBirdSpone);
 }
 
-// On the game-over panel the arrows walk battery, restart and menu, and return takes the one
-// in focus: the battery first while one is left, restart when none is.
+namespace {
+
+// Records what the game-over panel's WATCH asked to play, and forgets it afterwards.
+struct WatchSpy {
+    std::vector<std::string> asked;
+    WatchSpy() {
+        ReplayViewer::setCurrentRun("/kept/this-run.replay");
+        ReplayViewer::setOpener([this](const std::string& path, std::optional<int>) { asked.push_back(path); });
+    }
+    ~WatchSpy() {
+        ReplayViewer::setOpener(nullptr);
+        ReplayViewer::setCurrentRun("");
+    }
+};
+
+}  // namespace
+
+// On the game-over panel the arrows walk battery, restart, menu and WATCH, and return takes
+// the one in focus: the battery first while one is left, restart when none is. WATCH plays the
+// run just lost and leaves the panel up.
 TEST(PanelKeys, TheArrowsWalkTheGameOverChoicesAndReturnTakesOne) {
+    WatchSpy watched;
     BattleFixture b("killMod");
     Keyboard ui(b.world());
     b.game.stepSeconds(0.3);
@@ -78,7 +102,14 @@ TEST(PanelKeys, TheArrowsWalkTheGameOverChoicesAndReturnTakesOne) {
     tap(b, ui, "right");
     EXPECT_EQ(row->focused()->operation(), ops::killModHomeWithoutAd);
     tap(b, ui, "right");
+    EXPECT_EQ(row->focused()->operation(), ops::watchReplay);
+    tap(b, ui, "right");
     EXPECT_EQ(row->focused()->operation(), ops::batteryUseButton);  // round again
+    tap(b, ui, "left");
+    EXPECT_EQ(row->focused()->operation(), ops::watchReplay);
+    tap(b, ui, "return");
+    EXPECT_EQ(watched.asked, std::vector<std::string>{"/kept/this-run.replay"});
+    EXPECT_TRUE(b.gc().gameOverPannel->activeSelf()) << "watching leaves the choice open";
     tap(b, ui, "left");
     EXPECT_EQ(row->focused()->operation(), ops::killModHomeWithoutAd);
     tap(b, ui, "left");
@@ -117,6 +148,11 @@ TEST(PanelKeys, KeysHeldThroughADeathPressNothingOnThePanel) {
     EXPECT_EQ(gameManager::currentNoOfBattery, 1);
     keys.release("space");
     keys.release("right");
+    f.game.stepFrames(2);
+    keys.down = "left";
+    f.game.stepFrames(2);
+    EXPECT_EQ(row->focused()->operation(), ops::watchReplay) << "WATCH is one step left of the battery";
+    keys.down = "right";
     f.game.stepFrames(2);
     keys.down = "right";
     f.game.stepFrames(2);

@@ -62,8 +62,8 @@ TEST(ReviveInPlace, KeepsTheLevelCountersAndWalletAndTheBossFiresAgain) {
     EXPECT_GT(f.ship()._health->greenBar, 1) << "the ship's bars are restored";
 }
 
-// The keys walk the campaign's four choices left to right; with no battery left the focus
-// starts on the revive in place, the way on that keeps the most.
+// The keys walk the campaign's four choices left to right, then WATCH; with no battery left
+// the focus starts on the revive in place, the way on that keeps the most.
 TEST(ReviveInPlace, TheGameOverKeysWalkBothRevivesAndTheWaysOut) {
     for (int batteries : {1, 0}) {
         SCOPED_TRACE(batteries);
@@ -77,14 +77,16 @@ TEST(ReviveInPlace, TheGameOverKeysWalkBothRevivesAndTheWaysOut) {
         ASSERT_NE(row, nullptr);
         ASSERT_NE(row->focused(), nullptr);
         EXPECT_EQ(row->focused()->operation(), batteries ? ops::batteryUseButton : ops::startAgainButton);
-        const char* order[] = {ops::batteryUseButton, ops::startAgainButton, ops::askRestart, ops::askLeave};
+        const char* order[] = {ops::batteryUseButton, ops::startAgainButton, ops::askRestart, ops::askLeave,
+                               ops::watchReplay};
         std::vector<std::string> seen;
-        for (int k = 0; k < 4; ++k) {
+        for (int k = 0; k < 5; ++k) {
             seen.push_back(row->focused()->operation());
             keys.down = "right";
             f.game.stepFrames(2);
         }
         const int first = batteries ? 0 : 1;
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(seen[static_cast<size_t>(k)], order[(first + k) % 4]);
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(seen[static_cast<size_t>(k)], order[(first + k) % 5]);
+        EXPECT_EQ(row->focused()->operation(), order[first]) << "round again";
     }
 }

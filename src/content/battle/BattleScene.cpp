@@ -229,7 +229,8 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
         .addComponent<engine::Image>(SpriteRegistry::get("buttonBattery"));
     GameObject& watch = uiObject(w, "watchButton", panel, kWatchCentre, kWatchSize);
     watch.addComponent<engine::Image>(SpriteRegistry::get("menuPillBlue"));
-    watch.addComponent<engine::Button>().bind(&ui, ops::watchReplay);
+    auto& watchButton = watch.addComponent<engine::Button>();
+    watchButton.bind(&ui, ops::watchReplay);
     label(w, "label", watch, {kWatchSize.x / 2, kWatchSize.y / 2}, kWatchSize, "WATCH", kWatchFont).setBold(true);
     watch.setActive(ReplayViewer::canWatch());
     // Kill mode: the battery, start again, the menu. The campaign also revives in place without
@@ -249,6 +250,8 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
         choices.add(b);
         made[shape[k].name] = &b;
     }
+    // WATCH comes last in the keys' walk, after the ways on: one step left of the first choice.
+    choices.add(watchButton);
     choices.setKeys(kPanelLeftKey, kPanelRightKey, kPanelKey, kPanelKey2);
     // A run of kill mode is over once the ship is down; the campaign's level is not.
     if (!killMode) {
