@@ -68,13 +68,21 @@ public:
     // without a look at any other object.
     template <class T>
     T* findComponent() const {
+        return findComponentWhere<T>([](const T&) { return true; });
+    }
+    // The first, in the order findComponents gives, that `keeps` accepts; no list is built,
+    // and `keeps` is asked only of components that could still come first.
+    template <class T, class Keeps>
+    T* findComponentWhere(Keeps keeps) const {
         Component* first = nullptr;
         for (int kind : kindsThatAre<T>()) {
-            for (Component* c : kindLists_[static_cast<size_t>(kind)].items)
-                if (findable(*c)) {
-                    if (!first || before(*c, *first)) first = c;
+            for (Component* c : kindLists_[static_cast<size_t>(kind)].items) {
+                if (first && !before(*c, *first)) break;  // each kind's list is in place order
+                if (findable(*c) && keeps(*ComponentKinds::as<T>(c))) {
+                    first = c;
                     break;
                 }
+            }
         }
         return first ? ComponentKinds::as<T>(first) : nullptr;
     }

@@ -226,9 +226,9 @@ bool reachable(World& world, Button& b) {
 }  // namespace
 
 Button* clickableBoundTo(World& world, const std::string& operation, const OpArg& argument) {
-    for (Button* b : world.findComponents<Button>())
-        if (b->operation() == operation && b->argument() == argument && b->clickable() && reachable(world, *b)) return b;
-    return nullptr;
+    return world.findComponentWhere<Button>([&](Button& b) {
+        return b.operation() == operation && b.argument() == argument && b.clickable() && reachable(world, b);
+    });
 }
 
 bool clickButtonBoundTo(World& world, const std::string& operation, const OpArg& argument) {
