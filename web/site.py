@@ -2,7 +2,8 @@
 """Finishes the page that the link step left in SITE: its icons as PNG, its web app manifest,
 the build named in the address of its script (which names it in its WebAssembly's), the service worker that
 keeps exactly these files, and a gzip (and, where Python has brotli, a brotli) copy beside each
-file for servers that send those as they are.
+file for servers that send those as they are. The gzip copies are made with zopfli where it is
+installed (Debian's zopfli: about 4% smaller than zlib's best, and still plain gzip).
 
     site.py SITE ICONS_DIR WEB_DIR
 
@@ -11,7 +12,9 @@ import gzip
 import hashlib
 import json
 import pathlib
+import shutil
 import struct
+import subprocess
 import sys
 import zlib
 
@@ -85,13 +88,19 @@ def write_worker(site, web, build):
     (site / 'sw.js').write_text(text)
 
 
+def gzipped(path, data):
+    # No time stamp inside: the same build gives the same bytes.
+    if shutil.which('zopfli'):
+        return subprocess.run(['zopfli', '-c', str(path)], check=True, capture_output=True).stdout
+    return gzip.compress(data, 9, mtime=0)
+
+
 def write_compressed(site):
     for path in sorted(site.iterdir()):
         if path.suffix not in COMPRESSED:
             continue
         data = path.read_bytes()
-        # No time stamp inside: the same build gives the same bytes.
-        path.with_name(path.name + '.gz').write_bytes(gzip.compress(data, 9, mtime=0))
+        path.with_name(path.name + '.gz').write_bytes(gzipped(path, data))
         if brotli:
             path.with_name(path.name + '.br').write_bytes(brotli.compress(data, quality=11))
 
