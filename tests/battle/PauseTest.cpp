@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/DocsScratchDir.h"
-#include "battle/BattleFixture.h"
+#include "battle/PauseFixture.h"
 #include "battle/PauseMenu.h"
 #include "content/battle/BattleLayout.h"
 #include "content/battle/Enemies.h"
@@ -46,31 +45,6 @@ private:
     }
 };
 
-struct PauseFixture : BattleFixture {
-    std::vector<std::string> keysToTap;
-
-    explicit PauseFixture(const char* scene = "gameScene1") : BattleFixture(scene) {
-        // Keys reach the game the way the window's do: held down in one frame, let go in the next.
-        world().addInputHook([this] {
-            static std::vector<std::string> held;
-            for (const auto& k : held) engine::Input::setKey(k, false);
-            held = keysToTap;
-            for (const auto& k : held) engine::Input::setKey(k, true);
-            keysToTap.clear();
-        });
-    }
-    ~PauseFixture() { engine::AudioDevice::setPaused(false); }
-
-    void tap(const std::string& key) {
-        keysToTap.push_back(key);
-        game.stepFrames(2);
-    }
-    PauseMenu& menu() { return *world().findComponent<PauseMenu>(); }
-    bool shown(const char* name) {
-        engine::GameObject* o = world().find(name);
-        return o && o->activeInHierarchy();
-    }
-};
 
 }  // namespace
 
@@ -264,19 +238,4 @@ TEST(Pause, TheMenuHasNoPause) {
     f.tap("p");
     EXPECT_FALSE(f.world().paused());
     EXPECT_EQ(f.world().findComponent<PauseMenu>(), nullptr);
-}
-
-// Draws docs/images/pause-panel.png: a battle under its pause panel, and the leave question.
-TEST(DocsImages, PausePanel) {
-    const char* env = std::getenv("FEATHERSTORM_DOCS_IMAGES");
-    const std::filesystem::path dir =
-        env ? std::filesystem::path(env) : testing_support::docsScratchDir();
-    std::filesystem::create_directories(dir);
-    PauseFixture f("battleField");
-    f.gc().birds = battle::birdTemplates();
-    f.game.stepSeconds(3);
-    f.tap("escape");
-    ASSERT_TRUE(engine::renderFrameToPng(f.world(), (dir / "pause-panel.png").string()));
-    ASSERT_TRUE(f.game.press(ops::askLeave));
-    ASSERT_TRUE(engine::renderFrameToPng(f.world(), (dir / "pause-leave.png").string()));
 }

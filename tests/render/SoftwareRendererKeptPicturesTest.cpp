@@ -42,7 +42,7 @@ float cameraTurn() {
 // Draws docs/images/software-before.png and software-after.png: one busy kill-mode frame,
 // the camera turned by a shake, its sprites copied straight from their textures and through
 // the kept turned pictures (as a machine without a GPU draws it). The two look the same.
-TEST(DocsImages, SoftwareRendererKeptPicturesLookTheSame) {
+TEST(SoftwareRenderer, KeptTurnedPicturesLookLikeTheDirectOnes) {
     const char* env = std::getenv("FEATHERSTORM_DOCS_IMAGES");
     const std::filesystem::path dir =
         env ? std::filesystem::path(env) : testing_support::docsScratchDir();
