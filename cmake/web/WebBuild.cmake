@@ -42,12 +42,11 @@ set(CMAKE_C_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
 add_compile_options(-fexceptions)
 # Clang, the compiler here, warns of a few things that the desktop compiler accepts.
 add_compile_options(-Wno-potentially-evaluated-expression -Wno-unused-private-field -Wno-unused-lambda-capture)
-# The timed sequences are coroutines; this C++ library has them under their older name.
+# The timed sequences are coroutines (platform/core/Coroutine.h), under their older name here.
 # A sequence that ends hands over straight to the one awaiting it: a tail call, which every
 # browser of the last few years runs (WebAssembly's tail-call feature).
 add_compile_options(-fcoroutines-ts -Wno-deprecated-experimental-coroutine -mtail-call)
 add_link_options(-mtail-call)
-include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/web/compat)
 add_link_options(-fexceptions)
 
 featherstorm_libraries(

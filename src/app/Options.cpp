@@ -1,3 +1,4 @@
+#include "platform/core/NumberChars.h"
 #include "app/Options.h"
 
 #include <charconv>
@@ -8,7 +9,7 @@ namespace {
 template <class T>
 bool parseNumber(const char* text, T& out) {
     const char* end = text + std::strlen(text);
-    auto r = std::from_chars(text, end, out);
+    auto r = engine::fromChars(text, end, out);
     return r.ec == std::errc() && r.ptr == end;
 }
 

@@ -1,3 +1,4 @@
+#include "platform/core/NumberChars.h"
 #include "state/NumberText.h"
 
 #include <charconv>
@@ -28,7 +29,7 @@ std::string NumberText::ofInt(std::int32_t v) { return std::to_string(v); }
 
 std::string NumberText::ofFloat(float v) {
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    const auto r = engine::toChars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
 }
 
@@ -63,11 +64,11 @@ std::optional<float> NumberText::parseFloat(std::string_view text) {
     const char* first = body.data();
     const char* last = first + body.size();
     float v = 0;
-    auto r = std::from_chars(first, last, v);
+    auto r = engine::fromChars(first, last, v);
     if (r.ec == std::errc::result_out_of_range) {
         // Too small for a float is a float near zero; too large does not parse.
         double d = 0;
-        r = std::from_chars(first, last, d);
+        r = engine::fromChars(first, last, d);
         if (r.ec != std::errc() || !(std::fabs(d) < 1)) return std::nullopt;
         v = static_cast<float>(d);
     } else if (r.ec != std::errc()) {

@@ -1,7 +1,7 @@
 // The browser build's C++ library has no floating-point to_chars and from_chars; its stand-in
 // must write and read numbers exactly as the desktop's standard library does, or a save file
 // (volumes, speeds) would read differently in the two builds.
-#include "../../web/compat/FloatText.h"
+#include "platform/core/FloatText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <coroutine>
+#include "platform/core/Coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -32,12 +32,12 @@ struct SequenceWait {
 class Sequence {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     // At its end an inner sequence hands control straight back to the sequence awaiting it.
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle self) noexcept;
+        coro::coroutine_handle<> await_suspend(Handle self) noexcept;
         void await_resume() const noexcept {}
     };
 
@@ -50,7 +50,7 @@ public:
         const Clock* clock = nullptr;
         std::exception_ptr failure;  // an inner sequence's, handed to the one awaiting it
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
@@ -66,7 +66,7 @@ public:
             if (inner) inner.destroy();
         }
         bool await_ready() const noexcept { return !inner; }
-        std::coroutine_handle<> await_suspend(Handle outer) noexcept {
+        coro::coroutine_handle<> await_suspend(Handle outer) noexcept {
             inner.promise().parent = outer;
             inner.promise().clock = outer.promise().clock;
             outer.promise().child = inner;
@@ -109,9 +109,9 @@ private:
     Handle handle_;
 };
 
-inline std::coroutine_handle<> Sequence::FinalAwaiter::await_suspend(Handle self) noexcept {
+inline coro::coroutine_handle<> Sequence::FinalAwaiter::await_suspend(Handle self) noexcept {
     Handle parent = self.promise().parent;
-    if (!parent) return std::noop_coroutine();
+    if (!parent) return coro::noop_coroutine();
     parent.promise().child = {};
     return parent;
 }

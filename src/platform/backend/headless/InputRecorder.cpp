@@ -1,3 +1,4 @@
+#include "platform/core/NumberChars.h"
 #include "platform/backend/headless/InputRecorder.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ struct Digest {
 // The shortest text that reads back as the same float.
 std::string number(float v) {
     char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    const auto r = engine::toChars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
 }
 

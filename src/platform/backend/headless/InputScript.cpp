@@ -1,3 +1,4 @@
+#include "platform/core/NumberChars.h"
 #include "platform/backend/headless/InputScript.h"
 
 #include <SDL_gamecontroller.h>
@@ -59,7 +60,7 @@ bool knownKey(const std::string& name) {
 
 bool parseFloat(const std::string& s, float& out) {
     if (s.empty()) return false;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto r = engine::fromChars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
@@ -78,7 +79,7 @@ bool fromHex(const std::string& text, std::vector<std::uint8_t>& out) {
 }
 
 bool parseFrame(const std::string& s, long long& out) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto r = engine::fromChars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && out >= 1 && out <= InputScript::kLastFrame;
 }
 

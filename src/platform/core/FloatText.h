@@ -4,7 +4,7 @@
 // the game relies on: the shortest text that reads back as the same number (fixed or
 // scientific, whichever is shorter, fixed on a tie), and reading that stops where the number
 // ends, takes no leading blank or '+', reports a number out of range and then leaves the value
-// as it was. Only the browser build uses it (through web/compat/charconv); the desktop tests
+// as it was. Only the browser build uses it (through NumberChars.h); the desktop tests
 // hold it to the standard library's answers.
 #include <charconv>
 #include <cerrno>
