@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "wiring/Names.h"
 #include "app/IdleDemo.h"
 #include "menu/MenuFixture.h"
 #include "platform/backend/sdl/OffscreenRenderer.h"
@@ -32,7 +33,7 @@ TEST(DocsImages, ReplaysPage) {
            "3001 note battle killMod 2026-12-25T21:01Z 3002\n9000 note result 12 1150 99\n";
     f.startPastTutorial();
     ASSERT_TRUE(f.press("stats", true));
-    ASSERT_TRUE(f.press("replays", true));
+    ASSERT_TRUE(f.press(ops::replays, true));
     f.game.stepSeconds(1);
     EXPECT_TRUE(engine::renderFrameToPng(f.world(), (docsImages() / "menu-replays.png").string()));
 }

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "wiring/Names.h"
 #include "battle/BattleFixture.h"
 #include "content/menu/MenuLayout.h"
 #include "menu/MenuFixture.h"
@@ -47,7 +48,7 @@ TEST(MenuReplays, ThePageListsTheNewestBattlesAndWatchesTheOneChosen) {
     keptRun(f.game.dataDir() / "replays");
     f.startPastTutorial();
     ASSERT_TRUE(f.press("stats", true));
-    ASSERT_TRUE(f.press("replays", true));
+    ASSERT_TRUE(f.press(ops::replays, true));
     mainManu& m = f.menu();
     EXPECT_FALSE(f.shown(m.statsPanel));
     ASSERT_TRUE(f.shown(m.replaysPanel));
@@ -58,13 +59,13 @@ TEST(MenuReplays, ThePageListsTheNewestBattlesAndWatchesTheOneChosen) {
     EXPECT_FALSE(f.shown(m.replayWatchButtons[2]));
     EXPECT_FALSE(f.shown(m.noReplaysText->gameObject().name()));
 
-    ASSERT_TRUE(f.press("watchReplay", 1));
+    ASSERT_TRUE(f.press(ops::watchReplay, 1));
     EXPECT_EQ(watching.asked.times, 1);
     EXPECT_EQ(watching.asked.path, (f.game.dataDir() / "replays" / "20261225-214000-001.replay").string());
     EXPECT_EQ(watching.asked.battle, 1);
-    EXPECT_FALSE(f.press("watchReplay", 2));  // no row there: no button to press
+    EXPECT_FALSE(f.press(ops::watchReplay, 2));  // no row there: no button to press
 
-    ASSERT_TRUE(f.press("replays", false));
+    ASSERT_TRUE(f.press(ops::replays, false));
     EXPECT_TRUE(f.shown(m.statsPanel));
     EXPECT_FALSE(f.shown(m.replaysPanel));
 }
@@ -73,7 +74,7 @@ TEST(MenuReplays, WithNoReplayThePageSaysSo) {
     MenuFixture f;
     f.startPastTutorial();
     ASSERT_TRUE(f.press("stats", true));
-    ASSERT_TRUE(f.press("replays", true));
+    ASSERT_TRUE(f.press(ops::replays, true));
     mainManu& m = f.menu();
     EXPECT_TRUE(m.noReplaysText->gameObject().activeInHierarchy());
     for (const auto& b : m.replayWatchButtons) EXPECT_FALSE(f.shown(b));
@@ -85,12 +86,12 @@ TEST(MenuReplays, TheGameOverPanelWatchesTheBattleJustPlayed) {
     ReplayViewer::setCurrentRun("/kept/this-run.replay");
     BattleFixture b("killMod");
     ASSERT_TRUE(b.game.press("killModStartButton"));
-    EXPECT_FALSE(b.game.press("watchReplay"));  // the panel is not up
+    EXPECT_FALSE(b.game.press(ops::watchReplay));  // the panel is not up
     b.ship()._health->greenBar = 1;
     b.hitShip();
     b.game.stepSeconds(3);
     ASSERT_TRUE(b.gc().gameOverPannel->activeSelf());
-    ASSERT_TRUE(b.game.press("watchReplay"));
+    ASSERT_TRUE(b.game.press(ops::watchReplay));
     EXPECT_EQ(watching.asked.times, 1);
     EXPECT_EQ(watching.asked.path, "/kept/this-run.replay");
     EXPECT_EQ(watching.asked.battle, std::nullopt);

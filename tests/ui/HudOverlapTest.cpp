@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "wiring/Names.h"
 #include "battle/BattleFixture.h"
 #include "menu/MenuFixture.h"
 #include "modes/CampaignFixture.h"
@@ -336,7 +337,7 @@ void replaysPage() {
     kept.close();
     f.startPastTutorial();
     ASSERT_TRUE(f.press("stats", true));
-    ASSERT_TRUE(f.press("replays", true));
+    ASSERT_TRUE(f.press(ops::replays, true));
     expectNoFaultsOnPanel(f, "replaysPanel");
 }
 
