@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/AutopilotAim.h"
 #include "content/battle/BattleLayout.h"
 #include "enemies/E10.h"
 #include "enemies/E8.h"
@@ -41,16 +42,6 @@ void startBattleFromMenu(engine::World& world, bool killMode) {
         if (engine::clickButtonBoundTo(world, ops::tutorialNextButton, step)) return;
     if (engine::clickButtonBoundTo(world, killMode ? ops::loadKillerMod : ops::loadGame, {})) return;
     engine::clickButtonBoundTo(world, ops::clickOnPlay, {});
-}
-
-// Where a bird will be when a shot fired now comes up to its height: birds cross fast, so
-// the pilot leads them.
-float leadX(const engine::GameObject& bird, engine::Vec3 ship) {
-    const engine::Vec3 p = bird.transform().position();
-    const auto* b = bird.getComponent<birdMove>();
-    if (!b) return p.x;
-    const float direction = b->sponeLeft ? -1.0f : (b->sponeRight ? 1.0f : 0.0f);
-    return p.x + direction * b->speed * (p.y - ship.y) / battle::kShotSpeed;
 }
 
 // Shots close above the ship, or just level with it: how busy the sky is right here.

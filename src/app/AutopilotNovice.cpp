@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/AutopilotAim.h"
 #include "app/AutopilotCampaign.h"
 #include "battle/UIcontroler.h"
 #include "bosses/Boss3.h"
@@ -44,16 +45,6 @@ std::optional<float> bossX(engine::World& world, engine::Vec3 ship) {
     if (!boss || !boss->itAlive) return std::nullopt;
     if (const auto* b3 = o->getComponent<Boss3>(); b3 && b3->attackNumber == 1) return tentacleX(world, ship);
     return o->transform().position().x;
-}
-
-// Where a bird will be when a shot fired now comes up to it, as the pilot reckons from where
-// it is and which way it flies.
-float leadX(const engine::GameObject& bird, engine::Vec3 ship) {
-    const engine::Vec3 p = bird.transform().position();
-    const auto* b = bird.getComponent<birdMove>();
-    if (!b) return p.x;
-    const float direction = b->sponeLeft ? -1.0f : (b->sponeRight ? 1.0f : 0.0f);
-    return p.x + direction * b->speed * (p.y - ship.y) / battle::kShotSpeed;
 }
 
 // The bird above that is nearest to the side, the counted kinds first.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,10 +37,15 @@ inline GameRun runGame(const std::string& args) {
     return r;
 }
 
-// Starts the game binary in the background, its output going to `outFile`.
-inline pid_t startGame(const std::vector<std::string>& args, const std::string& outFile) {
+// Starts the game binary in the background, its output going to `outFile`; with
+// `addressCap`, under that cap on its address space in bytes.
+inline pid_t startGame(const std::vector<std::string>& args, const std::string& outFile, rlim_t addressCap = 0) {
     const pid_t child = fork();
     if (child != 0) return child;
+    if (addressCap != 0) {
+        const rlimit cap{addressCap, addressCap};
+        setrlimit(RLIMIT_AS, &cap);
+    }
     const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(out, 1);
     dup2(out, 2);

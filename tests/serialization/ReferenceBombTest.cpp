@@ -31,20 +31,7 @@ void write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
 #if !defined(__SANITIZE_ADDRESS__)
 // The game binary with `args` under a cap on its address space; its exit status, -1 for a signal.
 int runUnderMemoryCap(const std::vector<std::string>& args, rlim_t bytes, const std::string& outFile) {
-    const pid_t child = fork();
-    if (child == 0) {
-        const rlimit cap{bytes, bytes};
-        setrlimit(RLIMIT_AS, &cap);
-        const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(out, 1);
-        dup2(out, 2);
-        std::vector<char*> argv{const_cast<char*>(FEATHERSTORM_BINARY)};
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(FEATHERSTORM_BINARY, argv.data());
-        _exit(127);
-    }
-    return testing_support::waitForGame(child);
+    return testing_support::waitForGame(testing_support::startGame(args, outFile, bytes));
 }
 #endif
 
