@@ -45,6 +45,8 @@
 #ifdef __EMSCRIPTEN__
 #include "platform/backend/web/BrowserDevice.h"
 #include "platform/backend/web/BrowserLoop.h"
+#include "platform/backend/web/BrowserPage.h"
+#include "platform/backend/web/BrowserStorage.h"
 #endif
 
 namespace {
@@ -92,6 +94,7 @@ bool runWindowed(engine::World& world, const Options& options, const std::functi
     if (options.tellFirstFrame) tellFirstFrame(world);   // after the window's drawing: the frame is on screen
     attachRecorders();  // after the window's input: they record what the window read
 #ifdef __EMSCRIPTEN__
+    engine::keepSavesInBrowser();
     engine::runInBrowser(std::move(window), world);  // the page's refreshes drive the frames from here on
 #endif
     long long frames = 0;
@@ -295,12 +298,13 @@ int main(int argc, char** argv) {
     if (!options->recordFile.empty()) recorder.emplace(world, options->recordFile, seed, world.scenes().nameOf(scene));
     std::optional<ReplayKeeper> keeper;
     if (keepReplay) keeper.emplace(world, seed, world.scenes().nameOf(scene), replayHeader);
-#ifndef __EMSCRIPTEN__
     if (keeper && !headless)
         ReplayViewer::setOpener([&keeper](const std::string& path, std::optional<int> battle) {
             keeper->flush();  // the battle being played, up to now
             openReplayWindow(path, battle);
         });
+#ifdef __EMSCRIPTEN__
+    if (keeper) engine::browserPage().hidden = [&keeper] { keeper->flush(); };
 #endif
     std::optional<IdleDemo> idleDemo;
     if (demoOnIdle) idleDemo.emplace(world, !watch);

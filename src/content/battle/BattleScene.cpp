@@ -26,7 +26,6 @@
 #include "content/battle/PowerValues.h"
 #include "content/battle/ShipTemplates.h"
 #include "platform/core/World.h"
-#include "services/ReplayViewer.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraShake.h"
@@ -232,7 +231,6 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
     auto& watchButton = watch.addComponent<engine::Button>();
     watchButton.bind(&ui, ops::watchReplay);
     label(w, "label", watch, {kWatchSize.x / 2, kWatchSize.y / 2}, kWatchSize, "WATCH", kWatchFont).setBold(true);
-    watch.setActive(ReplayViewer::canWatch());
     // Kill mode: the battery, start again, the menu. The campaign also revives in place without
     // a battery, beside the battery revive, and keeps the level either way.
     const bool killMode = mode == Mode::KillMode;
