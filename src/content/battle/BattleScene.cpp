@@ -250,7 +250,7 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
     }
     // WATCH comes last in the keys' walk, after the ways on: one step left of the first choice.
     choices.add(watchButton);
-    choices.setKeys(kPanelLeftKey, kPanelRightKey, kPanelKey, kPanelKey2);
+    choices.setKeys(kPanelLeftKeys, kPanelRightKeys, kPanelChoiceKeys);
     // A run of kill mode is over once the ship is down; the campaign's level is not.
     if (!killMode) {
         h.leaveButtons.push_back(&made["menuButton"]->gameObject());
