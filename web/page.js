@@ -214,6 +214,12 @@ function featherstormWatch(name, battle) {
 // Back to the game, in place of the replay.
 function featherstormLeaveReplay() { location.replace(location.pathname); }
 
+// A replay that cannot be played (damaged, from another version) says why, then the game comes back.
+function featherstormReplayRefused(line) {
+  featherstormStatus(line);
+  setTimeout(featherstormLeaveReplay, 4000);
+}
+
 // While watching, a bar of buttons does what the keys do (a tap on the game pauses).
 function featherstormWatchBar() {
   var bar = document.createElement('div');

@@ -43,6 +43,8 @@
 #include "platform/serialization/Printable.h"
 #include "state/SaveTrouble.h"
 #ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
 #include "platform/backend/web/BrowserDevice.h"
 #include "platform/backend/web/BrowserLoop.h"
 #include "platform/backend/web/BrowserPage.h"
@@ -225,8 +227,12 @@ int main(int argc, char** argv) {
         if (auto opened = ReplayToWatch::open(options->replayFile, options->battle, operations, error))
             watch.emplace(std::move(*opened));
         if (!watch) {
-            std::fprintf(stderr, "featherstorm: cannot play %s: %s\n", engine::printable(options->replayFile).c_str(),
-                         engine::printable(error).c_str());
+            const std::string line = "featherstorm: cannot play " + engine::printable(options->replayFile) + ": " +
+                                     engine::printable(error);
+            std::fprintf(stderr, "%s\n", line.c_str());
+#ifdef __EMSCRIPTEN__
+            EM_ASM({ featherstormReplayRefused(UTF8ToString($0)); }, line.c_str());
+#endif
             return 2;
         }
         options->dataDir = watch->folder();

@@ -407,10 +407,13 @@ async function checkReplayWatched(page, fingers, wallet) {
   });
   if (shown.battle !== 'killMod') fail('the replay shows "' + shown.battle + '", not the kill-mode battle');
   const at = (await report(page)).frames;
-  await new Promise((r) => setTimeout(r, 2000));
-  const later = await report(page);
-  if (!(later.frames > at + 30) || !later.watch || later.scene.name !== 'killMod')
-    fail('the replay does not play: frames ' + at + ' then ' + later.frames + ' in ' + later.scene.name);
+  const started = Date.now();
+  const later = await waitFor('the replay to play 30 frames', 30, async () => {
+    const r = await report(page);
+    return r.frames > at + 30 ? r : null;
+  });
+  const playedSeconds = (Date.now() - started) / 1000;
+  if (!later.watch || later.scene.name !== 'killMod') fail('the replay plays in ' + later.scene.name + ', not watched');
   await page.screenshot({ path: path.join(screenshotsAt, 'web-replay-watched.png') });
   await page.click('#watchBar button:nth-child(2)');
   await waitFor('the replay at 2x', 10, async () => (await watchReport(page)).speed === 2);
@@ -419,7 +422,7 @@ async function checkReplayWatched(page, fingers, wallet) {
   if (changed.length) fail('watching changed the browser storage: ' + changed.join(', '));
   const copies = await page.evaluate(() => Module.page.saves);
   if (copies.done || copies.pending || copies.failed) fail('watching copied files to the browser storage');
-  say(`watched ${kept[kept.length - 1]}: frames ${at} to ${later.frames} in 2 s, then at 2x; ` +
+  say(`watched ${kept[kept.length - 1]}: frames ${at} to ${later.frames} in ${playedSeconds.toFixed(1)} s, then at 2x; ` +
       `the browser storage unchanged (${Object.keys(storedAfter).length} entries)`);
 
   await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.click('#watchBar button:nth-child(5)')]);
@@ -429,6 +432,17 @@ async function checkReplayWatched(page, fingers, wallet) {
   const walletAfter = killPointsOf(await report(page));
   if (walletAfter !== wallet) fail('after watching the menu has ' + walletAfter + ' kill points instead of ' + wallet);
   say('left the replay: the menu is back with the same ' + walletAfter + ' kill points');
+
+  // One that cannot be played says why on the page, and the game comes back by itself.
+  await page.goto(page.url().split('?')[0] + '?replay=no-such.replay', { waitUntil: 'load' });
+  const refused = await waitFor('the page to say the replay cannot be played', 30, () => page.evaluate(() => {
+    const text = document.getElementById('status').textContent;
+    return /cannot play/.test(text) ? text : null;
+  }).catch(() => null));
+  await waitFor('the game after the refused replay', 30, async () =>
+    !/[?&]replay=/.test(page.url()) && (await page.evaluate(() => Module.page && Module.page.firstFrameAt).catch(() => null)));
+  await waitFor('the menu after the refused replay', 30, async () => (await sceneOf(page)) === 'mainManu');
+  say('a replay that is not there: "' + refused + '", then the menu again');
 }
 
 // ---------------------------------------------------------------- a new build
