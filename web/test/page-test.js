@@ -4,7 +4,8 @@
 // kill mode are tapped, the stick and the fire button are held with two fingers for a few
 // seconds, the battle is left through its menu button, and after a reload the kill points won
 // are still in the save, and its replay is in the browser's storage: the statistics' REPLAYS
-// page watches it on the page, and leaving it finds the stored save as it was. A second tab waits, writing nothing, and takes over when the first
+// page watches it on the page (it plays, pauses, goes at 2x), and leaving it finds the stored
+// save as it was; one that cannot be played says so and the game comes back. A second tab waits, writing nothing, and takes over when the first
 // closes; with the network cut the game starts from the service worker's copy and shows the
 // offline alert. Last, Lighthouse audits the page on a browser of its own. It prints the
 // first-frame times, what the first visit downloaded and the Lighthouse scores.
@@ -415,14 +416,22 @@ async function checkReplayWatched(page, fingers, wallet) {
   const playedSeconds = (Date.now() - started) / 1000;
   if (!later.watch || later.scene.name !== 'killMod') fail('the replay plays in ' + later.scene.name + ', not watched');
   await page.screenshot({ path: path.join(screenshotsAt, 'web-replay-watched.png') });
+  await page.click('#watchBar button:nth-child(4)');
+  const paused = await waitFor('the replay to pause', 10, async () => ((await watchReport(page)).paused ? report(page) : null));
+  await new Promise((r) => setTimeout(r, 500));
+  if ((await report(page)).frames !== paused.frames) fail('the paused replay played on');
+  await page.click('#watchBar button:nth-child(4)');
   await page.click('#watchBar button:nth-child(2)');
-  await waitFor('the replay at 2x', 10, async () => (await watchReport(page)).speed === 2);
+  await waitFor('the replay at 2x', 10, async () => {
+    const w = await watchReport(page);
+    return w.speed === 2 && !w.paused;
+  });
   const storedAfter = await storedEntries(page);
   const changed = Object.keys({ ...storedBefore, ...storedAfter }).filter((k) => storedBefore[k] !== storedAfter[k]);
   if (changed.length) fail('watching changed the browser storage: ' + changed.join(', '));
   const copies = await page.evaluate(() => Module.page.saves);
   if (copies.done || copies.pending || copies.failed) fail('watching copied files to the browser storage');
-  say(`watched ${kept[kept.length - 1]}: frames ${at} to ${later.frames} in ${playedSeconds.toFixed(1)} s, then at 2x; ` +
+  say(`watched ${kept[kept.length - 1]}: frames ${at} to ${later.frames} in ${playedSeconds.toFixed(1)} s, paused, then at 2x; ` +
       `the browser storage unchanged (${Object.keys(storedAfter).length} entries)`);
 
   await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.click('#watchBar button:nth-child(5)')]);
