@@ -22,8 +22,14 @@ Module['arguments'] = ['--data-dir', featherstormSaveFolder];
     if (query.has(name)) Module['arguments'].push('--' + name, query.get(name));
   });
   if (query.has('autoplay')) Module['arguments'].push('--autoplay');
+  // A kept replay to watch, by its plain file name in the save folder's replays.
+  var replay = query.get('replay');
+  if (replay && /^[0-9A-Za-z][0-9A-Za-z._-]*$/.test(replay)) {
+    Module['arguments'].push('--replay', featherstormSaveFolder + '/replays/' + replay);
+    if (/^[1-9][0-9]*$/.test(query.get('battle') || '')) Module['arguments'].push('--battle', query.get('battle'));
+  }
 })();
-Module['page'] = { firstFrameAt: null, runtimeReadyAt: null, stopped: false, waitedForOtherTab: false, touchOnly: false,
+Module['page'] = { watching: /[?&]replay=/.test(location.search), firstFrameAt: null, runtimeReadyAt: null, stopped: false, waitedForOtherTab: false, touchOnly: false,
                    saves: { pending: 0, done: 0, failed: 0 } };
 
 function featherstormStatus(text) {
@@ -195,4 +201,40 @@ function featherstormKeepForOffline() {
   navigator.serviceWorker.register('sw.js').catch(function (error) {
     console.warn('featherstorm: the game cannot be kept for playing offline: ' + error);
   });
+}
+
+// ---------------------------------------------------------------- watching a replay
+
+// The page has one window: a replay is watched on the page opened again on it. Its save is
+// the copy the replay holds, so the player's save is never written while it plays.
+function featherstormWatch(name, battle) {
+  location.assign(location.pathname + '?replay=' + encodeURIComponent(name) + (battle > 0 ? '&battle=' + battle : ''));
+}
+
+// Back to the game, in place of the replay.
+function featherstormLeaveReplay() { location.replace(location.pathname); }
+
+// A replay that cannot be played (damaged, from another version) says why, then the game comes back.
+function featherstormReplayRefused(line) {
+  featherstormStatus(line);
+  setTimeout(featherstormLeaveReplay, 4000);
+}
+
+// While watching, a bar of buttons does what the keys do (a tap on the game pauses).
+function featherstormWatchBar() {
+  var bar = document.createElement('div');
+  bar.id = 'watchBar';
+  bar.style.cssText = 'position:fixed;top:0;left:0;right:0;display:flex;justify-content:center;gap:8px;padding:8px;z-index:2';
+  [['1x', '1'], ['2x', '2'], ['4x', '4'], ['pause', 'space'], ['leave', 'escape']].forEach(function (b) {
+    var button = document.createElement('button');
+    button.textContent = b[0];
+    button.style.cssText = 'font:16px sans-serif;padding:6px 12px';
+    button.addEventListener('click', function () { Module.ccall('featherstorm_watch_press', null, ['string'], [b[1]]); });
+    bar.appendChild(button);
+  });
+  document.body.appendChild(bar);
+}
+if (Module['page'].watching) {
+  if (document.body) featherstormWatchBar();
+  else document.addEventListener('DOMContentLoaded', featherstormWatchBar);
 }

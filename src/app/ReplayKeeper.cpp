@@ -92,6 +92,7 @@ void ReplayKeeper::attach() {
     // Before the recorder's own hook: the notes belong to the frame they are made in.
     world_.addDrawHook([this] { watchScene(); });
     recorder_->attach();
+    world_.addDrawHook([this] { flushIfNoted(); });
     loadsSeen_ = world_.scenes().loadCount();
     beginBattleIfOne(1);  // the scene the game starts in
 }
@@ -103,6 +104,7 @@ void ReplayKeeper::beginBattleIfOne(long long firstFrame) {
     reached_ = killPoints_ = 0;
     battleBegan_ = world_.clock().time;
     recorder_->note("note battle " + scene + " " + utcNow("%Y-%m-%dT%H:%MZ") + " " + std::to_string(firstFrame));
+    noted_ = true;
 }
 
 // A scene load shows at the end of the frame: a battle scene begins a battle, any load ends one.
@@ -125,14 +127,26 @@ void ReplayKeeper::noteResult() {
     const long seconds = std::lround(world_.clock().time - battleBegan_);
     recorder_->note("note result " + std::to_string(reached_) + " " + std::to_string(killPoints_) + " " +
                     std::to_string(seconds));
+    noted_ = true;
     ReplayShelf::prune(folder(), path_);
 }
 
-void ReplayKeeper::flush() { recorder_->flush(); }
+// Not at every block: each copy to the browser's storage takes the whole file again.
+void ReplayKeeper::flushIfNoted() {
+    if (!noted_) return;
+    noted_ = false;
+    flush();
+}
+
+void ReplayKeeper::flush() {
+    recorder_->flush();
+    engine::Storage::noteWritten(path_);
+}
 
 void ReplayKeeper::finish() {
     if (finished_) return;
     finished_ = true;
     noteResult();
     recorder_->finish();
+    engine::Storage::noteWritten(path_);
 }

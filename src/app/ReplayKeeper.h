@@ -31,7 +31,8 @@ public:
     void attach();
     // Notes the battle's end if one is on, and closes the file.
     void finish();
-    // Writes what is recorded so far (before the battle being played is watched).
+    // Writes what is recorded so far (before the battle being played is watched, or the page
+    // goes) and tells the storage, so the browser's copy has it too.
     void flush();
     bool ok() const { return recorder_ && recorder_->ok(); }
     const std::string& path() const { return path_; }
@@ -40,6 +41,7 @@ private:
     void watchScene();
     void noteResult();
     void beginBattleIfOne(long long firstFrame);
+    void flushIfNoted();
 
     engine::World& world_;
     std::string path_;
@@ -50,4 +52,6 @@ private:
     int killPoints_ = 0;
     double battleBegan_ = 0;
     bool finished_ = false;
+    // A battle began or ended this frame: the file is flushed once the frame is written.
+    bool noted_ = false;
 };

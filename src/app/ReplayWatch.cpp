@@ -1,6 +1,5 @@
 #include "app/ReplayWatch.h"
 
-#include <SDL_video.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -9,14 +8,18 @@
 #include <memory>
 #include <vector>
 
-#include "content/battle/BattleLayout.h"
+#include "app/ReplayWatchLoop.h"
 #include "platform/audio/AudioDevice.h"
-#include "platform/backend/headless/InputRecorder.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
 #include "platform/device/Storage.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "platform/backend/web/BrowserLoop.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -73,64 +76,60 @@ ReplayToWatch::~ReplayToWatch() {
     if (!folder_.empty()) fs::remove_all(folder_, ec);
 }
 
+#ifdef __EMSCRIPTEN__
 namespace {
+ReplayWatchLoop* g_watching = nullptr;
 
-// What the viewer has asked for so far.
-struct Controls {
-    int speed = 1;
-    bool paused = false;
-    bool leave = false;
-
-    void press(const std::string& p) {
-        if (p == "1" || p == "2" || p == "4") speed = p[0] - '0';
-        else if (p == "space" || p == "p" || p == "click" || p == "pad a") paused = !paused;
-        else if (p == "escape" || p == "q" || p == "pad b" || p == "pad back") leave = true;
-    }
-};
-
-void showState(engine::SdlBackend& sdl, const Controls& c, bool ended) {
-    const std::string title = "featherstorm replay " + std::to_string(c.speed) + "x" + (ended ? " (the end)" : c.paused ? " (paused)" : "") +
-                              " - 1 2 4 speed, space pause, Esc leave";
-    SDL_SetWindowTitle(sdl.window(), title.c_str());
+// The display refreshes of the page play the watch from here on. When it is over the page
+// goes back to the game's menu.
+[[noreturn]] void watchInBrowser(std::unique_ptr<engine::SdlBackend> sdl, engine::World& world,
+                                 std::unique_ptr<ReplayWatchLoop> loop) {
+    std::shared_ptr<ReplayWatchLoop> shared = std::move(loop);
+    g_watching = shared.get();
+    engine::runInBrowser(std::move(sdl), world, [shared](float) {
+        if (shared->frame()) return true;
+        if (shared->difference())
+            engine::Log::warning("[Replay] --> The replay differs from its recording from frame " +
+                                 std::to_string(*shared->difference()) + " on");
+        EM_ASM(featherstormLeaveReplay(););
+        return false;
+    });
 }
-
 }  // namespace
+
+// The page's own buttons for watching ("1", "2", "4", "space", "escape").
+extern "C" EMSCRIPTEN_KEEPALIVE void featherstorm_watch_press(const char* what) {
+    if (g_watching && what) g_watching->press(what);
+}
+#endif
 
 bool watchInWindow(engine::World& world, engine::InputScript& script, const ReplayBattle& battle,
                    std::optional<long long>& difference, const std::function<void()>& afterInput) {
     auto sdl = std::make_unique<engine::SdlBackend>();
     if (!sdl->open({})) return false;
     engine::AudioDevice::open();
-    Controls controls;
     sdl->attach(world);
-    sdl->watchOnly([&controls](const std::string& press) { controls.press(press); });
-    world.addInputHook([&world, &script] { script.apply(world); });
+    // On the heap: in a browser this function's frame is given up once the page takes over.
+    auto loop = std::make_unique<ReplayWatchLoop>(world, script, battle, *sdl);
     afterInput();
-    const auto stepOne = [&] {
-        const long long next = world.clock().frameCount + 1;
-        world.step(script.frameTimeFor(next).value_or(1.0f / 60.0f));
-        if (!script.check(world.clock().frameCount, engine::stateDigest(world))) difference = script.firstDifference();
-    };
-    // The frames before the battle (the menu, earlier battles) play unseen and unheard.
-    engine::AudioDevice::setPaused(true);
-    while (world.clock().frameCount + 1 < battle.firstFrame && !difference) stepOne();
-    engine::AudioDevice::setPaused(false);
-    while (sdl->running() && !controls.leave && !difference) {
-        sdl->readWatchEvents();
-        const bool ended = world.clock().frameCount >= battle.lastFrame;
-        for (int i = 0; i < controls.speed && !controls.paused && !difference && world.clock().frameCount < battle.lastFrame; ++i)
-            stepOne();
-        engine::AudioDevice::setPaused(controls.paused || ended);
-        showState(*sdl, controls, ended);
-        sdl->show();
-        sdl->waitNextFrame(engine::Application::targetFrameRate());
-    }
+#ifdef __EMSCRIPTEN__
+    watchInBrowser(std::move(sdl), world, std::move(loop));
+#endif
+    while (loop->frame()) sdl->waitNextFrame(engine::Application::targetFrameRate());
+    difference = loop->difference();
     world.quit();
     engine::AudioDevice::close();
     return true;
 }
 
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+// A page has one window: it shows the replay in place of the game (see the page's
+// featherstormWatch), on the copy of the save the replay holds, and then the game again.
+void openReplayWindow(const std::string& path, std::optional<int> battle) {
+    const std::string name = fs::path(path).filename().string();
+    EM_ASM({ featherstormWatch(UTF8ToString($0), $1); }, name.c_str(), battle.value_or(0));
+}
+#else
 extern char** environ;
 
 void openReplayWindow(const std::string& path, std::optional<int> battle) {

@@ -41,15 +41,16 @@ private:
     bool idleDemo_ = false;
 };
 
-// Plays `script` up to the battle's first frame unseen, then the battle in a window: 1, 2 and
-// 4 set the speed, space, P, a click or a pad's A pauses, Escape, Q, a pad's B or closing the
-// window leaves. False when no window could be opened (nothing was played then). A replay
-// that goes another way than its recording stops there, and `difference` names the frame.
+// Plays `script` up to the battle's first frame unseen, then the battle in a window (see
+// ReplayWatchLoop): closing the window leaves too. False when no window could be opened
+// (nothing was played then). A replay that goes another way than its recording stops there,
+// and `difference` names the frame. In a browser the page's refreshes play it and this never
+// returns: the page goes back to the game once the watch is over.
 // `afterInput` installs what must see each frame's input once the replay has set it.
 bool watchInWindow(engine::World& world, engine::InputScript& script, const ReplayBattle& battle,
                    std::optional<long long>& difference, const std::function<void()>& afterInput);
 
 // Opens the battle in a window of its own (another copy of the game, playing the replay on a
-// copy of its save), and reaps the copies opened before that have ended.
-// (Not in a browser: a page has one window.)
+// copy of its save), and reaps the copies opened before that have ended. A page has one
+// window: it is opened again on the replay, and comes back to the game after it.
 void openReplayWindow(const std::string& path, std::optional<int> battle);

@@ -43,8 +43,12 @@
 #include "platform/serialization/Printable.h"
 #include "state/SaveTrouble.h"
 #ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
 #include "platform/backend/web/BrowserDevice.h"
 #include "platform/backend/web/BrowserLoop.h"
+#include "platform/backend/web/BrowserPage.h"
+#include "platform/backend/web/BrowserStorage.h"
 #endif
 
 namespace {
@@ -92,6 +96,7 @@ bool runWindowed(engine::World& world, const Options& options, const std::functi
     if (options.tellFirstFrame) tellFirstFrame(world);   // after the window's drawing: the frame is on screen
     attachRecorders();  // after the window's input: they record what the window read
 #ifdef __EMSCRIPTEN__
+    engine::keepSavesInBrowser();
     engine::runInBrowser(std::move(window), world);  // the page's refreshes drive the frames from here on
 #endif
     long long frames = 0;
@@ -222,8 +227,12 @@ int main(int argc, char** argv) {
         if (auto opened = ReplayToWatch::open(options->replayFile, options->battle, operations, error))
             watch.emplace(std::move(*opened));
         if (!watch) {
-            std::fprintf(stderr, "featherstorm: cannot play %s: %s\n", engine::printable(options->replayFile).c_str(),
-                         engine::printable(error).c_str());
+            const std::string line = "featherstorm: cannot play " + engine::printable(options->replayFile) + ": " +
+                                     engine::printable(error);
+            std::fprintf(stderr, "%s\n", line.c_str());
+#ifdef __EMSCRIPTEN__
+            EM_ASM({ featherstormReplayRefused(UTF8ToString($0)); }, line.c_str());
+#endif
             return 2;
         }
         options->dataDir = watch->folder();
@@ -295,12 +304,13 @@ int main(int argc, char** argv) {
     if (!options->recordFile.empty()) recorder.emplace(world, options->recordFile, seed, world.scenes().nameOf(scene));
     std::optional<ReplayKeeper> keeper;
     if (keepReplay) keeper.emplace(world, seed, world.scenes().nameOf(scene), replayHeader);
-#ifndef __EMSCRIPTEN__
     if (keeper && !headless)
         ReplayViewer::setOpener([&keeper](const std::string& path, std::optional<int> battle) {
             keeper->flush();  // the battle being played, up to now
             openReplayWindow(path, battle);
         });
+#ifdef __EMSCRIPTEN__
+    if (keeper) engine::browserPage().hidden = [&keeper] { keeper->flush(); };
 #endif
     std::optional<IdleDemo> idleDemo;
     if (demoOnIdle) idleDemo.emplace(world, !watch);

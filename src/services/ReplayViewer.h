@@ -5,8 +5,9 @@
 #include <string>
 
 // Where the game's "watch" buttons lead. The app says what watching is (on the desktop: the
-// replay in a window of its own, on a copy of the save) and which file the run being played
-// is kept in; without an opener the buttons do nothing but say so in the log.
+// replay in a window of its own; in a browser: the page itself, in place of the game; both on
+// a copy of the save) and which file the run being played is kept in; without an opener the
+// buttons do nothing but say so in the log.
 class ReplayViewer {
 public:
     // `battle` from 1 (none: the file's last).
@@ -16,16 +17,6 @@ public:
     static const std::string& currentRun();
     // The data folder's kept replays.
     static std::string folder();
-
-    // Whether this build can show a replay at all (a browser page cannot yet): its watch
-    // buttons are not shown otherwise.
-    static constexpr bool canWatch() {
-#ifdef __EMSCRIPTEN__
-        return false;
-#else
-        return true;
-#endif
-    }
 
     static bool watch(const std::string& path, std::optional<int> battle);
     // The battle of the run being played now, as far as it went.

@@ -2,12 +2,18 @@
 
 #include <SDL.h>
 
+#include <bit>
 #include <cstdlib>
 #include <string>
 
 #include "battle/BattleFixture.h"
 #include "battle/BattleStats.h"
+#include "battle/PauseMenu.h"
 #include "content/battle/BattleLayout.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ButtonRow.h"
+#include "state/gameManager.h"
+#include "wiring/Names.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/Input.h"
 #include "render/PngFile.h"
@@ -15,9 +21,14 @@
 
 namespace {
 
-// A pad as SDL's own virtual device: two sticks, the face buttons and start. SDL gives a
+// A pad as SDL's own virtual device: two sticks, the face buttons, start and the d-pad's sides. SDL gives a
 // virtual pad the standard mapping built from these masks, so the game opens it as a real one.
 class VirtualPad {
+    static constexpr unsigned kButtons = (1u << SDL_CONTROLLER_BUTTON_A) | (1u << SDL_CONTROLLER_BUTTON_B) |
+                                         (1u << SDL_CONTROLLER_BUTTON_X) | (1u << SDL_CONTROLLER_BUTTON_START) |
+                                         (1u << SDL_CONTROLLER_BUTTON_DPAD_LEFT) |
+                                         (1u << SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+
 public:
     VirtualPad() {
         SDL_VirtualJoystickDesc d{};
@@ -26,8 +37,7 @@ public:
         d.naxes = SDL_CONTROLLER_AXIS_MAX;
         d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
         d.axis_mask = (1u << SDL_CONTROLLER_AXIS_LEFTX) | (1u << SDL_CONTROLLER_AXIS_LEFTY);
-        d.button_mask = (1u << SDL_CONTROLLER_BUTTON_A) | (1u << SDL_CONTROLLER_BUTTON_B) |
-                        (1u << SDL_CONTROLLER_BUTTON_X) | (1u << SDL_CONTROLLER_BUTTON_START);
+        d.button_mask = kButtons;
         d.name = "test pad";
         device_ = SDL_JoystickAttachVirtualEx(&d);
         if (device_ >= 0) joystick_ = SDL_JoystickOpen(device_);
@@ -39,7 +49,11 @@ public:
     void axis(SDL_GameControllerAxis a, float value) {
         SDL_JoystickSetVirtualAxis(joystick_, a, static_cast<Sint16>(value * 32767));
     }
-    void button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0); }
+    // The device's buttons are numbered in the order of the mask's bits: A is 0, B 1, X 2, start 3...
+    void button(SDL_GameControllerButton b, bool down) {
+        const int index = std::popcount(kButtons & ((1u << b) - 1));
+        SDL_JoystickSetVirtualButton(joystick_, index, down ? 1 : 0);
+    }
     void unplug() {
         if (joystick_) SDL_JoystickClose(joystick_);
         joystick_ = nullptr;
@@ -76,6 +90,13 @@ struct GamepadBattle : BattleFixture {
         pad.button(b, true);
         hold(3);
         pad.button(b, false);
+        hold(3);
+    }
+    // The left stick pushed over to a side and let go, as a thumb flicks it.
+    void flick(VirtualPad& pad, float x) {
+        pad.axis(SDL_CONTROLLER_AXIS_LEFTX, x);
+        hold(3);
+        pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
         hold(3);
     }
 };
@@ -167,4 +188,57 @@ TEST(Gamepad, APadPluggedInOrPulledOutMidBattleIsPickedUpOrDropped) {
     again.unplug();
     b.hold(5);
     EXPECT_EQ(engine::Input::stickHorizontal(), 0.0f);
+}
+
+// A pad walks a panel's choices as the arrows do: the d-pad or the left stick pushed over to a
+// side moves the focus one step (held there, still one), and A takes the choice in focus.
+TEST(Gamepad, TheDpadOrTheStickWalksThePanelsChoicesAndATakesOne) {
+    GamepadBattle b;
+    NEED_WINDOW(b);
+    VirtualPad pad;
+    ASSERT_TRUE(pad.plugged()) << pad.error();
+    b.hold(2);
+
+    // Paused with start: the focus starts on resume; right goes to the menu and back.
+    PauseMenu& pause = *b.world().findComponent<PauseMenu>();
+    b.tap(pad, SDL_CONTROLLER_BUTTON_START);
+    ASSERT_TRUE(b.world().paused());
+    b.hold(60);  // the panel has popped in
+    auto* keys = pause.pausePannel->getComponentInChildren<engine::ButtonRow>();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->focused()->operation(), ops::resumeGame);
+    b.tap(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_EQ(keys->focused()->operation(), ops::askLeave);
+    b.flick(pad, -1.0f);
+    EXPECT_EQ(keys->focused()->operation(), ops::resumeGame);
+    b.tap(pad, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_FALSE(b.world().paused()) << "A took resume";
+
+    // The game-over panel: battery, start again, the menu, WATCH.
+    gameManager::currentNoOfBattery = 1;
+    b.ship()._health->greenBar = 1;
+    b.hitShip();
+    b.game.stepSeconds(1.6);
+    ASSERT_TRUE(b.gc().gameOverPannel->activeSelf());
+    auto* row = b.gc().gameOverPannel->getComponent<engine::ButtonRow>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->focused()->operation(), ops::batteryUseButton);
+    b.tap(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_EQ(row->focused()->operation(), ops::startAgainKillerMod);
+    pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 0.9f);
+    b.hold(30);
+    EXPECT_EQ(row->focused()->operation(), ops::killModHomeWithoutAd) << "held over: one step";
+    pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 0.45f);  // eased back, not yet near the middle
+    b.hold(3);
+    pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 0.9f);
+    b.hold(3);
+    EXPECT_EQ(row->focused()->operation(), ops::killModHomeWithoutAd) << "a thumb resting near the edge";
+    b.flick(pad, 0);
+    b.flick(pad, -1.0f);
+    EXPECT_EQ(row->focused()->operation(), ops::startAgainKillerMod);
+    b.tap(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    EXPECT_EQ(row->focused()->operation(), ops::batteryUseButton);
+    b.tap(pad, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(gameManager::currentNoOfBattery, 0) << "A took the battery";
+    EXPECT_FALSE(b.gc().gameOverPannel->activeSelf());
 }

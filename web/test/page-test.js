@@ -3,7 +3,9 @@
 // passed and the music turned down, and a reload without quitting keeps both; PLAY and the
 // kill mode are tapped, the stick and the fire button are held with two fingers for a few
 // seconds, the battle is left through its menu button, and after a reload the kill points won
-// are still in the save. A second tab waits, writing nothing, and takes over when the first
+// are still in the save, and its replay is in the browser's storage: the statistics' REPLAYS
+// page watches it on the page (it plays, pauses, goes at 2x), and leaving it finds the stored
+// save as it was; one that cannot be played says so and the game comes back. A second tab waits, writing nothing, and takes over when the first
 // closes; with the network cut the game starts from the service worker's copy and shows the
 // offline alert. Last, Lighthouse audits the page on a browser of its own. It prints the
 // first-frame times, what the first visit downloaded and the Lighthouse scores.
@@ -331,6 +333,127 @@ async function measureBusyBattle(browser, url) {
   await page.close();
 }
 
+// ---------------------------------------------------------------- replays
+
+// The replays the browser's storage holds (as the page read them back at its start): the
+// file names, newest last, of those that hold a kill-mode battle and what it reached.
+async function keptKillModeReplays(page) {
+  return page.evaluate(() => {
+    const folder = '/featherstorm/replays';
+    const names = FS.analyzePath(folder).exists ? FS.readdir(folder).filter((n) => n.endsWith('.replay')).sort() : [];
+    return names.filter((n) => {
+      const text = FS.readFile(folder + '/' + n, { encoding: 'utf8' });
+      return / note battle killMod /.test(text) && / note result /.test(text);
+    });
+  });
+}
+
+// Every entry of the game's store in IndexedDB, each as its path and a digest of what it
+// holds: what the next visit would start from.
+async function storedEntries(page) {
+  return page.evaluate(async () => {
+    const db = await new Promise((resolve, reject) => {
+      const open = indexedDB.open('/featherstorm');
+      open.onsuccess = () => resolve(open.result);
+      open.onerror = () => reject(open.error);
+    });
+    const store = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA');
+    const all = (request) => new Promise((resolve) => { request.onsuccess = () => resolve(request.result); });
+    const [keys, values] = await Promise.all([all(store.getAllKeys()), all(store.getAll())]);
+    db.close();
+    const entries = {};
+    for (let i = 0; i < keys.length; ++i) {
+      const bytes = values[i].contents ? new Uint8Array(values[i].contents) : null;
+      let h = 2166136261;
+      if (bytes) for (const b of bytes) h = Math.imul(h ^ b, 16777619) >>> 0;
+      entries[keys[i]] = bytes ? bytes.length + ':' + h.toString(16) : 'folder';
+    }
+    return entries;
+  });
+}
+
+async function watchReport(page) {
+  return (await report(page)).watch;
+}
+
+// The battle just played by touch is kept in the browser's storage; the statistics' REPLAYS
+// page lists it and its WATCH opens it on the page: it plays (its frames advance, the report
+// says watching, 2x doubles the pace), and leaving comes back to the game's menu. Watching
+// copies nothing to the browser's storage: the stored save and every other file stay as they
+// were, and the menu finds the same kill points.
+async function checkReplayWatched(page, fingers, wallet) {
+  const kept = await keptKillModeReplays(page);
+  if (!kept.length) fail('the kill-mode battle left no replay in the browser storage');
+  say('the browser storage keeps ' + kept.length + ' kill-mode replay(s), the newest ' + kept[kept.length - 1]);
+
+  // A tap that lands while the menu's buttons still slide in may miss: tapped again until it takes.
+  const tapUntil = async (operation, argument, what, shown) => waitFor(what, 30, async () => {
+    if (await shown()) return true;
+    const place = await buttonPlace(page, operation, argument);
+    if (place) await fingers.tap(place.x, place.y);
+    await new Promise((r) => setTimeout(r, 700));
+    return false;
+  });
+  await tapUntil('stats', 'true', 'the statistics', () => buttonPlace(page, 'replays', 'true'));
+  await tapUntil('replays', 'true', 'the replays page', () => buttonPlace(page, 'watchReplay', '0'));
+  await new Promise((r) => setTimeout(r, 1000));  // its rows have come in
+  await page.screenshot({ path: path.join(screenshotsAt, 'web-replays.png') });
+  await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), tapButton(page, fingers, 'watchReplay', '0')]);
+  if (!/[?&]replay=/.test(page.url())) fail('WATCH did not open the replay: the page is at ' + page.url());
+  await firstFrameOf(page);
+  const storedBefore = await storedEntries(page);
+  const shown = await waitFor('the battle of the replay to show', 60, async () => {
+    const w = await watchReport(page);
+    return w && w.shown ? w : null;
+  });
+  if (shown.battle !== 'killMod') fail('the replay shows "' + shown.battle + '", not the kill-mode battle');
+  const at = (await report(page)).frames;
+  const started = Date.now();
+  const later = await waitFor('the replay to play 30 frames', 30, async () => {
+    const r = await report(page);
+    return r.frames > at + 30 ? r : null;
+  });
+  const playedSeconds = (Date.now() - started) / 1000;
+  if (!later.watch || later.scene.name !== 'killMod') fail('the replay plays in ' + later.scene.name + ', not watched');
+  await page.screenshot({ path: path.join(screenshotsAt, 'web-replay-watched.png') });
+  await page.click('#watchBar button:nth-child(4)');
+  const paused = await waitFor('the replay to pause', 10, async () => ((await watchReport(page)).paused ? report(page) : null));
+  await new Promise((r) => setTimeout(r, 500));
+  if ((await report(page)).frames !== paused.frames) fail('the paused replay played on');
+  await page.click('#watchBar button:nth-child(4)');
+  await page.click('#watchBar button:nth-child(2)');
+  await waitFor('the replay at 2x', 10, async () => {
+    const w = await watchReport(page);
+    return w.speed === 2 && !w.paused;
+  });
+  const storedAfter = await storedEntries(page);
+  const changed = Object.keys({ ...storedBefore, ...storedAfter }).filter((k) => storedBefore[k] !== storedAfter[k]);
+  if (changed.length) fail('watching changed the browser storage: ' + changed.join(', '));
+  const copies = await page.evaluate(() => Module.page.saves);
+  if (copies.done || copies.pending || copies.failed) fail('watching copied files to the browser storage');
+  say(`watched ${kept[kept.length - 1]}: frames ${at} to ${later.frames} in ${playedSeconds.toFixed(1)} s, paused, then at 2x; ` +
+      `the browser storage unchanged (${Object.keys(storedAfter).length} entries)`);
+
+  await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.click('#watchBar button:nth-child(5)')]);
+  await firstFrameOf(page);
+  await waitFor('the menu after the replay', 30, async () => (await sceneOf(page)) === 'mainManu');
+  if (/[?&]replay=/.test(page.url())) fail('leaving the replay did not come back to the game');
+  const walletAfter = killPointsOf(await report(page));
+  if (walletAfter !== wallet) fail('after watching the menu has ' + walletAfter + ' kill points instead of ' + wallet);
+  say('left the replay: the menu is back with the same ' + walletAfter + ' kill points');
+
+  // One that cannot be played says why on the page, and the game comes back by itself.
+  await page.goto(page.url().split('?')[0] + '?replay=no-such.replay', { waitUntil: 'load' });
+  const refused = await waitFor('the page to say the replay cannot be played', 30, () => page.evaluate(() => {
+    const text = document.getElementById('status').textContent;
+    return /cannot play/.test(text) ? text : null;
+  }).catch(() => null));
+  await waitFor('the game after the refused replay', 30, async () =>
+    !/[?&]replay=/.test(page.url()) && (await page.evaluate(() => Module.page && Module.page.firstFrameAt).catch(() => null)));
+  await waitFor('the menu after the refused replay', 30, async () => (await sceneOf(page)) === 'mainManu');
+  say('a replay that is not there: "' + refused + '", then the menu again');
+}
+
 // ---------------------------------------------------------------- a new build
 
 // Another build of the same game beside the site: its script differs by a line, and
@@ -603,6 +726,7 @@ async function main() {
     const walletReloaded = killPointsOf(await report(page));
     say('kill points before the battle ' + walletAtStart + ', saved ' + walletSaved + ', after the reload ' + walletReloaded);
     if (walletReloaded !== walletSaved || !(walletReloaded > walletAtStart)) fail('the reloaded page lost the save');
+    await checkReplayWatched(page, fingers, walletReloaded);
 
     await checkHiddenPageSaves(browser, page);
     const second = await checkSecondTab(browser, page, url, walletReloaded);

@@ -140,12 +140,17 @@ inline constexpr engine::Color kPauseShade{0, 0, 0, 0.55f};
 // play on.
 inline constexpr const char* kPanelKey = "return";
 inline constexpr const char* kPanelKey2 = "space";
-// Keys that move between a panel's choices.
-inline constexpr const char* kPanelLeftKey = "left";
-inline constexpr const char* kPanelRightKey = "right";
+// Keys that move between a panel's choices: the arrows, a gamepad's d-pad, or its left stick
+// pushed over to a side (which the window reads as the keys "pad stickleft", "pad stickright").
+inline const std::vector<std::string> kPanelLeftKeys{"left", "pad dpleft", "pad stickleft"};
+inline const std::vector<std::string> kPanelRightKeys{"right", "pad dpright", "pad stickright"};
+// Keys that take the choice in focus: return or space, a gamepad's A (which is fire too).
+inline constexpr const char* kPadChoiceKey = "pad a";
+inline const std::vector<std::string> kPanelChoiceKeys{kPanelKey, kPanelKey2, kPadChoiceKey};
 
 // A gamepad's face buttons press the same buttons as the keyboard's keys: A fires, B slows
-// time, X releases the power held; start pauses.
+// time, X releases the power held; start pauses. Each also reads as itself ("pad a"), which
+// the panels' choices take.
 inline std::map<std::string, std::string> gamepadKeys() {
     return {{"pad a", kFireKey}, {"pad b", kSlowKey}, {"pad x", kPowerKey}, {"pad start", kPauseKeys[0]}};
 }

@@ -26,7 +26,6 @@
 #include "content/battle/PowerValues.h"
 #include "content/battle/ShipTemplates.h"
 #include "platform/core/World.h"
-#include "services/ReplayViewer.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraShake.h"
@@ -232,7 +231,6 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
     auto& watchButton = watch.addComponent<engine::Button>();
     watchButton.bind(&ui, ops::watchReplay);
     label(w, "label", watch, {kWatchSize.x / 2, kWatchSize.y / 2}, kWatchSize, "WATCH", kWatchFont).setBold(true);
-    watch.setActive(ReplayViewer::canWatch());
     // Kill mode: the battery, start again, the menu. The campaign also revives in place without
     // a battery, beside the battery revive, and keeps the level either way.
     const bool killMode = mode == Mode::KillMode;
@@ -252,7 +250,7 @@ Hud hud(World& w, UIcontroler& ui, GameObject& canvas, Mode mode) {
     }
     // WATCH comes last in the keys' walk, after the ways on: one step left of the first choice.
     choices.add(watchButton);
-    choices.setKeys(kPanelLeftKey, kPanelRightKey, kPanelKey, kPanelKey2);
+    choices.setKeys(kPanelLeftKeys, kPanelRightKeys, kPanelChoiceKeys);
     // A run of kill mode is over once the ship is down; the campaign's level is not.
     if (!killMode) {
         h.leaveButtons.push_back(&made["menuButton"]->gameObject());

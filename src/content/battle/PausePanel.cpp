@@ -56,8 +56,9 @@ GameObject& panel(World& w, const char* name, GameObject& canvas, PauseMenu& men
     auto& keys = box.addComponent<engine::ButtonRow>();
     keys.add(a);
     keys.add(b);
-    // Return only: space is also fire, and a player still firing should not answer.
-    keys.setKeys(kPanelLeftKey, kPanelRightKey, kPanelKey, kPanelKey);
+    // Not space: it is also fire, and a player still firing on the keyboard should not answer.
+    // A pad's A fires too, but the thumb that paused with start is off it.
+    keys.setKeys(kPanelLeftKeys, kPanelRightKeys, {kPanelKey, kPadChoiceKey});
     keys.startOn(startOn);
     keys.setRunsWhilePaused(true);
     return shade;

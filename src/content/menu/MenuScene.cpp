@@ -26,7 +26,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "services/FPSDisplay.h"
-#include "services/ReplayViewer.h"
 #include "services/openLink.h"
 #include "services/adServiceStarter.h"
 #include "services/fullScreenAdHook.h"
@@ -280,9 +279,7 @@ void statistics(World& w, GameObject& canvas, mainManu& m) {
     m.killModScore = &bold(text(w, "bestWave", p, {kCanvasWidth / 2, kBestWaveY}, {800, 90}, "0x", kHeadingFont, kGold));
     closeButton(w, p, m, ops::stats, false);
     button(w, "replaysButton", p, kReplaysButtonCentre, kReplaysButton, "menuPillBlue", &m, ops::replays, true, "REPLAYS",
-           kSmallFont)
-        .gameObject()
-        .setActive(ReplayViewer::canWatch());
+           kSmallFont);
     m.statsPanel = &p;
     p.setActive(false);
 }

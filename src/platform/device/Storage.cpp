@@ -207,6 +207,8 @@ void Storage::setWriteListener(std::function<void(const std::string& path)> list
     writeListener() = std::move(listener);
 }
 
+void Storage::noteWritten(const std::string& path) { toldWritten(path); }
+
 int Storage::removeLeftTemporaries(const std::string& path) {
     const std::string prefix = std::filesystem::path(temporaryPrefixFor(path)).filename().string();
     int removed = 0;

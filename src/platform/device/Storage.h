@@ -49,6 +49,9 @@ public:
     // browser build copies the folder to the page's lasting storage then). One listener;
     // an empty one: none.
     static void setWriteListener(std::function<void(const std::string& path)> listener);
+    // Tells the listener of a file written another way (a replay that grows as it is played),
+    // at a moment worth keeping.
+    static void noteWritten(const std::string& path);
 
     // How the names of writeFileAtomically's temporaries for `path` begin.
     static std::string temporaryPrefixFor(const std::string& path);

@@ -12,11 +12,10 @@ constexpr float kFocusScale = 1.15f;
 
 void ButtonRow::add(Button& b) { buttons_.emplace_back(&b); }
 
-void ButtonRow::setKeys(std::string left, std::string right, std::string press, std::string press2) {
+void ButtonRow::setKeys(Keys left, Keys right, Keys press) {
     left_ = std::move(left);
     right_ = std::move(right);
     press_ = std::move(press);
-    press2_ = std::move(press2);
 }
 
 Button* ButtonRow::focused() const {
@@ -40,8 +39,10 @@ void ButtonRow::onEnable() {
 
 void ButtonRow::onDisable() { fresh_.reset(); }
 
-bool ButtonRow::pressed(const std::string& key) const {
-    return Input::keyPressed(key) && fresh_.takes(Input::pressNumber(key));
+bool ButtonRow::pressed(const Keys& keys) const {
+    for (const std::string& key : keys)
+        if (Input::keyPressed(key) && fresh_.takes(Input::pressNumber(key))) return true;
+    return false;
 }
 
 void ButtonRow::onFrame() {
@@ -49,7 +50,7 @@ void ButtonRow::onFrame() {
     if (!focused()) move(1);  // the focused one was hidden or switched off
     if (pressed(left_)) move(-1);
     if (pressed(right_)) move(1);
-    if (pressed(press_) || pressed(press2_))
+    if (pressed(press_))
         if (Button* b = focused()) b->click();
     show();
 }

@@ -22,6 +22,10 @@ namespace engine {
 namespace {
 constexpr int kMouse = -1;
 constexpr float kPadDeadZone = 0.25f;
+// The left stick pushed this far to a side presses that side's key; it lets go back nearer
+// the middle, so a thumb resting near the edge does not press it again and again.
+constexpr float kStickSidePress = 0.6f;
+constexpr float kStickSideRelease = 0.3f;
 constexpr double kTexturesAheadSeconds = 0.004;
 // A big sprite is painted ahead this many pixels at a time, so that no frame waits for all of it.
 constexpr int kBandPixels = 2048;
@@ -322,9 +326,21 @@ void SdlBackend::handleKey(const SDL_Event& e) {
 void SdlBackend::handlePadButton(const SDL_Event& e) {
     const char* raw = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
     if (!raw) return;
-    std::string name = "pad " + lower(raw);
-    if (auto it = padKeys_.find(name); it != padKeys_.end()) name = it->second;
-    Input::setKey(name, e.type == SDL_CONTROLLERBUTTONDOWN);
+    const std::string name = "pad " + lower(raw);
+    const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+    // Itself too: a panel's choices take a pad's A, which in battle fires.
+    Input::setKey(name, down);
+    if (auto it = padKeys_.find(name); it != padKeys_.end()) Input::setKey(it->second, down);
+}
+
+void SdlBackend::readStickSides(float x) {
+    const auto side = [](const char* key, float push) {
+        const bool held = Input::keyDown(key);
+        const bool now = push > (held ? kStickSideRelease : kStickSidePress);
+        if (now != held) Input::setKey(key, now);
+    };
+    side(kStickLeftKey, -x);
+    side(kStickRightKey, x);
 }
 
 void SdlBackend::updateStick() {
@@ -333,13 +349,16 @@ void SdlBackend::updateStick() {
     float v = (held("up", "w") ? 1.0f : 0.0f) - (held("down", "s") ? 1.0f : 0.0f);
     h += (Input::keyDown("pad dpright") ? 1.0f : 0.0f) - (Input::keyDown("pad dpleft") ? 1.0f : 0.0f);
     v += (Input::keyDown("pad dpup") ? 1.0f : 0.0f) - (Input::keyDown("pad dpdown") ? 1.0f : 0.0f);
+    float padX = 0;
     for (SDL_GameController* p : pads_) {
         // The stronger of keyboard and stick wins on each axis.
         const float ph = padAxis(p, SDL_CONTROLLER_AXIS_LEFTX), pv = -padAxis(p, SDL_CONTROLLER_AXIS_LEFTY);
         if (std::fabs(ph) > std::fabs(h)) h = ph;
         if (std::fabs(pv) > std::fabs(v)) v = pv;
+        if (std::fabs(ph) > std::fabs(padX)) padX = ph;
     }
     Input::setStick(h, v);
+    readStickSides(padX);
 }
 
 void SdlBackend::toggleFullscreen() {

@@ -67,8 +67,13 @@ public:
     // Told when the game pauses or resumes (sound pauses with it).
     void addPauseListener(std::function<void(bool paused)> listener) { pauseListeners_.push_back(std::move(listener)); }
 
-    // Which key a gamepad button reads as ("pad a" -> "space"); unmapped ones read "pad a" etc.
+    // Which key a gamepad button reads as besides its own name ("pad a" -> "space"); every
+    // button reads as its own name ("pad a", "pad dpleft").
     void setGamepadKeys(std::map<std::string, std::string> keys) { padKeys_ = std::move(keys); }
+    // The keys of the left stick pushed well over to a side, as a press of that side (a panel's
+    // choices walk with it as with the d-pad).
+    static constexpr const char* kStickLeftKey = "pad stickleft";
+    static constexpr const char* kStickRightKey = "pad stickright";
     void toggleFullscreen();
 
     // Watching a replay: the window's presses never reach the game. Each press is told to
@@ -97,6 +102,7 @@ private:
     void handleKey(const SDL_Event& e);
     void handlePadButton(const SDL_Event& e);
     void updateStick();
+    void readStickSides(float padX);
     void setPaused(bool wasPaused);
     void draw();
     void makeTexturesAhead();

@@ -2,10 +2,11 @@
 
 #include <emscripten.h>
 
+#include <functional>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/backend/web/BrowserPage.h"
-#include "platform/backend/web/BrowserStorage.h"
 #include "platform/core/Json.h"
 #include "platform/core/Report.h"
 #include "platform/core/World.h"
@@ -21,6 +22,8 @@ BrowserPage& browserPage() {
 namespace {
 
 bool g_firstFrameShown = false;
+// Plays one due frame; false stops the frames. By default the world steps by the real time.
+std::function<bool(float dt)> g_frame;
 
 // How long the page spends in the game's frames (its logic and its drawing calls; the
 // browser draws them afterwards, on the GPU or, without one, in software).
@@ -58,19 +61,24 @@ void frame() {
     const auto dt = page.sdl->frameDue(Application::targetFrameRate());
     if (!dt) return;
     const double start = emscripten_get_now();
-    page.world->step(*dt);
+    const bool goOn = g_frame(*dt);
     g_work.milliseconds += emscripten_get_now() - start;
     ++g_work.frames;
     tellFirstFrame();
+    if (!goOn) emscripten_cancel_main_loop();
 }
 
 }  // namespace
 
-void runInBrowser(std::unique_ptr<SdlBackend> sdl, World& world) {
+void runInBrowser(std::unique_ptr<SdlBackend> sdl, World& world, std::function<bool(float dt)> playFrame) {
     static std::unique_ptr<SdlBackend> kept;
     kept = std::move(sdl);
-    browserPage() = {kept.get(), &world};
-    keepSavesInBrowser();
+    browserPage().sdl = kept.get();
+    browserPage().world = &world;
+    g_frame = playFrame ? std::move(playFrame) : [&world](float dt) {
+        world.step(dt);
+        return true;
+    };
     Report::addSection("browser", [](World&) { return frameWorkReport(); });
     // 0: the browser's own display refresh; true: never return, so main's locals live on.
     emscripten_set_main_loop(frame, 0, true);
@@ -81,5 +89,6 @@ void runInBrowser(std::unique_ptr<SdlBackend> sdl, World& world) {
 
 // Called by the page when it goes out of sight or away.
 extern "C" EMSCRIPTEN_KEEPALIVE void featherstorm_page_hidden() {
+    if (engine::browserPage().hidden) engine::browserPage().hidden();
     if (engine::World* world = engine::browserPage().world) world->runQuitHandlers();
 }

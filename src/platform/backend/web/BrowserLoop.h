@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -12,6 +13,9 @@ class World;
 // and keeps the backend; main's own locals (the world) stay alive, as main is stopped without
 // being unwound, but the frames of the functions between are given up. A page that goes out of sight writes
 // the save as quitting does on the desktop, since a phone's browser may end it unannounced.
-[[noreturn]] void runInBrowser(std::unique_ptr<SdlBackend> sdl, World& world);
+// `playFrame` plays each due frame instead of the world's plain step, and stops the frames
+// when it returns false.
+[[noreturn]] void runInBrowser(std::unique_ptr<SdlBackend> sdl, World& world,
+                               std::function<bool(float dt)> playFrame = {});
 
 }  // namespace engine

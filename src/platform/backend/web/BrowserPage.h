@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace engine {
 
 class SdlBackend;
@@ -10,6 +12,8 @@ class World;
 struct BrowserPage {
     SdlBackend* sdl = nullptr;
     World* world = nullptr;
+    // Done first when the page goes out of sight (before the world's quit handlers save).
+    std::function<void()> hidden;
 };
 BrowserPage& browserPage();
 
