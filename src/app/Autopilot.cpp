@@ -133,7 +133,7 @@ void Autopilot::playBattle() {
     float wanted = target ? targetX : at.x;
     if (const std::optional<float> drop = powers_.dropToCatch(at)) wanted = *drop;
     wanted = keepMovingUnderDrops(at.x, wanted);
-    const std::vector<AutopilotDodge::Threat> threats = AutopilotDodge::threats(world_, at, kLookAhead);
+    const std::vector<AutopilotDodge::Threat>& threats = dodge_.threats(world_, at, kLookAhead);
     AutopilotDodge::steer(world_, at.x, dodge_.goal(world_, threats, at, wanted));
     if (target && frame_ % kFireEvery == 0) press(ops::playerFire);
 }

@@ -24,8 +24,9 @@ public:
         float until;            // ... and for how long it is followed
     };
 
-    // What is on its way to the ship within `lookAhead` seconds.
-    static std::vector<Threat> threats(engine::World& world, engine::Vec3 ship, float lookAhead);
+    // What is on its way to the ship within `lookAhead` seconds. The list is the dodge's own,
+    // made again at each call in the same room, so that a frame makes no new one.
+    const std::vector<Threat>& threats(engine::World& world, engine::Vec3 ship, float lookAhead);
 
     // The spot to make for this frame: the safest one the ship can stop on, the nearest to
     // `wanted` among equals, within the field's edges.
@@ -39,5 +40,27 @@ public:
     static void steer(engine::World& world, float shipX, float goal);
 
 private:
+    // The moments each threat is level with the ship, and how bad each spot is because of
+    // them (see AutopilotDodge.cpp). Kept from frame to frame for the room of its lists.
+    class LevelMoments {
+    public:
+        void find(const std::vector<Threat>& threats, float shipY);
+        float danger(float from, float spot, float speed) const;
+
+    private:
+        struct Moment {
+            float t, x;
+        };
+        struct Passing {
+            float room, touch;  // the gaps that count as near and as touching
+            size_t begin, end;  // its moments
+            float lowX, highX;  // where it is at them
+        };
+        std::vector<Moment> moments_;
+        std::vector<Passing> passings_;
+    };
+
     float goal_ = 0;  // the spot chosen last frame
+    std::vector<Threat> threats_;
+    LevelMoments moments_;
 };

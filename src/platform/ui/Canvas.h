@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -32,6 +33,9 @@ public:
     };
     // Every active UI element of every active canvas, bottom first.
     static std::vector<Node> drawOrder(World& world);
+    // The same elements top first, up to the first that `accepts` takes: that one, if any.
+    // Nothing is listed on the way, so a finger's look stops where it lands.
+    static std::optional<Node> topmostWhere(World& world, const std::function<bool(const Node&)>& accepts);
 
 private:
     float width_ = 1080, height_ = 1920;
