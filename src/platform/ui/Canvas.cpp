@@ -13,13 +13,17 @@ using Accepts = std::function<bool(const Canvas::Node&)>;
 
 // An element's subtree top first: a later child over an earlier one, and every child over
 // the element itself. True once `accepts` has taken one, which is then `found`.
-bool fromTop(GameObject& o, Canvas& canvas, Rect clip, const Accepts& accepts, Canvas::Node& found) {
+bool fromTop(GameObject& o, Canvas& canvas, Rect clip, const LayoutFrame& layout, const Accepts& accepts,
+             Canvas::Node& found) {
     if (!o.activeSelf()) return false;
     if (auto* mask = o.getComponent<Mask>(); mask && mask->enabled()) clip = clip.intersect(mask->clipRect());
-    const std::vector<Transform*>& children = o.transform().children();
-    for (auto c = children.rbegin(); c != children.rend(); ++c)
-        if (fromTop((*c)->gameObject(), canvas, clip, accepts, found)) return true;
-    const Canvas::Node here{&o, &canvas, clip};
+    auto* rt = o.getComponent<RectTransform>();
+    if (const std::vector<Transform*>& children = o.transform().children(); !children.empty()) {
+        const LayoutFrame inner = RectTransform::frameOfChildren(o, rt, layout);
+        for (auto c = children.rbegin(); c != children.rend(); ++c)
+            if (fromTop((*c)->gameObject(), canvas, clip, inner, accepts, found)) return true;
+    }
+    const Canvas::Node here{&o, &canvas, clip, rt, layout};
     if (!accepts(here)) return false;
     found = here;
     return true;
@@ -39,7 +43,9 @@ std::optional<Canvas::Node> Canvas::topmostWhere(World& world, const Accepts& ac
         for (GameObject* up = (*c)->gameObject().parent(); up && !nested; up = up->parent())
             nested = up->getComponent<Canvas>() != nullptr;
         const Rect all{0, 0, (*c)->referenceWidth(), (*c)->referenceHeight()};
-        if (!nested && fromTop((*c)->gameObject(), **c, all, accepts, found)) return found;
+        if (nested) continue;
+        GameObject& root = (*c)->gameObject();
+        if (fromTop(root, **c, all, RectTransform::frameOf(root), accepts, found)) return found;
     }
     return std::nullopt;
 }

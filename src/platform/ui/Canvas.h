@@ -25,11 +25,14 @@ public:
     int sortingOrder() const { return order_; }
     void setSortingOrder(int order) { order_ = order; }
 
-    // One element of a canvas as it is drawn: the object and the clip its masks leave it.
+    // One element of a canvas as it is drawn: the object, the clip its masks leave it, its
+    // RectTransform (if any) and the frame it is laid out in.
     struct Node {
         GameObject* object;
         Canvas* canvas;
         Rect clip;
+        RectTransform* rectTransform;
+        LayoutFrame layout;
     };
     // Every active UI element of every active canvas, bottom first.
     static std::vector<Node> drawOrder(World& world);

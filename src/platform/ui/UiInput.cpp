@@ -36,9 +36,9 @@ Vec2 onCanvas(Vec2 v, const Canvas& c) { return {v.x * c.referenceWidth(), v.y *
 UiInput::Hit UiInput::topmostAt(Vec2 v) const {
     const std::optional<Canvas::Node> top = Canvas::topmostWhere(world_, [v](const Canvas::Node& n) {
         const Vec2 p = onCanvas(v, *n.canvas);
-        auto* rt = n.object->getComponent<RectTransform>();
-        // Most elements catch no finger: that is asked before their place, which costs more.
-        return rt && n.clip.contains(p) && catchesPointer(*n.object) && rt->rect().contains(p);
+        // Most elements lie elsewhere: that is asked before what they are, which costs more.
+        return n.rectTransform && n.clip.contains(p) && n.rectTransform->rectIn(n.layout).contains(p) &&
+               catchesPointer(*n.object);
     });
     if (!top) return {};
     return {top->object, onCanvas(v, *top->canvas)};
