@@ -1,7 +1,6 @@
 #include "app/AutopilotDodge.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -165,38 +164,39 @@ float AutopilotDodge::goal(engine::World& world, const std::vector<Threat>& thre
     // The ship drives a fixed step a frame, so the spots it can stop on are whole steps away.
     const float speed = speedOf(pilot);
     const float stride = std::max(speed * world.clock().deltaTime, 0.01f);
-    // A spot's score is its danger on top of its distance, so spots are looked at nearest
-    // first, and those that could not beat the best one even without danger are not weighed.
-    struct Spot {
-        float leastScore;
-        int k;
-        float x;
-    };
-    std::array<Spot, 2 * kSpotsEachSide + 1> spots;
-    size_t count = 0;
-    for (int k = -kSpotsEachSide; k <= kSpotsEachSide; ++k) {
-        const float spot = shipX + static_cast<float>(k) * stride;
-        if (spot < low - 0.06f || spot > high + 0.06f) continue;
-        float least = std::fabs(spot - wanted);
-        if (std::fabs(spot - goal_) < 0.15f) least -= kKeepBonus;  // no dithering between two
-        spots[count++] = {least, k, spot};
-    }
-    std::sort(spots.begin(), spots.begin() + static_cast<std::ptrdiff_t>(count), [](const Spot& a, const Spot& b) {
-        return a.leastScore != b.leastScore ? a.leastScore < b.leastScore : a.k < b.k;
-    });
     moments_.find(threats, shipY);
+    // A spot's score is its danger on top of its distance from the wanted one, less a bonus
+    // for keeping course. So the spots are looked at outward from the wanted one, and each way
+    // the look ends at the first spot beyond it that could not beat the best one so far even
+    // without danger, as no farther one could. Of equal scores the leftmost spot wins, so the
+    // order of the looks does not change the choice.
     float best = std::numeric_limits<float>::max(), chosen = shipX;
-    int chosenK = std::numeric_limits<int>::min();  // of equal scores, the leftmost chosen spot wins
-    for (size_t i = 0; i < count && spots[i].leastScore <= best; ++i) {
-        const Spot& s = spots[i];
-        float score = kCare * moments_.danger(shipX, s.x, speed) + std::fabs(s.x - wanted);
-        if (std::fabs(s.x - goal_) < 0.15f) score -= kKeepBonus;
-        if (score < best || (score == best && s.k < chosenK)) {
-            best = score;
-            chosen = s.x;
-            chosenK = s.k;
+    int chosenK = std::numeric_limits<int>::min();
+    auto look = [&](int k, int step) {
+        for (; k >= -kSpotsEachSide && k <= kSpotsEachSide; k += step) {
+            const float spot = shipX + static_cast<float>(k) * stride;
+            const bool before = step > 0 ? spot < low - 0.06f : spot > high + 0.06f;
+            const bool past = step > 0 ? spot > high + 0.06f : spot < low - 0.06f;
+            if (past) return;
+            if (before) continue;
+            const float away = std::fabs(spot - wanted);
+            const bool beyond = step > 0 ? spot >= wanted : spot <= wanted;
+            if (beyond && away - kKeepBonus > best) return;
+            const bool keeps = std::fabs(spot - goal_) < 0.15f;  // no dithering between two
+            if ((keeps ? away - kKeepBonus : away) > best) continue;
+            float score = kCare * moments_.danger(shipX, spot, speed) + away;
+            if (keeps) score -= kKeepBonus;
+            if (score < best || (score == best && k < chosenK)) {
+                best = score;
+                chosen = spot;
+                chosenK = k;
+            }
         }
-    }
+    };
+    const float steps = (wanted - shipX) / stride;
+    const int first = std::fabs(steps) <= kSpotsEachSide ? static_cast<int>(std::lround(steps)) : 0;
+    look(first, 1);
+    look(first - 1, -1);
     goal_ = chosen;
     return chosen;
 }
