@@ -47,26 +47,34 @@ bool crossing(engine::Vec3 p, engine::Vec3 v, engine::Vec3 ship, AutopilotDodge:
     return true;
 }
 
+bool soon(const AutopilotDodge::Threat& th, float lookAhead) { return th.t <= lookAhead; }
+
+// Where and when something on its way will cross the ship's height, if it does within
+// `lookAhead` seconds. Its width is asked last, of what does.
 bool foresee(const engine::GameObject& o, engine::Vec3 ship, float lookAhead, AutopilotDodge::Threat& out) {
     const engine::Vec3 p = o.transform().position();
-    out.reach = radiusOf(o);
     out.until = lookAhead;
     if (const auto* shot = o.getComponent<birdBullet>()) {
         // Bird shots and drops fly straight to a point fixed when they were fired, and end there.
         const engine::Vec3 aim{shot->bodyPosition.x, shot->bodyPosition.y - 0.3f, 0};
         if (p.y < ship.y - kPassed) return false;
         out.until = std::min(lookAhead, (aim - p).length() / std::max(shot->enmemyBulletSpeed, 0.1f));
-        return crossing(p, (aim - p).normalized() * shot->enmemyBulletSpeed, ship, out);
+        if (!crossing(p, (aim - p).normalized() * shot->enmemyBulletSpeed, ship, out) || !soon(out, lookAhead)) return false;
+        out.reach = radiusOf(o);
+        return true;
     }
     if (const auto* spinner = o.getComponent<B2Shoot>()) {
         // It slides over the place the ship was when it came, then drops fast.
         if (p.y < ship.y - kPassed) return false;
-        out.reach += 0.25f;
-        return crossing({spinner->bodyPosition.x, p.y, 0}, {0, -kSpinnerDrop, 0}, ship, out);
+        if (!crossing({spinner->bodyPosition.x, p.y, 0}, {0, -kSpinnerDrop, 0}, ship, out) || !soon(out, lookAhead))
+            return false;
+        out.reach = radiusOf(o) + 0.25f;
+        return true;
     }
+    out.reach = radiusOf(o);
     if (const auto* rb = o.getComponent<engine::RigidBody>()) {
         // Boss shots fall, triangles rise from below.
-        if (crossing(p, rb->velocity(), ship, out)) return true;
+        if (crossing(p, rb->velocity(), ship, out)) return soon(out, lookAhead);
     }
     // A blast, field or wall standing in the way: a wall reaches as high and low as its box.
     float tall = 0.8f;
@@ -80,7 +88,7 @@ bool foresee(const engine::GameObject& o, engine::Vec3 ship, float lookAhead, Au
     out.t = 0;
     out.from = {p.x, tall > 0.8f ? ship.y : p.y, 0};  // the stretch of wall level with the ship
     out.velocity = {};
-    return true;
+    return soon(out, lookAhead);
 }
 
 const playerMove* pilotOf(engine::World& world) {
@@ -147,7 +155,7 @@ const std::vector<AutopilotDodge::Threat>& AutopilotDodge::threats(engine::World
     for (const char* tag : {"bullet", "trangle"})
         for (engine::GameObject* o : world.findAllWithTag(tag)) {
             Threat th{};
-            if (foresee(*o, ship, lookAhead, th) && th.t <= lookAhead) threats_.push_back(th);
+            if (foresee(*o, ship, lookAhead, th)) threats_.push_back(th);
         }
     return threats_;
 }
