@@ -108,7 +108,7 @@ bool AutopilotBoss::play(engine::World& world, long long frame) {
     }
     const engine::Vec3 at = ship->transform().position();
 
-    const std::vector<AutopilotDodge::Threat>& threats = dodge_.threats(world, at, kLookAhead);
+    const std::vector<AutopilotDodge::Threat>& threats = dodge_.threats(world, world.findAllWithTag("bullet"), at, kLookAhead);
     int busy = 0;
     for (const AutopilotDodge::Threat& th : threats)
         if (th.t < 0.8f && std::fabs(th.x - at.x) < 1.2f) ++busy;

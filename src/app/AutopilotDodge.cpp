@@ -149,14 +149,16 @@ float AutopilotDodge::LevelMoments::danger(float from, float spot, float speed) 
 
 float AutopilotDodge::shipSpeed(engine::World& world) { return speedOf(pilotOf(world)); }
 
-const std::vector<AutopilotDodge::Threat>& AutopilotDodge::threats(engine::World& world, engine::Vec3 ship,
-                                                                  float lookAhead) {
+const std::vector<AutopilotDodge::Threat>& AutopilotDodge::threats(engine::World& world,
+                                                                  const std::vector<engine::GameObject*>& shots,
+                                                                  engine::Vec3 ship, float lookAhead) {
     threats_.clear();
-    for (const char* tag : {"bullet", "trangle"})
-        for (engine::GameObject* o : world.findAllWithTag(tag)) {
-            Threat th{};
-            if (foresee(*o, ship, lookAhead, th)) threats_.push_back(th);
-        }
+    auto weigh = [&](const engine::GameObject& o) {
+        Threat th{};
+        if (foresee(o, ship, lookAhead, th)) threats_.push_back(th);
+    };
+    for (const engine::GameObject* shot : shots) weigh(*shot);
+    for (const engine::GameObject* triangle : world.findAllWithTag("trangle")) weigh(*triangle);
     return threats_;
 }
 

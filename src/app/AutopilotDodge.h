@@ -5,8 +5,9 @@
 #include "platform/core/Math.h"
 
 namespace engine {
+class GameObject;
 class World;
-}
+}  // namespace engine
 
 // The autopilot's dodge, in bird battles and boss fights alike: it foresees where each shot,
 // drop, spinner, triangle or blast will cross the ship's height, keeps clear of the walls
@@ -24,9 +25,11 @@ public:
         float until;            // ... and for how long it is followed
     };
 
-    // What is on its way to the ship within `lookAhead` seconds. The list is the dodge's own,
-    // made again at each call in the same room, so that a frame makes no new one.
-    const std::vector<Threat>& threats(engine::World& world, engine::Vec3 ship, float lookAhead);
+    // What is on its way to the ship within `lookAhead` seconds: of `shots` (what is tagged
+    // "bullet", as the caller found it this frame) and the triangles. The list is the dodge's
+    // own, made again at each call in the same room, so that a frame makes no new one.
+    const std::vector<Threat>& threats(engine::World& world, const std::vector<engine::GameObject*>& shots,
+                                       engine::Vec3 ship, float lookAhead);
 
     // The spot to make for this frame: the safest one the ship can stop on, the nearest to
     // `wanted` among equals, within the field's edges.

@@ -86,7 +86,7 @@ AutopilotNovice::Sight AutopilotNovice::look(engine::World& world, const Autopil
     s.drop = dropX(world, ship);
     // What stands still at the ship's height (a wall, a blast) it sees from afar; what flies,
     // only once it is close.
-    for (const AutopilotDodge::Threat& th : dodge_.threats(world, ship, kLookAhead)) {
+    for (const AutopilotDodge::Threat& th : dodge_.threats(world, world.findAllWithTag("bullet"), ship, kLookAhead)) {
         const bool standing = th.velocity.x == 0 && th.velocity.y == 0;
         if (standing || (th.from - ship).length() < kNoticeDistance) s.threats.push_back(th);
     }

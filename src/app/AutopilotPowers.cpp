@@ -57,15 +57,17 @@ std::optional<float> AutopilotPowers::dropToCatch(engine::Vec3 ship) const {
     return best;
 }
 
-void AutopilotPowers::usePower(engine::Vec3 ship, int nearShots) {
+bool AutopilotPowers::usePower(engine::Vec3 ship, int nearShots) {
     const auto* hud = world_.findComponent<UIcontroler>();
     if (!hud || !hud->anyPowerDrop) {
         heldFrames_ = 0;
-        return;
+        return false;
     }
     ++heldFrames_;
-    if (!worthUsing(hud->whatPowerUse, ship, nearShots) && heldFrames_ < kUseAnywayAfter) return;
-    if (engine::clickButtonBoundTo(world_, ops::powerUse, {})) heldFrames_ = 0;
+    if (!worthUsing(hud->whatPowerUse, ship, nearShots) && heldFrames_ < kUseAnywayAfter) return false;
+    if (!engine::clickButtonBoundTo(world_, ops::powerUse, {})) return false;
+    heldFrames_ = 0;
+    return true;
 }
 
 bool AutopilotPowers::worthUsing(int power, engine::Vec3 ship, int nearShots) const {

@@ -138,7 +138,7 @@ TEST(AutopilotCampaign, TheDodgeKeepsClearOfAnElectricWall) {
     game.world().instantiate(battle::electricLaserTemplate(), {1.0f, -2.5f, 0});
     game.stepFrames(1);
     AutopilotDodge dodge;
-    const auto& threats = dodge.threats(game.world(), ship, 0.7f);
+    const auto& threats = dodge.threats(game.world(), game.world().findAllWithTag("bullet"), ship, 0.7f);
     EXPECT_LT(dodge.goal(game.world(), threats, ship, 1.0f), 0.5f);
 }
 
