@@ -66,11 +66,11 @@ float Autopilot::keepMovingUnderDrops(float shipX, float wanted, const std::vect
         restX_ = shipX;
         restSince_ = now;
     }
-    bool drops = false;
+    if (now - restSince_ < kRestTime) return wanted;
     for (const engine::GameObject* bird : birds)
-        drops = drops || bird->getComponent<E8>() || bird->getComponent<E9>() || bird->getComponent<E10>();
-    if (!drops || now - restSince_ < kRestTime) return wanted;
-    return shipX + (shipX > 0 ? -kMoveOn : kMoveOn);
+        if (bird->getComponent<E8>() || bird->getComponent<E9>() || bird->getComponent<E10>())
+            return shipX + (shipX > 0 ? -kMoveOn : kMoveOn);
+    return wanted;
 }
 
 bool Autopilot::press(const char* operation) { return engine::clickButtonBoundTo(world_, operation, {}); }
@@ -144,6 +144,6 @@ void Autopilot::playBattle() {
     if (const std::optional<float> drop = powers_.dropToCatch(at)) wanted = *drop;
     wanted = keepMovingUnderDrops(at.x, wanted, birds);
     const std::vector<AutopilotDodge::Threat>& threats = dodge_.threats(world_, shots, at, kLookAhead);
-    AutopilotDodge::steer(world_, at.x, dodge_.goal(world_, threats, at, wanted));
+    dodge_.steer(world_, at.x, dodge_.goal(world_, threats, at, wanted));
     if (target && frame_ % kFireEvery == 0) press(ops::playerFire);
 }

@@ -122,7 +122,7 @@ bool AutopilotBoss::play(engine::World& world, long long frame) {
     if (boss3 && boss3->attackNumber == 2) coreTarget(world, *boss3, at, targetX);
     targetX = std::max(-kFieldEdge, std::min(kFieldEdge, targetX));
 
-    AutopilotDodge::steer(world, at.x, dodge_.goal(world, threats, at, targetX));
+    dodge_.steer(world, at.x, dodge_.goal(world, threats, at, targetX));
     if (frame % kFireEvery == 0) engine::clickButtonBoundTo(world, ops::playerFire, {});
     return true;
 }

@@ -208,11 +208,12 @@ float AutopilotDodge::goal(engine::World& world, const std::vector<Threat>& thre
     look(first, 1);
     look(first - 1, -1);
     goal_ = chosen;
+    speed_ = speed;
     return chosen;
 }
 
-void AutopilotDodge::steer(engine::World& world, float shipX, float goal) {
-    const float stride = std::max(shipSpeed(world) * world.clock().deltaTime, 0.01f);
+void AutopilotDodge::steer(engine::World& world, float shipX, float goal) const {
+    const float stride = std::max(speed_ * world.clock().deltaTime, 0.01f);
     if (std::fabs(goal - shipX) < stride / 2) engine::Input::setStick(0, 1);
     else engine::Input::setStick(goal > shipX ? 1.0f : -1.0f, 0);
 }

@@ -39,8 +39,9 @@ public:
     // included.
     static float shipSpeed(engine::World& world);
 
-    // The stick for making for `goal`: held in place it aims straight up.
-    static void steer(engine::World& world, float shipX, float goal);
+    // The stick for making for `goal` (the one goal() chose, at the ship's speed it found
+    // then): held in place it aims straight up.
+    void steer(engine::World& world, float shipX, float goal) const;
 
 private:
     // The moments each threat is level with the ship, and how bad each spot is because of
@@ -63,7 +64,8 @@ private:
         std::vector<Passing> passings_;
     };
 
-    float goal_ = 0;  // the spot chosen last frame
+    float goal_ = 0;   // the spot chosen last frame ...
+    float speed_ = 0;  // ... and the ship's speed then
     std::vector<Threat> threats_;
     LevelMoments moments_;
 };

@@ -136,6 +136,6 @@ void AutopilotNovice::play(engine::World& world, const AutopilotCampaign& campai
     float wanted = ship.x;
     if (sight.targetX) wanted = *sight.targetX + aimNoise(now);
     if (sight.drop) wanted = *sight.drop;
-    AutopilotDodge::steer(world, ship.x, dodge_.goal(world, sight.threats, ship, wanted));
+    dodge_.steer(world, ship.x, dodge_.goal(world, sight.threats, ship, wanted));
     if (sight.targetX && frame % kFireEvery == 0) engine::clickButtonBoundTo(world, ops::playerFire, {});
 }

@@ -36,9 +36,10 @@ float fallTime(float y, float v, float gravityScale, float to) {
 
 std::optional<float> AutopilotPowers::dropToCatch(engine::Vec3 ship) const {
     const auto* hud = world_.findComponent<UIcontroler>();
+    if (!hud || hud->anyPowerDrop) return std::nullopt;  // one is held: none is caught
     const engine::GameObject* shipObject = world_.findWithTag("player");
     const auto* pilot = shipObject ? shipObject->getComponent<playerMove>() : nullptr;
-    if (!hud || hud->anyPowerDrop || !pilot) return std::nullopt;
+    if (!pilot) return std::nullopt;
     const float speed = pilot->startPlayerSpeed * 2;
     std::optional<float> best;
     float bestTime = std::numeric_limits<float>::infinity();
