@@ -13,8 +13,6 @@ struct Rect {
     Rect intersect(const Rect& o) const;
 };
 
-class GameObject;
-
 // What a parent lays its children out in: its rectangle on the canvas, and the scale of its
 // object and its parents, which the children's offsets and sizes grow and shrink by.
 struct LayoutFrame {
