@@ -20,7 +20,10 @@ constexpr int kMostFramesToIt = 60 * 60 * 20;
 constexpr float kFrame = 1.0f / 60;
 constexpr int kBatteries = 1000;
 
-[[gnu::noinline]] void killModeFrame(engine::World& w) { w.step(kFrame); }
+[[gnu::noinline]] void killModeFrame(engine::World& w) {
+    w.step(kFrame);
+    benchmark::ClobberMemory();  // no tail call: a profile sees the frame end
+}
 
 void BM_KillModeLateWave(benchmark::State& state) {
     engine::World world;

@@ -45,9 +45,9 @@ void startBattleFromMenu(engine::World& world, bool killMode) {
 }
 
 // Shots close above the ship, or just level with it: how busy the sky is right here.
-int shotsNear(engine::World& world, engine::Vec3 ship) {
+int shotsNear(const std::vector<engine::GameObject*>& shots, engine::Vec3 ship) {
     int near = 0;
-    for (engine::GameObject* shot : world.findAllWithTag("bullet")) {
+    for (const engine::GameObject* shot : shots) {
         const engine::Vec3 p = shot->transform().position();
         const float dx = p.x - ship.x, dy = p.y - ship.y;
         if (dy >= -0.3f && dy <= kDangerHeight && std::fabs(dx) < 2.5f) ++near;
@@ -60,17 +60,17 @@ int shotsNear(engine::World& world, engine::Vec3 ship) {
 // The dropping birds aim each drop at where the ship is when they let go, and keep letting
 // go while it is near: a ship that lingers is soon under a rain of them. So where they fly,
 // after a moment in one place the pilot moves on, and its shots still go up on the way.
-float Autopilot::keepMovingUnderDrops(float shipX, float wanted) {
+float Autopilot::keepMovingUnderDrops(float shipX, float wanted, const std::vector<engine::GameObject*>& birds) {
     const double now = world_.clock().time;
     if (std::fabs(shipX - restX_) > kRestWidth) {
         restX_ = shipX;
         restSince_ = now;
     }
-    bool drops = false;
-    for (engine::GameObject* bird : world_.findAllWithTag("enemy"))
-        drops = drops || bird->getComponent<E8>() || bird->getComponent<E9>() || bird->getComponent<E10>();
-    if (!drops || now - restSince_ < kRestTime) return wanted;
-    return shipX + (shipX > 0 ? -kMoveOn : kMoveOn);
+    if (now - restSince_ < kRestTime) return wanted;
+    for (const engine::GameObject* bird : birds)
+        if (bird->getComponent<E8>() || bird->getComponent<E9>() || bird->getComponent<E10>())
+            return shipX + (shipX > 0 ? -kMoveOn : kMoveOn);
+    return wanted;
 }
 
 bool Autopilot::press(const char* operation) { return engine::clickButtonBoundTo(world_, operation, {}); }
@@ -106,34 +106,44 @@ void Autopilot::playBattle() {
     }
     // A boss fight has its own aim and dodge; the powers serve there too.
     if (boss_.play(world_, frame_)) {
-        powers_.usePower(at, shotsNear(world_, at));
+        powers_.usePower(at, shotsNear(world_.findAllWithTag("bullet"), at));
         return;
     }
 
-    const int near = shotsNear(world_, at);
-    if (near >= kBusySky && frame_ - lastSlowMotion_ > kSlowMotionEvery && press(ops::slowButtonDown))
+    // The shots and birds are looked up once a frame, and again after a press, which may
+    // change what is in the sky.
+    std::vector<engine::GameObject*> shots = world_.findAllWithTag("bullet");
+    const int near = shotsNear(shots, at);
+    if (near >= kBusySky && frame_ - lastSlowMotion_ > kSlowMotionEvery && press(ops::slowButtonDown)) {
         lastSlowMotion_ = frame_;
+        shots = world_.findAllWithTag("bullet");
+    }
 
+    std::vector<engine::GameObject*> birds = world_.findAllWithTag("enemy");
     engine::GameObject* target = nullptr;
     float best = std::numeric_limits<float>::max(), targetX = 0;
-    for (const char* tag : {"enemy", "boss"})
-        for (engine::GameObject* bird : world_.findAllWithTag(tag)) {
-            const float x = leadX(*bird, at);
-            const float d = std::fabs(x - at.x) - campaign_.preference(*bird);
-            if (bird->transform().position().y > at.y && d < best) {
-                best = d;
-                target = bird;
-                targetX = x;
-            }
+    auto consider = [&](engine::GameObject* bird) {
+        const float x = leadX(*bird, at);
+        const float d = std::fabs(x - at.x) - campaign_.preference(*bird);
+        if (bird->transform().position().y > at.y && d < best) {
+            best = d;
+            target = bird;
+            targetX = x;
         }
+    };
+    for (engine::GameObject* bird : birds) consider(bird);
+    for (engine::GameObject* boss : world_.findAllWithTag("boss")) consider(boss);
 
-    powers_.usePower(at, near);
+    if (powers_.usePower(at, near)) {
+        shots = world_.findAllWithTag("bullet");
+        birds = world_.findAllWithTag("enemy");
+    }
 
     // Under the bird it aims at, or a drop worth catching, unless something would land there.
     float wanted = target ? targetX : at.x;
     if (const std::optional<float> drop = powers_.dropToCatch(at)) wanted = *drop;
-    wanted = keepMovingUnderDrops(at.x, wanted);
-    const std::vector<AutopilotDodge::Threat> threats = AutopilotDodge::threats(world_, at, kLookAhead);
-    AutopilotDodge::steer(world_, at.x, dodge_.goal(world_, threats, at, wanted));
+    wanted = keepMovingUnderDrops(at.x, wanted, birds);
+    const std::vector<AutopilotDodge::Threat>& threats = dodge_.threats(world_, shots, at, kLookAhead);
+    dodge_.steer(world_, at.x, dodge_.goal(world_, threats, at, wanted));
     if (target && frame_ % kFireEvery == 0) press(ops::playerFire);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "app/AutopilotBoss.h"
 #include "app/AutopilotCampaign.h"
@@ -10,8 +11,9 @@
 #include "app/AutopilotShop.h"
 
 namespace engine {
+class GameObject;
 class World;
-}
+}  // namespace engine
 
 // Plays the game through the same stick and buttons a person uses: in the first scene it
 // starts a battle; in a battle it drives under the nearest bird, aims up and fires, keeps
@@ -33,7 +35,7 @@ public:
 private:
     void playBattle();
     bool press(const char* operation);
-    float keepMovingUnderDrops(float shipX, float wanted);
+    float keepMovingUnderDrops(float shipX, float wanted, const std::vector<engine::GameObject*>& birds);
 
     engine::World& world_;
     AutopilotCampaign campaign_;

@@ -108,7 +108,7 @@ bool AutopilotBoss::play(engine::World& world, long long frame) {
     }
     const engine::Vec3 at = ship->transform().position();
 
-    const std::vector<AutopilotDodge::Threat> threats = AutopilotDodge::threats(world, at, kLookAhead);
+    const std::vector<AutopilotDodge::Threat>& threats = dodge_.threats(world, world.findAllWithTag("bullet"), at, kLookAhead);
     int busy = 0;
     for (const AutopilotDodge::Threat& th : threats)
         if (th.t < 0.8f && std::fabs(th.x - at.x) < 1.2f) ++busy;
@@ -122,7 +122,7 @@ bool AutopilotBoss::play(engine::World& world, long long frame) {
     if (boss3 && boss3->attackNumber == 2) coreTarget(world, *boss3, at, targetX);
     targetX = std::max(-kFieldEdge, std::min(kFieldEdge, targetX));
 
-    AutopilotDodge::steer(world, at.x, dodge_.goal(world, threats, at, targetX));
+    dodge_.steer(world, at.x, dodge_.goal(world, threats, at, targetX));
     if (frame % kFireEvery == 0) engine::clickButtonBoundTo(world, ops::playerFire, {});
     return true;
 }

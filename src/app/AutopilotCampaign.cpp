@@ -35,6 +35,7 @@ bool AutopilotCampaign::press(const char* operation) { return engine::clickButto
 
 bool AutopilotCampaign::play(long long frame) {
     levels* l = director();
+    level_ = l ? std::optional<int>(l->currentLevel) : std::nullopt;
     if (!l) return false;
     noteProgress(*l);
     const bool onPanel = frame % kPressEvery == 0;
@@ -88,10 +89,9 @@ void AutopilotCampaign::noteProgress(const levels& l) {
 }
 
 float AutopilotCampaign::preference(const engine::GameObject& bird) const {
-    const levels* l = director();
-    if (!l) return 0;
+    if (!level_) return 0;
     for (const Wanted& w : kWanted)
-        if (w.level == l->currentLevel)
+        if (w.level == *level_)
             for (const char* kind : w.kinds)
                 if (kind && bird.name() == kind) return kWantedBonus;
     return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -19,7 +20,8 @@ public:
 
     // True when it pressed a button this frame and the pilot should do nothing else.
     bool play(long long frame);
-    // How much nearer than it is a bird should seem: the kinds the running level counts.
+    // How much nearer than it is a bird should seem: the kinds the running level counts, as
+    // this frame's play() found the level.
     float preference(const engine::GameObject& bird) const;
     // The end screen was reached and left: the menu should not start another campaign.
     bool finished() const { return finished_; }
@@ -36,4 +38,5 @@ private:
     int lastLevel_ = -1;
     double levelStart_ = 0;
     std::string difficulty_;
+    std::optional<int> level_;  // the campaign level being played, none outside the campaign
 };

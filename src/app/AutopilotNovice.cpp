@@ -78,7 +78,7 @@ std::optional<float> dropX(engine::World& world, engine::Vec3 ship) {
 }  // namespace
 
 AutopilotNovice::Sight AutopilotNovice::look(engine::World& world, const AutopilotCampaign& campaign,
-                                             engine::Vec3 ship) const {
+                                             engine::Vec3 ship) {
     Sight s;
     s.time = world.clock().time;
     const bool bossFight = world.findWithTag("boss") != nullptr;
@@ -86,7 +86,7 @@ AutopilotNovice::Sight AutopilotNovice::look(engine::World& world, const Autopil
     s.drop = dropX(world, ship);
     // What stands still at the ship's height (a wall, a blast) it sees from afar; what flies,
     // only once it is close.
-    for (const AutopilotDodge::Threat& th : AutopilotDodge::threats(world, ship, kLookAhead)) {
+    for (const AutopilotDodge::Threat& th : dodge_.threats(world, world.findAllWithTag("bullet"), ship, kLookAhead)) {
         const bool standing = th.velocity.x == 0 && th.velocity.y == 0;
         if (standing || (th.from - ship).length() < kNoticeDistance) s.threats.push_back(th);
     }
@@ -136,6 +136,6 @@ void AutopilotNovice::play(engine::World& world, const AutopilotCampaign& campai
     float wanted = ship.x;
     if (sight.targetX) wanted = *sight.targetX + aimNoise(now);
     if (sight.drop) wanted = *sight.drop;
-    AutopilotDodge::steer(world, ship.x, dodge_.goal(world, sight.threats, ship, wanted));
+    dodge_.steer(world, ship.x, dodge_.goal(world, sight.threats, ship, wanted));
     if (sight.targetX && frame % kFireEvery == 0) engine::clickButtonBoundTo(world, ops::playerFire, {});
 }

@@ -43,7 +43,7 @@ public:
     const Sight* recalled() const { return recalled_; }
 
 private:
-    Sight look(engine::World& world, const AutopilotCampaign& campaign, engine::Vec3 ship) const;
+    Sight look(engine::World& world, const AutopilotCampaign& campaign, engine::Vec3 ship);
     void remember(Sight sight);
     float aimNoise(double now);
     void usePowerWhenNoticed(engine::World& world, double now);

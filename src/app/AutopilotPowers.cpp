@@ -36,9 +36,10 @@ float fallTime(float y, float v, float gravityScale, float to) {
 
 std::optional<float> AutopilotPowers::dropToCatch(engine::Vec3 ship) const {
     const auto* hud = world_.findComponent<UIcontroler>();
+    if (!hud || hud->anyPowerDrop) return std::nullopt;  // one is held: none is caught
     const engine::GameObject* shipObject = world_.findWithTag("player");
     const auto* pilot = shipObject ? shipObject->getComponent<playerMove>() : nullptr;
-    if (!hud || hud->anyPowerDrop || !pilot) return std::nullopt;
+    if (!pilot) return std::nullopt;
     const float speed = pilot->startPlayerSpeed * 2;
     std::optional<float> best;
     float bestTime = std::numeric_limits<float>::infinity();
@@ -57,15 +58,17 @@ std::optional<float> AutopilotPowers::dropToCatch(engine::Vec3 ship) const {
     return best;
 }
 
-void AutopilotPowers::usePower(engine::Vec3 ship, int nearShots) {
+bool AutopilotPowers::usePower(engine::Vec3 ship, int nearShots) {
     const auto* hud = world_.findComponent<UIcontroler>();
     if (!hud || !hud->anyPowerDrop) {
         heldFrames_ = 0;
-        return;
+        return false;
     }
     ++heldFrames_;
-    if (!worthUsing(hud->whatPowerUse, ship, nearShots) && heldFrames_ < kUseAnywayAfter) return;
-    if (engine::clickButtonBoundTo(world_, ops::powerUse, {})) heldFrames_ = 0;
+    if (!worthUsing(hud->whatPowerUse, ship, nearShots) && heldFrames_ < kUseAnywayAfter) return false;
+    if (!engine::clickButtonBoundTo(world_, ops::powerUse, {})) return false;
+    heldFrames_ = 0;
+    return true;
 }
 
 bool AutopilotPowers::worthUsing(int power, engine::Vec3 ship, int nearShots) const {

@@ -17,9 +17,9 @@ public:
 
     // Where to wait for a drop worth catching, if there is one.
     std::optional<float> dropToCatch(engine::Vec3 ship) const;
-    // Presses the power button when the held power is worth using now. `nearShots` are the
-    // enemy shots close above the ship this frame.
-    void usePower(engine::Vec3 ship, int nearShots);
+    // Presses the power button when the held power is worth using now; true when it did.
+    // `nearShots` are the enemy shots close above the ship this frame.
+    bool usePower(engine::Vec3 ship, int nearShots);
 
 private:
     bool worthUsing(int power, engine::Vec3 ship, int nearShots) const;

@@ -137,8 +137,8 @@ TEST(AutopilotCampaign, TheDodgeKeepsClearOfAnElectricWall) {
     const engine::Vec3 ship{0, -1.5f, 0};
     game.world().instantiate(battle::electricLaserTemplate(), {1.0f, -2.5f, 0});
     game.stepFrames(1);
-    const auto threats = AutopilotDodge::threats(game.world(), ship, 0.7f);
     AutopilotDodge dodge;
+    const auto& threats = dodge.threats(game.world(), game.world().findAllWithTag("bullet"), ship, 0.7f);
     EXPECT_LT(dodge.goal(game.world(), threats, ship, 1.0f), 0.5f);
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Input.h"
 #include "platform/core/World.h"
@@ -228,3 +231,68 @@ TEST_F(UiInputTest, AButtonTakesOnlyPressesThatBeginAfterItIsFullyShown) {
 }
 
 }  // namespace
+
+// The look for what a finger lands on starts at the top and stops at the first element there,
+// laying each element out in its parent's frame on the way down. Over a grid of points it
+// must find what the whole draw order, each element placed from its own parents up, says is
+// on top: among overlapping siblings and over a parent, through a scaled parent, a grouping
+// object with no rectangle of its own, a mask, a hidden panel and a second canvas over the first.
+TEST_F(UiInputTest, AFingerReachesTheLastDrawnElementUnderItWhereverItLands) {
+    engine::GameObject& scaled = element("scaled", {540, 700}, {600, 600});
+    scaled.transform().setLocalScale({1.5f, 0.75f, 1});
+    button("inScaled", {150, 100}, "playerFire", &scaled);
+    engine::GameObject& group = w.create("group", &scaled);  // no rectangle: its children use the scaled one's
+    button("inGroup", {250, 150}, "slowButtonDown", &group).gameObject().transform().setLocalPosition({-40, 30, 0});
+    button("under", {540, 1100}, "slowButtonDown");
+    button("overSibling", {640, 1100}, "playerFire");  // a later sibling, over the first
+    engine::Button& parent = button("parent", {300, 250}, "slowButtonDown");
+    button("child", {160, 160}, "playerFire", &parent.gameObject());  // over its parent
+    engine::GameObject& maskObj = element("mask", {300, 1400}, {300, 300});
+    maskObj.addComponent<engine::Mask>().setPadding({0, 0, 0, 120});
+    button("masked", {150, 150}, "playerFire", &maskObj);
+    engine::GameObject& hidden = element("hiddenPanel", {540, 960}, {1080, 1920});
+    hidden.addComponent<engine::Image>();
+    hidden.setActive(false);
+    engine::GameObject& over = w.create("overCanvas");
+    over.addComponent<engine::Canvas>(1080, 1920).setSortingOrder(1);
+    engine::GameObject& shield = w.create("shield", &over);
+    shield.addComponent<engine::RectTransform>().place({0, 0}, {800, 800}, {300, 300});
+    shield.addComponent<engine::Image>();
+    frame();
+
+    // What is drawn, bottom first: the first canvas, then the one over it, each parent
+    // before its children and a later sibling after an earlier one.
+    std::vector<engine::GameObject*> drawn;
+    std::function<void(engine::GameObject&)> walk = [&](engine::GameObject& o) {
+        if (!o.activeSelf()) return;
+        drawn.push_back(&o);
+        for (engine::Transform* c : o.transform().children()) walk(c->gameObject());
+    };
+    walk(canvas);
+    walk(over);
+    auto unmasked = [](const engine::GameObject& o, Vec2 p) {
+        for (const engine::GameObject* q = &o; q; q = q->parent())
+            if (const auto* m = q->getComponent<engine::Mask>(); m && !m->clipRect().contains(p)) return false;
+        return true;
+    };
+    auto lastDrawnAt = [&](Vec2 v) -> engine::GameObject* {
+        const Vec2 p{v.x * 1080, v.y * 1920};
+        engine::GameObject* top = nullptr;
+        for (engine::GameObject* o : drawn) {
+            const auto* rt = o->getComponent<engine::RectTransform>();
+            const bool catches = o->getComponent<engine::Button>() || o->getComponent<engine::Image>();
+            if (rt && catches && unmasked(*o, p) && rt->rect().contains(p)) top = o;
+        }
+        return top;
+    };
+    int onButtons = 0;
+    for (float x = 10; x < 1080; x += 37)
+        for (float y = 10; y < 1920; y += 41) {
+            engine::GameObject* top = lastDrawnAt(at(x, y));
+            engine::Button* reached = ui.buttonAt(at(x, y));
+            engine::Button* expected = top ? top->getComponent<engine::Button>() : nullptr;
+            ASSERT_EQ(reached, expected) << "at " << x << ", " << y;
+            onButtons += expected != nullptr;
+        }
+    EXPECT_GT(onButtons, 40) << "the grid lands on the buttons often";
+}

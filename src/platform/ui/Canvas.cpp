@@ -9,29 +9,54 @@
 namespace engine {
 
 namespace {
-void collect(GameObject& o, Canvas& canvas, Rect clip, std::vector<Canvas::Node>& out) {
-    if (!o.activeSelf()) return;
+using Accepts = std::function<bool(const Canvas::Node&)>;
+
+// An element's subtree top first: a later child over an earlier one, and every child over
+// the element itself. True once `accepts` has taken one, which is then `found`.
+bool fromTop(GameObject& o, Canvas& canvas, Rect clip, const LayoutFrame& layout, const Accepts& accepts,
+             Canvas::Node& found) {
+    if (!o.activeSelf()) return false;
     if (auto* mask = o.getComponent<Mask>(); mask && mask->enabled()) clip = clip.intersect(mask->clipRect());
-    out.push_back({&o, &canvas, clip});
-    for (Transform* c : o.transform().children()) collect(c->gameObject(), canvas, clip, out);
+    auto* rt = o.getComponent<RectTransform>();
+    if (const std::vector<Transform*>& children = o.transform().children(); !children.empty()) {
+        const LayoutFrame inner = RectTransform::frameOfChildren(o, rt, layout);
+        for (auto c = children.rbegin(); c != children.rend(); ++c)
+            if (fromTop((*c)->gameObject(), canvas, clip, inner, accepts, found)) return true;
+    }
+    const Canvas::Node here{&o, &canvas, clip, rt, layout};
+    if (!accepts(here)) return false;
+    found = here;
+    return true;
 }
 }  // namespace
 
-std::vector<Canvas::Node> Canvas::drawOrder(World& world) {
+std::optional<Canvas::Node> Canvas::topmostWhere(World& world, const Accepts& accepts) {
     std::vector<Canvas*> canvases;
     for (Canvas* c : world.findComponents<Canvas>())
         if (c->enabled()) canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-    std::vector<Node> out;
-    for (Canvas* c : canvases) {
-        Rect all{0, 0, c->referenceWidth(), c->referenceHeight()};
+    Node found{};
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
         // A canvas inside another canvas's tree is drawn as part of that one.
-        GameObject* up = c->gameObject().parent();
         bool nested = false;
-        for (; up; up = up->parent()) nested = nested || up->getComponent<Canvas>() != nullptr;
-        if (!nested) collect(c->gameObject(), *c, all, out);
+        for (GameObject* up = (*c)->gameObject().parent(); up && !nested; up = up->parent())
+            nested = up->getComponent<Canvas>() != nullptr;
+        const Rect all{0, 0, (*c)->referenceWidth(), (*c)->referenceHeight()};
+        if (nested) continue;
+        GameObject& root = (*c)->gameObject();
+        if (fromTop(root, **c, all, RectTransform::frameOf(root), accepts, found)) return found;
     }
+    return std::nullopt;
+}
+
+std::vector<Canvas::Node> Canvas::drawOrder(World& world) {
+    std::vector<Node> out;
+    topmostWhere(world, [&out](const Node& n) {
+        out.push_back(n);
+        return false;
+    });
+    std::reverse(out.begin(), out.end());
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -24,14 +25,20 @@ public:
     int sortingOrder() const { return order_; }
     void setSortingOrder(int order) { order_ = order; }
 
-    // One element of a canvas as it is drawn: the object and the clip its masks leave it.
+    // One element of a canvas as it is drawn: the object, the clip its masks leave it, its
+    // RectTransform (if any) and the frame it is laid out in.
     struct Node {
         GameObject* object;
         Canvas* canvas;
         Rect clip;
+        RectTransform* rectTransform;
+        LayoutFrame layout;
     };
     // Every active UI element of every active canvas, bottom first.
     static std::vector<Node> drawOrder(World& world);
+    // The same elements top first, up to the first that `accepts` takes: that one, if any.
+    // Nothing is listed on the way, so a finger's look stops where it lands.
+    static std::optional<Node> topmostWhere(World& world, const std::function<bool(const Node&)>& accepts);
 
 private:
     float width_ = 1080, height_ = 1920;

@@ -28,28 +28,27 @@ void RectTransform::stretch(float inset) {
     pivot = {0.5f, 0.5f};
 }
 
-namespace {
-Rect parentRect(const GameObject& o, Vec2& parentScale) {
-    parentScale = {1, 1};
-    GameObject* p = o.parent();
-    if (!p) {
-        if (auto* canvas = o.getComponent<Canvas>()) return {0, 0, canvas->referenceWidth(), canvas->referenceHeight()};
-        return {};
-    }
-    Vec3 s = p->transform().lossyScale();
-    parentScale = {s.x, s.y};
-    if (auto* rt = p->getComponent<RectTransform>()) return rt->rect();
-    if (auto* canvas = p->getComponent<Canvas>()) {
-        parentScale = {1, 1};
-        return {0, 0, canvas->referenceWidth(), canvas->referenceHeight()};
-    }
-    return parentRect(*p, parentScale);
+LayoutFrame RectTransform::frameOf(const GameObject& o) {
+    const GameObject* p = o.parent();
+    if (p) return frameOfChildren(*p, p->getComponent<RectTransform>(), frameOf(*p));
+    if (auto* canvas = o.getComponent<Canvas>()) return {{0, 0, canvas->referenceWidth(), canvas->referenceHeight()}};
+    return {};
 }
-}  // namespace
 
-Rect RectTransform::rect() const {
-    Vec2 ps;
-    const Rect parent = parentRect(gameObject(), ps);
+// An element lays its children out in its own rectangle, a canvas in its reference area at
+// its own scale; anything else passes its own frame on.
+LayoutFrame RectTransform::frameOfChildren(const GameObject& o, const RectTransform* rt, const LayoutFrame& own) {
+    if (rt) {
+        const Vec3 s = o.transform().lossyScale();
+        return {rt->rectIn(own), {s.x, s.y}};
+    }
+    if (auto* canvas = o.getComponent<Canvas>()) return {{0, 0, canvas->referenceWidth(), canvas->referenceHeight()}};
+    return own;
+}
+
+Rect RectTransform::rectIn(const LayoutFrame& frame) const {
+    const Rect& parent = frame.rect;
+    const Vec2 ps = frame.scale;
     const Vec2 amin{parent.x + parent.w * anchorMin.x, parent.y + parent.h * anchorMin.y};
     const Vec2 amax{parent.x + parent.w * anchorMax.x, parent.y + parent.h * anchorMax.y};
     const Vec3 own = transform().localScale();

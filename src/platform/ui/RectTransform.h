@@ -13,6 +13,13 @@ struct Rect {
     Rect intersect(const Rect& o) const;
 };
 
+// What a parent lays its children out in: its rectangle on the canvas, and the scale of its
+// object and its parents, which the children's offsets and sizes grow and shrink by.
+struct LayoutFrame {
+    Rect rect;
+    Vec2 scale{1, 1};
+};
+
 // Where a UI element sits inside its parent's rectangle. The anchors are points of the parent
 // (0..1 across it); equal anchors pin the element to a point, different ones stretch it with
 // the parent. The pivot (0..1 across the element) is the point that sits at the anchored
@@ -31,7 +38,15 @@ public:
     void stretch(float inset = 0);
 
     // The element's rectangle on the canvas, with the scale of its object and its parents.
-    Rect rect() const;
+    Rect rect() const { return rectIn(frameOf(gameObject())); }
+    // The same, laid out in `parent`: what a walk down a canvas, which has the parent's frame
+    // at hand, asks instead of going up the parents for each element.
+    Rect rectIn(const LayoutFrame& parent) const;
+    // The frame an object is laid out in ...
+    static LayoutFrame frameOf(const GameObject& o);
+    // ... and the one it lays its children out in, given its own (`rt` is its RectTransform,
+    // if any).
+    static LayoutFrame frameOfChildren(const GameObject& o, const RectTransform* rt, const LayoutFrame& own);
     // The scale of its object and its parents up to the canvas: what a label's letters grow
     // and shrink by with its rectangle, so that a panel that pops in keeps its lines as they are.
     Vec2 scale() const;

@@ -29,16 +29,19 @@ T* owningControl(GameObject* o) {
 }
 }  // namespace
 
+namespace {
+Vec2 onCanvas(Vec2 v, const Canvas& c) { return {v.x * c.referenceWidth(), v.y * c.referenceHeight()}; }
+}  // namespace
+
 UiInput::Hit UiInput::topmostAt(Vec2 v) const {
-    Hit hit;
-    for (const Canvas::Node& n : Canvas::drawOrder(world_)) {
-        const Vec2 p{v.x * n.canvas->referenceWidth(), v.y * n.canvas->referenceHeight()};
-        auto* rt = n.object->getComponent<RectTransform>();
-        // Most elements catch no finger: that is asked before their place, which costs more.
-        if (!rt || !n.clip.contains(p) || !catchesPointer(*n.object) || !rt->rect().contains(p)) continue;
-        hit = {n.object, p};
-    }
-    return hit;
+    const std::optional<Canvas::Node> top = Canvas::topmostWhere(world_, [v](const Canvas::Node& n) {
+        const Vec2 p = onCanvas(v, *n.canvas);
+        // Most elements lie elsewhere: that is asked before what they are, which costs more.
+        return n.rectTransform && n.clip.contains(p) && n.rectTransform->rectIn(n.layout).contains(p) &&
+               catchesPointer(*n.object);
+    });
+    if (!top) return {};
+    return {top->object, onCanvas(v, *top->canvas)};
 }
 
 Button* UiInput::buttonAt(Vec2 v) const {

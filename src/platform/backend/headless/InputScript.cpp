@@ -226,18 +226,18 @@ bool reachable(World& world, Button& b) {
 }
 }  // namespace
 
-Button* clickableBoundTo(World& world, const std::string& operation, const OpArg& argument) {
+Button* clickableBoundTo(World& world, std::string_view operation, const OpArg& argument) {
     return world.findComponentWhere<Button>([&](Button& b) {
         return b.operation() == operation && b.argument() == argument && b.clickable() && reachable(world, b);
     });
 }
 
-bool clickButtonBoundTo(World& world, const std::string& operation, const OpArg& argument) {
+bool clickButtonBoundTo(World& world, std::string_view operation, const OpArg& argument) {
     Button* b = clickableBoundTo(world, operation, argument);
     return b && b->click();
 }
 
-bool canClickButtonBoundTo(World& world, const std::string& operation, const OpArg& argument) {
+bool canClickButtonBoundTo(World& world, std::string_view operation, const OpArg& argument) {
     return clickableBoundTo(world, operation, argument) != nullptr;
 }
 

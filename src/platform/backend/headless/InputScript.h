@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -92,12 +93,12 @@ private:
 class Button;
 // The first button bound to `operation` with `argument` that could be clicked now, if any.
 // A button laid out on a canvas counts only when it is the topmost thing under its centre.
-Button* clickableBoundTo(World& world, const std::string& operation, const OpArg& argument);
+Button* clickableBoundTo(World& world, std::string_view operation, const OpArg& argument);
 // Clicks the first clickable button bound to `operation` with `argument`; false when none is.
 // A button laid out on a canvas counts only when it is the topmost thing under its centre.
-bool clickButtonBoundTo(World& world, const std::string& operation, const OpArg& argument);
+bool clickButtonBoundTo(World& world, std::string_view operation, const OpArg& argument);
 // Whether such a button could be clicked now.
-bool canClickButtonBoundTo(World& world, const std::string& operation, const OpArg& argument);
+bool canClickButtonBoundTo(World& world, std::string_view operation, const OpArg& argument);
 // Moves the first slider that a finger could move, bound to `operation`, to `value`, as a
 // drag would; false when there is none.
 bool slideSliderBoundTo(World& world, const std::string& operation, float value);
