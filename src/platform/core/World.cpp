@@ -389,24 +389,28 @@ void World::step(float realDelta) {
     for (auto& h : drawHooks_) h();
 }
 
+// The batch and the list of those still waiting keep their room from frame to frame, so
+// that the behaviours waiting to be switched on cost no allocation per frame.
 void World::runPendingStarts() {
     if (pendingStart_.empty()) return;
-    std::vector<Behaviour*> batch;
-    batch.swap(pendingStart_);
-    std::vector<Behaviour*> waiting;
-    for (Behaviour* b : batch) {
+    startBatch_.swap(pendingStart_);
+    size_t waiting = 0;
+    for (size_t i = 0; i < startBatch_.size(); ++i) {
+        Behaviour* b = startBatch_[i];
         if (b->destroyed() || b->started_ || b->gameObject().destroyRequested()) continue;
         if (!b->isActiveAndEnabled()) {
-            waiting.push_back(b);  // starts once it is active and enabled again
+            startBatch_[waiting++] = b;  // starts once it is active and enabled again
             continue;
         }
         b->started_ = true;
         b->queuedForStart_ = false;
         guarded("start", [&] { b->onStart(); });
     }
-    // Behaviours queued while these ran wait for the next round.
-    waiting.insert(waiting.end(), pendingStart_.begin(), pendingStart_.end());
-    pendingStart_.swap(waiting);
+    // Behaviours queued while these ran wait for the next round, after those still waiting.
+    startBatch_.resize(waiting);
+    startBatch_.insert(startBatch_.end(), pendingStart_.begin(), pendingStart_.end());
+    pendingStart_.swap(startBatch_);
+    startBatch_.clear();
 }
 
 void World::physicsSteps() {

@@ -214,6 +214,7 @@ private:
     // one leaves after its first step, so that a big sky's steps do not visit every behaviour.
     std::vector<Behaviour*> physicsStepBehaviours_;
     std::vector<Behaviour*> pendingStart_;
+    std::vector<Behaviour*> startBatch_;  // runPendingStarts' room, kept between frames
     std::vector<GameObject*> pendingDestroy_;
     struct DelayedDestroy {
         Ref<GameObject> object;
