@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Input.h"
@@ -247,6 +248,7 @@ void World::destroy(GameObject* object, float delay) {
     if (!object || !object->life_->alive) return;
     if (delay > 0) {
         delayedDestroys_.push_back({object->ref(), clock_.time + delay});
+        firstDelayedDestroy_ = std::min(firstDelayedDestroy_, clock_.time + delay);
         return;
     }
     if (object->destroyRequested_) return;
@@ -448,8 +450,9 @@ void World::perFrameCalls() {
     }
 }
 
+// Most frames none is due yet: only the earliest due time is looked at then.
 void World::runDelayedDestroys() {
-    if (delayedDestroys_.empty()) return;
+    if (delayedDestroys_.empty() || clock_.time < firstDelayedDestroy_) return;
     std::vector<DelayedDestroy> due;
     std::erase_if(delayedDestroys_, [&](DelayedDestroy& d) {
         if (!d.object) return true;
@@ -457,6 +460,8 @@ void World::runDelayedDestroys() {
         due.push_back(d);
         return true;
     });
+    firstDelayedDestroy_ = std::numeric_limits<double>::infinity();
+    for (const DelayedDestroy& d : delayedDestroys_) firstDelayedDestroy_ = std::min(firstDelayedDestroy_, d.due);
     for (auto& d : due)
         if (d.object) destroy(d.object.get());
 }

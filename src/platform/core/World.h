@@ -221,6 +221,7 @@ private:
         double due;
     };
     std::vector<DelayedDestroy> delayedDestroys_;
+    double firstDelayedDestroy_ = 0;  // no delayed destroy is due before it
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<Hook> inputHooks_;
     std::vector<Hook> drawHooks_;
