@@ -286,9 +286,11 @@ GameObject* World::findWithTag(const std::string& tag) const {
 
 std::vector<GameObject*> World::findAllWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
-    if (auto it = tagged_.find(tag); it != tagged_.end())
+    if (auto it = tagged_.find(tag); it != tagged_.end()) {
+        out.reserve(it->second.size());  // one allocation, not one each time the list doubles
         for (GameObject* o : it->second)
             if (o->life_->alive && !o->dormant_ && o->activeInHierarchy()) out.push_back(o);
+    }
     if (wiring_) wiring_->noteRequest(WiringLog::Kind::Tag, tag, "", !out.empty());
     return out;
 }
