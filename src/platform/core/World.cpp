@@ -100,6 +100,7 @@ void World::addToKindList(Component& c) {
     c.attachOrder_ = nextAttachOrder_++;
     if (kindLists_.size() <= static_cast<size_t>(c.kind_)) kindLists_.resize(static_cast<size_t>(c.kind_) + 1);
     std::vector<Component*>& items = kindLists_[static_cast<size_t>(c.kind_)].items;
+    if (items.empty()) kinds_.noteSample();
     // Nearly always the newest object's; a component added to an older object goes in its place.
     if (items.empty() || before(*items.back(), c)) {
         items.push_back(&c);
