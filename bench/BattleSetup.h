@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "content/Scenes.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -23,7 +25,8 @@ struct BattleSetup {
         gameManager::resetStatics();
         SaveSystem::reset();
         engine::NetworkReachability::setOverride(true);
-        dir = std::filesystem::temp_directory_path() / name;
+        // A folder of this process's own: two benchmark runs at once never share a save.
+        dir = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         engine::Storage::setFolder(dir.string());
         registerGameScenes(world.scenes());

@@ -8,7 +8,9 @@ void health::onFrame() {
         const auto& bar = _greenBar[k];
         if (!bar) continue;
         const int index = static_cast<int>(k);
-        bar->setSprite(index < greenBar ? fullHealth : emptyHealth);
+        // Most frames the bar already shows it: no copy of the picture's handle then.
+        const engine::Sprite& shown = index < greenBar ? fullHealth : emptyHealth;
+        if (bar->sprite() != shown) bar->setSprite(shown);
         bar->setEnabled(index < totalGreenBar);
     }
 }

@@ -184,6 +184,30 @@ TEST(FrameLoop, DelayedDestroyCountsScaledTime) {
     EXPECT_FALSE(ref);
 }
 
+// Each ends at its own time, whether it was asked before or after one due later, and one
+// asked once an earlier one has ended still ends before the one still waiting.
+TEST(FrameLoop, DelayedDestroysEachEndAtTheirOwnTime) {
+    HeadlessGame game(1, 0.1f);
+    GameObject *late = nullptr, *early = nullptr, *after = nullptr;
+    game.loadScene([&](engine::World& world) {
+        late = &world.create("late");
+        early = &world.create("early");
+        after = &world.create("after");
+    });
+    engine::Ref<GameObject> lateRef = late, earlyRef = early, afterRef = after;
+    game.world().destroy(late, 1.0f);
+    game.world().destroy(early, 0.35f);
+    game.stepFrames(4);
+    EXPECT_FALSE(earlyRef);
+    EXPECT_TRUE(lateRef);
+    game.world().destroy(after, 0.25f);
+    game.stepFrames(3);
+    EXPECT_FALSE(afterRef);
+    EXPECT_TRUE(lateRef);
+    game.stepFrames(4);
+    EXPECT_FALSE(lateRef);
+}
+
 TEST(FrameLoop, AppQuitReachesEveryBehaviourOnce) {
     HeadlessGame game;
     std::vector<std::string> journal;

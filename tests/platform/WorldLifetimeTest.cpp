@@ -162,6 +162,20 @@ TEST(WorldLifetimeTest, LookupsByKindFollowComponentsAsTheyComeAndGo) {
     EXPECT_EQ(first.getComponent<Marker>(), nullptr);
 }
 
+// A kind whose components were all gone when a lookup first met it is told apart once one
+// comes back, however many lookups ran in between.
+TEST(WorldLifetimeTest, AKindWithNoneAtHandIsFoundOnceOneComesBack) {
+    World w;
+    GameObject& early = w.create("early");
+    early.addComponent<TallMarker>();
+    w.destroy(&early);
+    w.step(kFrame);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(w.findComponent<Marker>(), nullptr);
+    auto& back = w.create("back").addComponent<TallMarker>();
+    EXPECT_EQ(w.findComponent<Marker>(), &back);
+    EXPECT_EQ(w.findComponents<Marker>(), (std::vector<Marker*>{&back}));
+}
+
 TEST(WorldLifetimeTest, LookupsByTagFollowTagsAsTheyChange) {
     World w;
     GameObject& older = w.create("older");

@@ -38,6 +38,40 @@ TEST(ParticleEffect, ABurstFliesOutAndDiesWithinItsLifetime) {
     EXPECT_FALSE(fx.isAlive());
 }
 
+// Those that die leave from among the living, and the living keep their order and each its
+// own flight, with gravity and drag.
+TEST(ParticleEffect, TheLivingKeepTheirOrderAndFlightAsOthersDieAmongThem) {
+    engine::World w;
+    ParticleSettings s = burstOf(40);
+    s.lifetime = {0.1f, 1.0f};
+    s.gravity = {0, -3, 0};
+    s.drag = 0.5f;
+    auto& fx = effect(w, s);
+    fx.play();
+    std::vector<ParticleEffect::Particle> expected = fx.particles();
+    for (int frame = 0; frame < 12; ++frame) {
+        const float dt = 0.05f;
+        fx.advance(dt);
+        std::vector<ParticleEffect::Particle> living;
+        for (ParticleEffect::Particle p : expected) {
+            p.age += dt;
+            if (p.age >= p.life) continue;
+            p.velocity = (p.velocity + s.gravity * dt) * (1 - s.drag * dt);
+            p.position += p.velocity * dt;
+            p.angle += p.spin * dt;
+            living.push_back(p);
+        }
+        expected = living;
+        ASSERT_EQ(fx.particles().size(), expected.size()) << "frame " << frame;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(fx.particles()[i].position, expected[i].position) << "frame " << frame << ", particle " << i;
+            EXPECT_EQ(fx.particles()[i].life, expected[i].life);
+        }
+    }
+    EXPECT_LT(expected.size(), 40u);
+    EXPECT_GT(expected.size(), 0u);
+}
+
 TEST(ParticleEffect, RateEmitsOverTheDurationAndStopLetsParticlesLiveOut) {
     engine::World w;
     ParticleSettings s = burstOf(0);

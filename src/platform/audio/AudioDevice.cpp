@@ -1,7 +1,6 @@
 #include "platform/audio/AudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <atomic>
@@ -44,6 +43,7 @@ struct Capture {
 
 struct DeviceState {
     bool open = false;
+    SDL_AudioDeviceID device = 0;
     bool silenceReported = false;
     MusicStream music{AudioClip::kSampleRate};
     // Clips at the device rate, made on first play. Only the main thread adds or removes
@@ -107,8 +107,8 @@ void record(DeviceState& s, const std::int16_t* out, size_t samples) {
     c.samples.insert(c.samples.end(), out, out + n);
 }
 
-// SDL_mixer's own channels add in 16 bits and clip; the whole mix is made here instead, in
-// float: the music, every effect, then the limiter.
+// The device's one callback: the whole mix is made here, in float (the music, every effect,
+// then the limiter), and fills the buffer.
 void feedMix(void* /*user*/, Uint8* stream, int bytes) {
     DeviceState& s = state();
     const size_t frames = static_cast<size_t>(bytes) / (kChannels * sizeof(std::int16_t));
@@ -183,19 +183,25 @@ bool AudioDevice::open() {
     }
     // No format changes allowed: SDL converts for the hardware, so clips and the music stream
     // are always 16-bit stereo at the clip rate.
-    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) != 0) {
-        reportSilence(Mix_GetError());
+    SDL_AudioSpec wanted{};
+    wanted.freq = AudioClip::kSampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = kChannels;
+    wanted.samples = kBufferFrames;
+    wanted.callback = feedMix;
+    s.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (s.device == 0) {
+        reportSilence(SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(0);  // the effects are mixed with the music, in feedMix
     {
         std::lock_guard lock(s.mix);
         s.voices.assign(kVoices, Voice{});
         s.paused = false;
         s.gain = 1;
     }
-    Mix_HookMusic(feedMix, nullptr);
+    SDL_PauseAudioDevice(s.device, 0);
     s.open = true;
     Log::info(std::string("sound on (") + SDL_GetCurrentAudioDriver() + ")");
     return true;
@@ -204,8 +210,8 @@ bool AudioDevice::open() {
 void AudioDevice::close() {
     DeviceState& s = state();
     if (!s.open) return;
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_CloseAudio();
+    SDL_CloseAudioDevice(s.device);
+    s.device = 0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     std::vector<Voice> gone;
     {

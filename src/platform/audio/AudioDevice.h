@@ -9,7 +9,7 @@
 
 namespace engine {
 
-// The sound output of the process: the device opened through SDL_mixer, and one mix of the
+// The sound output of the process: SDL's audio device, fed by one mix of the
 // music stream and up to kVoices effects at once (so effects overlap), made in float and kept
 // under full scale by a limiter so that a loud moment never clips. Without a sound device the
 // game runs silent: every call below stays safe and does nothing audible.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -35,9 +36,11 @@ public:
 
     // The kinds that are a T, of those seen so far. A kind is told apart by one of its
     // components, `sampleOf(kind)`, once one is at hand (nullptr while none is).
+    // The kinds not yet told apart are looked at again only once a sample has come since.
     template <class T, class SampleOf>
     const std::vector<int>& kindsThatAre(SampleOf sampleOf) const {
         Asked& a = answersFor(askedId<T>());
+        if (a.seen == count() && a.samplesSeen == samples_) return a.kinds;
         for (; a.seen < count(); ++a.seen) a.untold.push_back(a.seen);
         std::erase_if(a.untold, [&](int kind) {
             const Component* c = sampleOf(kind);
@@ -45,8 +48,11 @@ public:
             if (is<T>(*c)) a.kinds.push_back(kind);
             return true;
         });
+        a.samplesSeen = samples_;
         return a.kinds;
     }
+    // A kind that had no component at hand has one now.
+    void noteSample() { ++samples_; }
 
     // The component as a T, once is<T> said it is one.
     template <class T>
@@ -76,6 +82,7 @@ private:
         std::vector<int> kinds;        // those that are
         std::vector<int> untold;       // those not yet told apart
         int seen = 0;                  // the kinds looked at so far
+        std::uint64_t samplesSeen = 0; // samples_ when the untold were last looked at
     };
     Asked& answersFor(int asked) const {
         if (asked_.size() <= static_cast<size_t>(asked)) asked_.resize(static_cast<size_t>(asked) + 1);
@@ -83,6 +90,7 @@ private:
     }
 
     std::unordered_map<std::type_index, int> ids_;
+    std::uint64_t samples_ = 0;
     mutable std::vector<Asked> asked_;  // by the number of the kind asked about
 };
 

@@ -52,24 +52,12 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     return unscaled(undoTurn(localEuler_, p - localPosition_), localScale_);
 }
 
-Vec3 Transform::position() const {
-    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
-}
-
 void Transform::setPosition(Vec3 p) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
 }
 
-Vec3 Transform::eulerAngles() const {
-    return parent_ ? parent_->eulerAngles() + localEuler_ : localEuler_;
-}
-
 void Transform::setEulerAngles(Vec3 e) {
     localEuler_ = parent_ ? e - parent_->eulerAngles() : e;
-}
-
-Vec3 Transform::lossyScale() const {
-    return parent_ ? scaled(parent_->lossyScale(), localScale_) : localScale_;
 }
 
 Vec3 Transform::up() const {

@@ -27,11 +27,17 @@ public:
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s) { localScale_ = s; }
 
-    Vec3 position() const;
+    // In the world: a root object's own values, below a parent worked out through it. Here
+    // in the header so that the many asks of a frame about root objects cost no call.
+    Vec3 position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
     void setPosition(Vec3 p);
-    Vec3 eulerAngles() const;
+    Vec3 eulerAngles() const { return parent_ ? parent_->eulerAngles() + localEuler_ : localEuler_; }
     void setEulerAngles(Vec3 e);
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const {
+        if (!parent_) return localScale_;
+        const Vec3 s = parent_->lossyScale();
+        return {s.x * localScale_.x, s.y * localScale_.y, s.z * localScale_.z};
+    }
 
     // The object's up axis in the world (y turned by the object's turn about z).
     Vec3 up() const;

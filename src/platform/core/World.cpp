@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Input.h"
@@ -99,6 +100,7 @@ void World::addToKindList(Component& c) {
     c.attachOrder_ = nextAttachOrder_++;
     if (kindLists_.size() <= static_cast<size_t>(c.kind_)) kindLists_.resize(static_cast<size_t>(c.kind_) + 1);
     std::vector<Component*>& items = kindLists_[static_cast<size_t>(c.kind_)].items;
+    if (items.empty()) kinds_.noteSample();
     // Nearly always the newest object's; a component added to an older object goes in its place.
     if (items.empty() || before(*items.back(), c)) {
         items.push_back(&c);
@@ -247,6 +249,7 @@ void World::destroy(GameObject* object, float delay) {
     if (!object || !object->life_->alive) return;
     if (delay > 0) {
         delayedDestroys_.push_back({object->ref(), clock_.time + delay});
+        firstDelayedDestroy_ = std::min(firstDelayedDestroy_, clock_.time + delay);
         return;
     }
     if (object->destroyRequested_) return;
@@ -284,9 +287,11 @@ GameObject* World::findWithTag(const std::string& tag) const {
 
 std::vector<GameObject*> World::findAllWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
-    if (auto it = tagged_.find(tag); it != tagged_.end())
+    if (auto it = tagged_.find(tag); it != tagged_.end()) {
+        out.reserve(it->second.size());  // one allocation, not one each time the list doubles
         for (GameObject* o : it->second)
             if (o->life_->alive && !o->dormant_ && o->activeInHierarchy()) out.push_back(o);
+    }
     if (wiring_) wiring_->noteRequest(WiringLog::Kind::Tag, tag, "", !out.empty());
     return out;
 }
@@ -389,24 +394,28 @@ void World::step(float realDelta) {
     for (auto& h : drawHooks_) h();
 }
 
+// The batch and the list of those still waiting keep their room from frame to frame, so
+// that the behaviours waiting to be switched on cost no allocation per frame.
 void World::runPendingStarts() {
     if (pendingStart_.empty()) return;
-    std::vector<Behaviour*> batch;
-    batch.swap(pendingStart_);
-    std::vector<Behaviour*> waiting;
-    for (Behaviour* b : batch) {
+    startBatch_.swap(pendingStart_);
+    size_t waiting = 0;
+    for (size_t i = 0; i < startBatch_.size(); ++i) {
+        Behaviour* b = startBatch_[i];
         if (b->destroyed() || b->started_ || b->gameObject().destroyRequested()) continue;
         if (!b->isActiveAndEnabled()) {
-            waiting.push_back(b);  // starts once it is active and enabled again
+            startBatch_[waiting++] = b;  // starts once it is active and enabled again
             continue;
         }
         b->started_ = true;
         b->queuedForStart_ = false;
         guarded("start", [&] { b->onStart(); });
     }
-    // Behaviours queued while these ran wait for the next round.
-    waiting.insert(waiting.end(), pendingStart_.begin(), pendingStart_.end());
-    pendingStart_.swap(waiting);
+    // Behaviours queued while these ran wait for the next round, after those still waiting.
+    startBatch_.resize(waiting);
+    startBatch_.insert(startBatch_.end(), pendingStart_.begin(), pendingStart_.end());
+    pendingStart_.swap(startBatch_);
+    startBatch_.clear();
 }
 
 void World::physicsSteps() {
@@ -444,8 +453,9 @@ void World::perFrameCalls() {
     }
 }
 
+// Most frames none is due yet: only the earliest due time is looked at then.
 void World::runDelayedDestroys() {
-    if (delayedDestroys_.empty()) return;
+    if (delayedDestroys_.empty() || clock_.time < firstDelayedDestroy_) return;
     std::vector<DelayedDestroy> due;
     std::erase_if(delayedDestroys_, [&](DelayedDestroy& d) {
         if (!d.object) return true;
@@ -453,6 +463,8 @@ void World::runDelayedDestroys() {
         due.push_back(d);
         return true;
     });
+    firstDelayedDestroy_ = std::numeric_limits<double>::infinity();
+    for (const DelayedDestroy& d : delayedDestroys_) firstDelayedDestroy_ = std::min(firstDelayedDestroy_, d.due);
     for (auto& d : due)
         if (d.object) destroy(d.object.get());
 }

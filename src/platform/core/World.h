@@ -214,12 +214,14 @@ private:
     // one leaves after its first step, so that a big sky's steps do not visit every behaviour.
     std::vector<Behaviour*> physicsStepBehaviours_;
     std::vector<Behaviour*> pendingStart_;
+    std::vector<Behaviour*> startBatch_;  // runPendingStarts' room, kept between frames
     std::vector<GameObject*> pendingDestroy_;
     struct DelayedDestroy {
         Ref<GameObject> object;
         double due;
     };
     std::vector<DelayedDestroy> delayedDestroys_;
+    double firstDelayedDestroy_ = 0;  // no delayed destroy is due before it
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<Hook> inputHooks_;
     std::vector<Hook> drawHooks_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 #include "platform/physics/ContactRules.h"
 
@@ -84,6 +85,7 @@ void TouchGrid::Layer::layOut() {
     columns = rows = 0;
     bucketStart.assign(1, 0);
     if (n == 0) return;
+    layBounds();
 
     // The cells are as big as the biggest part that is not many times the middle-sized one.
     scratch.assign(sizes.begin(), sizes.end());
@@ -127,6 +129,19 @@ void TouchGrid::Layer::layOut() {
     }
 }
 
+// A box of broken numbers overlaps every other, so with one among them the bounds are boundless.
+void TouchGrid::Layer::layBounds() {
+    bounds = boxes.front();
+    for (const b2AABB& b : boxes) {
+        if (!(b.lowerBound.x <= b.upperBound.x && b.lowerBound.y <= b.upperBound.y)) {
+            const float far = std::numeric_limits<float>::infinity();
+            bounds = {{-far, -far}, {far, far}};
+            return;
+        }
+        bounds.Combine(b);
+    }
+}
+
 // The ground the parts cover, cell by cell, if it is not much bigger than their number;
 // otherwise a hash of twice as many buckets as parts.
 void TouchGrid::Layer::chooseBuckets(Cell low, Cell high) {
@@ -151,7 +166,7 @@ void TouchGrid::Layer::chooseBuckets(Cell low, Cell high) {
 // A part that reaches into the box lies in a cell of the box or just below or left of it.
 template <class Meet>
 void TouchGrid::Layer::query(const b2AABB& box, Meet&& meet) const {
-    if (items.empty()) return;
+    if (items.empty() || !b2TestOverlap(bounds, box)) return;
     for (int index : big)
         if (b2TestOverlap(boxes[static_cast<size_t>(index)], box)) meet(index);
     if (sorted.empty()) return;

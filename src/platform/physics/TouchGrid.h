@@ -70,6 +70,7 @@ private:
         std::vector<std::uint32_t> bucketStart, cursor, itemBuckets;
         std::vector<int> big;
         std::vector<float> scratch;
+        b2AABB bounds;  // around every part, so that a look far from them all ends at once
         float cell = 1.0f;
         bool dense = true;
         std::int32_t left = 0, bottom = 0, columns = 0, rows = 0;  // the ground, when dense
@@ -78,6 +79,7 @@ private:
         void clear();
         void add(const Item& item, const b2AABB& box);
         void layOut();
+        void layBounds();
         void chooseBuckets(Cell low, Cell high);
         std::int32_t cellOf(float v) const;
         // The bucket of a cell, or none for a cell outside the ground laid out.

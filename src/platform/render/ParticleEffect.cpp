@@ -33,15 +33,24 @@ void ParticleEffect::onFrame() {
     if (settings_.destroyWhenDone && !isAlive()) world().destroy(&gameObject());
 }
 
+// One pass moves the living particles and closes the gaps the dead ones leave, in order.
 void ParticleEffect::advance(float dt) {
-    for (Particle& p : particles_) {
+    const Vec3 pull = settings_.gravity * dt;
+    const bool drags = settings_.drag > 0;
+    const float slowing = std::max(0.0f, 1 - settings_.drag * dt);
+    size_t kept = 0;
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        Particle& p = particles_[i];
         p.age += dt;
-        p.velocity += settings_.gravity * dt;
-        if (settings_.drag > 0) p.velocity *= std::max(0.0f, 1 - settings_.drag * dt);
+        if (p.age >= p.life) continue;
+        p.velocity += pull;
+        if (drags) p.velocity *= slowing;
         p.position += p.velocity * dt;
         p.angle += p.spin * dt;
+        if (kept != i) particles_[kept] = p;
+        ++kept;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
+    particles_.resize(kept);
 
     if (!emitting_) return;
     elapsed_ += dt;
