@@ -24,7 +24,7 @@ constexpr int kMouse = -1;
 constexpr float kPadDeadZone = 0.25f;
 constexpr double kTexturesAheadSeconds = 0.004;
 // A big sprite is painted ahead this many pixels at a time, so that no frame waits for all of it.
-constexpr int kBandPixels = 2048;
+constexpr int kBandPixels = 1024;
 // Measured: the first frame comes sooner with two painters than with one a core, as the
 // window system and the graphics driver open the window on the same cores.
 constexpr unsigned kPainters = 2;
