@@ -64,15 +64,19 @@ function featherstormAfterFirstPaint(then) {
   setTimeout(start, 1000);
 }
 
-// The drawing context the game's renderer asks for, made while the WebAssembly downloads and
-// compiles rather than after: the browser hands the same context to the game's own ask. It is
-// made with what the renderer asks for (no alpha, a depth buffer, no stencil, no antialiasing);
-// should the game ever ask for another, the page notes it, and the page test fails on it.
+// The drawing context the game's renderer asks for, and the sound's, made while the
+// WebAssembly downloads and compiles rather than after, each in a task of its own: the
+// browser hands the game the same drawing context when it asks, and the sound library takes
+// the page's. The drawing context is made with what the renderer asks for (no alpha, a depth
+// buffer, no stencil, no antialiasing) and its extensions turned on as the game's own start
+// turns them on; should the game ever ask for another, the page notes it, and the page test
+// fails on it.
 var featherstormContextAttributes = { alpha: false, depth: true, stencil: false, antialias: false };
 function featherstormMakeContextEarly() {
   var canvas = Module['canvas'];
   var getContext = canvas.getContext;
-  if (!getContext.call(canvas, 'webgl', featherstormContextAttributes)) return;
+  var gl = getContext.call(canvas, 'webgl', featherstormContextAttributes);
+  if (!gl) return;
   Module['page'].contextMadeEarly = 'made';
   canvas.getContext = function (type, attributes) {
     var asked = attributes || {};
@@ -83,6 +87,17 @@ function featherstormMakeContextEarly() {
     else if (Module['page'].contextMadeEarly === 'made') Module['page'].contextMadeEarly = 'used';
     return getContext.call(canvas, type, attributes);
   };
+  setTimeout(function () {
+    (gl.getSupportedExtensions() || []).forEach(function (name) {
+      if (name.indexOf('lose_context') < 0 && name.indexOf('debug') < 0) gl.getExtension(name);
+    });
+  }, 0);
+}
+
+function featherstormMakeSoundEarly() {
+  var sdl = Module['SDL2'] = Module['SDL2'] || {};
+  var Context = window.AudioContext || window.webkitAudioContext;
+  if (!sdl.audioContext && Context) sdl.audioContext = new Context();
 }
 
 // The WebAssembly, compiled as it downloads.
@@ -101,7 +116,8 @@ Module['instantiateWasm'] = function (imports, receive) {
     }, function (error) {
       featherstormStatus('featherstorm could not be loaded: ' + error);
     });
-    featherstormMakeContextEarly();
+    setTimeout(featherstormMakeContextEarly, 0);
+    setTimeout(featherstormMakeSoundEarly, 0);
   });
   return {};
 };
@@ -217,6 +233,7 @@ Module['onRuntimeInitialized'] = function () { Module['page'].runtimeReadyAt = p
 // which is how the browser (and an audit) sees that the page showed its content.
 function featherstormFirstFrame() {
   Module['page'].firstFrameAt = performance.now();
+  Module['canvas'].classList.add('shown');
   document.getElementById('status').classList.add('behind');
   featherstormKeepForOffline();
 }

@@ -23,8 +23,6 @@ namespace {
 constexpr int kMouse = -1;
 constexpr float kPadDeadZone = 0.25f;
 constexpr double kTexturesAheadSeconds = 0.004;
-// A big sprite is painted ahead this many pixels at a time, so that no frame waits for all of it.
-constexpr int kBandPixels = 1024;
 // Measured: the first frame comes sooner with two painters than with one a core, as the
 // window system and the graphics driver open the window on the same cores.
 constexpr unsigned kPainters = 2;
@@ -355,9 +353,24 @@ void SdlBackend::draw() {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     // Made ahead for later frames, once one is on screen: the first one waits for nothing.
     if (framesShown_ > 0) makeTexturesAhead();
+    // Where there are no painters, the first frame is shown only once it is whole: what it
+    // would paint is left out and painted between frames (paintLeftOut), a slice at a time.
+    const bool wholeFirst = framesShown_ == 0 && !canStartThreads();
+    scene_->leaveOutUnpainted(wholeFirst);
     scene_->drawFrame(*world_, w, h);
+    scene_->leaveOutUnpainted(false);
+    if (wholeFirst && !scene_->leftOut().empty()) return;
     SDL_RenderPresent(renderer_);
     ++framesShown_;
+}
+
+bool SdlBackend::paintLeftOut() {
+    if (!scene_) return true;
+    const Uint64 stop = SDL_GetPerformanceCounter() +
+                        static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) * kTexturesAheadSeconds);
+    for (const Sprite& sprite : scene_->leftOut())
+        if (!SceneRenderer::paintBands(sprite, stop)) return false;
+    return true;
 }
 
 // A few milliseconds a frame, so that the menu stays smooth while they are made and no
@@ -371,9 +384,7 @@ void SdlBackend::makeTexturesAhead() {
     const bool painting = painting_ && painting_->threads() > 0 && !painting_->done();
     std::erase_if(texturesAhead_, [&](const Sprite& sprite) {
         if (SDL_GetPerformanceCounter() >= stop || (painting && !sprite->painted())) return false;
-        const int rows = kBandPixels / std::max(1, sprite->widthPx());
-        while (!sprite->paintRows(rows))
-            if (SDL_GetPerformanceCounter() >= stop) return false;
+        if (!SceneRenderer::paintBands(sprite, stop)) return false;
         scene_->texture(sprite);
         return true;
     });

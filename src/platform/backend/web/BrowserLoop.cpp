@@ -42,6 +42,8 @@ Json frameWorkReport() {
 void tellFirstFrame() {
     if (g_firstFrameShown) return;
     g_firstFrameShown = true;
+    // From here on, a frame at each display refresh.
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
     EM_ASM(featherstormFirstFrame(););
 }
 
@@ -53,7 +55,15 @@ void frame() {
         EM_ASM(featherstormStopped(););
         return;
     }
-    // The page has no threads to make the sounds on: one is made in each gap between frames.
+    // Until the first frame is shown, what it draws is painted a slice at a time, each slice
+    // a task of its own, right after the one before rather than a display refresh later.
+    static bool sliced = false;
+    if (!sliced) {
+        sliced = true;
+        emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
+    }
+    if (!g_firstFrameShown && !page.sdl->paintLeftOut()) return;
+    // The page has no threads to make the sounds on: a step of one is made in each gap between frames.
     if (g_firstFrameShown) AudioClip::makeNextWaiting();
     const auto dt = page.sdl->frameDue(Application::targetFrameRate());
     if (!dt) return;
@@ -61,7 +71,7 @@ void frame() {
     page.world->step(*dt);
     g_work.milliseconds += emscripten_get_now() - start;
     ++g_work.frames;
-    tellFirstFrame();
+    if (page.sdl->framesShown() > 0) tellFirstFrame();
 }
 
 }  // namespace
