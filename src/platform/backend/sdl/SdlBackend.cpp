@@ -63,6 +63,11 @@ bool SdlBackend::open(const WindowOptions& options) {
     painting_ = std::make_unique<SpritePainting>(SpriteRegistry::all(), coreCount() > 2 ? kPainters : 1u);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#ifdef __EMSCRIPTEN__
+    // A page draws with WebGL only: its window is made for it at once, rather than made again
+    // when the renderer opens (which sizes the page's canvas twice more).
+    flags |= SDL_WINDOW_OPENGL;
+#endif
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, flags);
