@@ -64,10 +64,9 @@ function featherstormAfterFirstPaint(then) {
   setTimeout(start, 1000);
 }
 
-// The drawing context the game's renderer asks for, and the sound's, made while the
-// WebAssembly downloads and compiles rather than after, each in a task of its own: the
-// browser hands the game the same drawing context when it asks, and the sound library takes
-// the page's. The drawing context is made with what the renderer asks for (no alpha, a depth
+// The drawing context the game's renderer asks for, made while the WebAssembly downloads and
+// compiles rather than after, in tasks of its own: the browser hands the game the same
+// context when it asks. It is made with what the renderer asks for (no alpha, a depth
 // buffer, no stencil, no antialiasing) and its extensions turned on as the game's own start
 // turns them on; should the game ever ask for another, the page notes it, and the page test
 // fails on it.
@@ -94,12 +93,6 @@ function featherstormMakeContextEarly() {
   }, 0);
 }
 
-function featherstormMakeSoundEarly() {
-  var sdl = Module['SDL2'] = Module['SDL2'] || {};
-  var Context = window.AudioContext || window.webkitAudioContext;
-  if (!sdl.audioContext && Context) sdl.audioContext = new Context();
-}
-
 // The WebAssembly, compiled as it downloads.
 Module['instantiateWasm'] = function (imports, receive) {
   featherstormAfterFirstPaint(function () {
@@ -117,7 +110,6 @@ Module['instantiateWasm'] = function (imports, receive) {
       featherstormStatus('featherstorm could not be loaded: ' + error);
     });
     setTimeout(featherstormMakeContextEarly, 0);
-    setTimeout(featherstormMakeSoundEarly, 0);
   });
   return {};
 };
@@ -244,9 +236,12 @@ function featherstormStopped() {
 }
 
 // Browsers keep sound off until the player touches the page; the first touch (or click, or
-// key) starts it. The listeners stay until the sound runs: a touch that the browser does not
-// count as a gesture (a touchstart) must not use up the chance.
+// key) opens the game's sound device, whose context then runs. The listeners stay until the
+// sound runs: a touch that the browser does not count as a gesture (a touchstart) must not use
+// up the chance.
 function featherstormStartSound() {
+  if (Module['page'].firstFrameAt === null || !Module['_featherstorm_start_sound']) return;
+  Module['_featherstorm_start_sound']();
   var sdl = Module['SDL2'];
   var context = sdl && sdl.audioContext;
   if (context && context.state === 'suspended') context.resume();

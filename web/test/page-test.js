@@ -571,7 +571,7 @@ async function main() {
     if (site.bytes > firstVisitLimit) fail('the first visit downloaded ' + site.bytes + ' bytes');
     say('first visit downloaded ' + site.bytes + ' bytes, the service worker\'s copy included (' + kept.join(', ') + ')');
 
-    const soundBefore = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    const soundBefore = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state) || 'no sound context yet';
     await passTutorial(page, fingers);
     const soundAfter = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
     say('sound before the first touch: ' + soundBefore + ', after it: ' + soundAfter);

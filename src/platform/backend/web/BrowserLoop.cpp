@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/backend/web/BrowserPage.h"
 #include "platform/backend/web/BrowserStorage.h"
@@ -88,6 +89,11 @@ void runInBrowser(std::unique_ptr<SdlBackend> sdl, World& world) {
 }
 
 }  // namespace engine
+
+// Called by the page at the player's first touches: a browser lets a page's sound start only
+// with one, and a sound context made then runs at once, so the sound device opens then (the
+// game's sounds play into nothing until it does).
+extern "C" EMSCRIPTEN_KEEPALIVE void featherstorm_start_sound() { engine::AudioDevice::open(); }
 
 // Called by the page when it goes out of sight or away.
 extern "C" EMSCRIPTEN_KEEPALIVE void featherstorm_page_hidden() {
