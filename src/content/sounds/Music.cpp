@@ -3,6 +3,7 @@
 // onto the first, so the loop has no seam.
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 
 #include "content/sounds/GameSounds.h"
@@ -27,11 +28,11 @@ constexpr Chord kChords[4] = {{45, {57, 60, 64}}, {41, {57, 60, 65}}, {48, {55, 
 
 const Chord& chordOf(int bar) { return kChords[bar % 4]; }
 
-void padBar(Buffer& b, int bar) {
-    for (int note : chordOf(bar).notes)
-        for (float detune : {0.997f, 1.003f})
-            add(b, Tone{.wave = Wave::Saw, .at = kBar * static_cast<float>(bar), .seconds = kBar + 0.25f,
-                        .startHz = hz(note) * detune, .amplitude = 0.12f, .envelope = {0.18f, 2.2f}});
+// One note of a bar's chord, as two voices a little apart.
+void padNote(Buffer& b, int bar, int note) {
+    for (float detune : {0.997f, 1.003f})
+        add(b, Tone{.wave = Wave::Saw, .at = kBar * static_cast<float>(bar), .seconds = kBar + 0.25f,
+                    .startHz = hz(chordOf(bar).notes[note]) * detune, .amplitude = 0.12f, .envelope = {0.18f, 2.2f}});
 }
 
 // The pad is softened on its own before it joins the rest.
@@ -99,14 +100,16 @@ void arpeggioBar(Buffer& out, int bar) {
     }
 }
 
-// The track in steps of a bar of one part each, so that a page without threads makes it
+// The track in steps of a bar of one part each (of one note of the pad), so that a page without threads makes it
 // between its frames. The parts go in one after another, as they always have: the pad, the
 // bass, the drums and the arpeggio, each bar in order, then the tails fold back.
 engine::AudioClip::Steps musicSteps() {
     auto pad = std::make_shared<Buffer>();
     engine::AudioClip::Steps steps;
     steps.push_back([](Buffer& b) { b.assign(framesOf(kBar * kBars), 0.0f); });
-    for (int bar = 0; bar < kBars; ++bar) steps.push_back([pad, bar](Buffer&) { padBar(*pad, bar); });
+    for (int bar = 0; bar < kBars; ++bar)
+        for (int note = 0; note < static_cast<int>(std::size(kChords[0].notes)); ++note)
+            steps.push_back([pad, bar, note](Buffer&) { padNote(*pad, bar, note); });
     steps.push_back([pad](Buffer& b) { mixPad(b, *pad); });
     for (int bar = 0; bar < kBars; ++bar) steps.push_back([bar](Buffer& b) { bassBar(b, bar); });
     for (int bar = 0; bar < kBars; ++bar) steps.push_back([bar](Buffer& b) { drumsBar(b, bar); });

@@ -48,6 +48,11 @@ void tellFirstFrame() {
     EM_ASM(featherstormFirstFrame(););
 }
 
+// The sounds are all made at the start (one made later is made at its first use). A step of
+// one is a task of its own after the frame's, so that neither is long.
+bool g_soundsWaiting = true;
+void makeSoundStep(void*) { g_soundsWaiting = AudioClip::makeNextWaiting(); }
+
 void frame() {
     BrowserPage& page = browserPage();
     if (!page.sdl->running()) {
@@ -64,8 +69,8 @@ void frame() {
         emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
     }
     if (!g_firstFrameShown && !page.sdl->paintLeftOut()) return;
-    // The page has no threads to make the sounds on: a step of one is made in each gap between frames.
-    if (g_firstFrameShown) AudioClip::makeNextWaiting();
+    // The page has no threads to make the sounds on: a step of one is made after each frame.
+    if (g_firstFrameShown && g_soundsWaiting) emscripten_async_call(makeSoundStep, nullptr, 0);
     const auto dt = page.sdl->frameDue(Application::targetFrameRate());
     if (!dt) return;
     const double start = emscripten_get_now();
