@@ -9,10 +9,12 @@ var featherstormLockName = 'featherstorm-game';
 Module['canvas'] = document.getElementById('canvas');
 // The page names its build in the script's address; the WebAssembly is asked for by the same
 // name, so the service worker answers both from the same build's files.
-(function () {
+var featherstormWasmAddress = (function () {
   var script = document.currentScript;
+  var address = new URL('index.wasm', script && script.src ? script.src : location.href);
   var build = script && script.src ? new URL(script.src).searchParams.get('build') : null;
-  if (build) Module['locateFile'] = function (path, prefix) { return prefix + path + '?build=' + build; };
+  if (build) address.searchParams.set('build', build);
+  return address.href;
 })();
 Module['arguments'] = ['--data-dir', featherstormSaveFolder];
 // A few of the game's own options may come in the address: ?scene=battleField&autoplay&seed=7.
@@ -30,7 +32,7 @@ Module['arguments'] = ['--data-dir', featherstormSaveFolder];
   }
 })();
 Module['page'] = { watching: /[?&]replay=/.test(location.search), firstFrameAt: null, runtimeReadyAt: null, stopped: false, waitedForOtherTab: false, touchOnly: false,
-                   saves: { pending: 0, done: 0, failed: 0 } };
+                   saves: { pending: 0, done: 0, failed: 0 }, wasmAskedAt: null, contextMadeEarly: null };
 
 function featherstormStatus(text) {
   var status = document.getElementById('status');
@@ -48,6 +50,75 @@ function featherstormStatus(text) {
   if (touchOnly) document.documentElement.classList.add('touch-only');
 })();
 function featherstormTouchOnly() { return Module['page'].touchOnly ? 1 : 0; }
+
+// ---------------------------------------------------------------- the start
+
+// The loading line is on screen first: only then does the page ask for the game's WebAssembly
+// (the one big download), so that nothing holds up the first paint. A page out of sight
+// paints nothing, and is not waited for long.
+function featherstormAfterFirstPaint(then) {
+  var started = false;
+  var start = function () { if (!started) { started = true; then(); } };
+  var observer = window.PerformanceObserver;
+  if (observer && (observer.supportedEntryTypes || []).indexOf('paint') >= 0) {
+    new observer(function (list) {
+      if (list.getEntries().some(function (e) { return e.name === 'first-contentful-paint'; })) start();
+    }).observe({ type: 'paint', buffered: true });
+  } else {
+    requestAnimationFrame(function () { setTimeout(start, 0); });
+  }
+  setTimeout(start, 1000);
+}
+
+// The drawing context the game's renderer asks for, made while the WebAssembly downloads and
+// compiles rather than after, in tasks of its own: the browser hands the game the same
+// context when it asks. It is made with what the renderer asks for (no alpha, a depth
+// buffer, no stencil, no antialiasing) and its extensions turned on as the game's own start
+// turns them on; should the game ever ask for another, the page notes it, and the page test
+// fails on it.
+var featherstormContextAttributes = { alpha: false, depth: true, stencil: false, antialias: false };
+function featherstormMakeContextEarly() {
+  var canvas = Module['canvas'];
+  var getContext = canvas.getContext;
+  var gl = getContext.call(canvas, 'webgl', featherstormContextAttributes);
+  if (!gl) return;
+  Module['page'].contextMadeEarly = 'made';
+  canvas.getContext = function (type, attributes) {
+    var asked = attributes || {};
+    var same = type === 'webgl' && Object.keys(featherstormContextAttributes).every(function (name) {
+      return !!asked[name] === featherstormContextAttributes[name];
+    });
+    if (!same) Module['page'].contextMadeEarly = 'asked for another: ' + type + ' ' + JSON.stringify(asked);
+    else if (Module['page'].contextMadeEarly === 'made') Module['page'].contextMadeEarly = 'used';
+    return getContext.call(canvas, type, attributes);
+  };
+  setTimeout(function () {
+    (gl.getSupportedExtensions() || []).forEach(function (name) {
+      if (name.indexOf('lose_context') < 0 && name.indexOf('debug') < 0) gl.getExtension(name);
+    });
+  }, 0);
+}
+
+// The WebAssembly, compiled as it downloads.
+Module['instantiateWasm'] = function (imports, receive) {
+  featherstormAfterFirstPaint(function () {
+    Module['page'].wasmAskedAt = performance.now();
+    var ask = function () { return fetch(featherstormWasmAddress, { credentials: 'same-origin' }); };
+    var whole = function () {
+      return ask().then(function (r) { return r.arrayBuffer(); })
+        .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
+    };
+    var streamed = WebAssembly.instantiateStreaming ? WebAssembly.instantiateStreaming(ask(), imports) : whole();
+    // A server that sends it under another type cannot stream it: it is compiled whole.
+    streamed.catch(function () { return whole(); }).then(function (result) {
+      receive(result.instance, result.module);
+    }, function (error) {
+      featherstormStatus('featherstorm could not be loaded: ' + error);
+    });
+    setTimeout(featherstormMakeContextEarly, 0);
+  });
+  return {};
+};
 
 // ---------------------------------------------------------------- one tab at a time
 
@@ -160,6 +231,7 @@ Module['onRuntimeInitialized'] = function () { Module['page'].runtimeReadyAt = p
 // which is how the browser (and an audit) sees that the page showed its content.
 function featherstormFirstFrame() {
   Module['page'].firstFrameAt = performance.now();
+  Module['canvas'].classList.add('shown');
   document.getElementById('status').classList.add('behind');
   featherstormKeepForOffline();
 }
@@ -170,9 +242,12 @@ function featherstormStopped() {
 }
 
 // Browsers keep sound off until the player touches the page; the first touch (or click, or
-// key) starts it. The listeners stay until the sound runs: a touch that the browser does not
-// count as a gesture (a touchstart) must not use up the chance.
+// key) opens the game's sound device, whose context then runs. The listeners stay until the
+// sound runs: a touch that the browser does not count as a gesture (a touchstart) must not use
+// up the chance.
 function featherstormStartSound() {
+  if (Module['page'].firstFrameAt === null || !Module['_featherstorm_start_sound']) return;
+  Module['_featherstorm_start_sound']();
   var sdl = Module['SDL2'];
   var context = sdl && sdl.audioContext;
   if (context && context.state === 'suspended') context.resume();

@@ -127,6 +127,6 @@ target_link_options(featherstorm PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString']"
   # What the page calls (the test's questions, the page going out of sight), and two that the
   # C library's socket calls (reached from the network check) need at hand.
-  "-sEXPORTED_FUNCTIONS=['_main','_featherstorm_page_hidden','_featherstorm_report','_featherstorm_button','_featherstorm_stick','_featherstorm_object','_featherstorm_watch_press','_htons','_ntohs']"
+  "-sEXPORTED_FUNCTIONS=['_main','_featherstorm_page_hidden','_featherstorm_start_sound','_featherstorm_report','_featherstorm_button','_featherstorm_stick','_featherstorm_object','_featherstorm_watch_press','_htons','_ntohs']"
   # SDL's sound and timers call into these parts of Emscripten's own JavaScript.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${FEATHERSTORM_WEB_PAGE}/sdl-needs.json")

@@ -88,7 +88,9 @@ bool runWindowed(engine::World& world, const Options& options, const std::functi
     auto window = std::make_unique<engine::SdlBackend>();
     engine::SdlBackend& sdl = *window;
     if (!sdl.open({})) return false;
-    engine::AudioDevice::open();
+#ifndef __EMSCRIPTEN__
+    engine::AudioDevice::open();  // a page opens it with the player's first touch (BrowserLoop)
+#endif
     // Back in focus, the sound stays off while the game's own pause panel is open.
     sdl.addPauseListener([&world](bool paused) { engine::AudioDevice::setPaused(paused || world.paused()); });
     sdl.setGamepadKeys(battle::gamepadKeys());

@@ -78,6 +78,24 @@ TEST(BackgroundClip, AClipThatCouldNotBeMadeIsEmptyAndStopsTheStream) {
     EXPECT_FALSE(stream.playing());
 }
 
+// A clip made in steps: each works on what the one before left, in order; a step that fails
+// leaves a clip that is empty, yet ready, so the steps after it never run.
+TEST(BackgroundClip, AClipMadeInStepsIsTheWorkOfItsStepsInOrder) {
+    const Clip made = makeClipInSteps("steps", {[](std::vector<float>& s) { s.assign(3, 0.5f); },
+                                                [](std::vector<float>& s) { s[1] += 0.25f; },
+                                                [](std::vector<float>& s) { s.push_back(s[1] * 2); }});
+    EXPECT_EQ(made->samples(), (std::vector<float>{0.5f, 0.75f, 0.5f, 1.5f}));
+    EXPECT_TRUE(made->ready());
+
+    bool ranAfter = false;
+    const Clip failed = makeClipInSteps("failed", {[](std::vector<float>& s) { s.assign(8, 0.5f); },
+                                                   [](std::vector<float>&) { throw std::runtime_error("no memory"); },
+                                                   [&ranAfter](std::vector<float>&) { ranAfter = true; }});
+    EXPECT_EQ(failed->frames(), 0u);
+    EXPECT_TRUE(failed->ready());
+    EXPECT_FALSE(ranAfter);
+}
+
 // The game's sounds made on their own threads are sample for sample the sounds made in
 // place, and a clip let go while it is still being made waits for its maker.
 TEST(BackgroundClip, TheGamesSoundsAreTheSameWhereverTheyAreMade) {

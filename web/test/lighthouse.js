@@ -9,9 +9,9 @@ const path = require('path');
 const { pathToFileURL } = require('url');
 
 // The least each category may score, out of 100. Performance is aimed at 90 and printed
-// with what cost it points, but fails nothing yet: the menu paints the game's sprites ahead,
-// in its frames, and one big sprite's painting is a task of half a second and more (its
-// time, four times over in the phone profile, is counted as blocking).
+// with what cost it points, but fails nothing yet: a few tasks of the start cannot be cut
+// smaller (making the drawing context and the sound's, the game's own start before its
+// first frame), and each, four times over in the phone profile, is counted as blocking.
 const leastScores = { accessibility: 90, 'best-practices': 95 };
 const aimedPerformance = 90;
 const categories = ['performance'].concat(Object.keys(leastScores), ['pwa']);

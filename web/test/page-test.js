@@ -226,6 +226,15 @@ async function openPage(browser, url, viewport = phone) {
   return { page, firstFrameMs: await firstFrameOf(page) };
 }
 
+// A page of the browser's own, shown and closed before the first visit: a player's browser is
+// running already, so the first visit's time is the game page's, not the browser's own start.
+async function warmUp(browser) {
+  const page = await browser.newPage();
+  await page.goto('data:text/html,<p>a page before the game</p>');
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  await page.close();
+}
+
 async function reloadPage(page) {
   await page.reload({ waitUntil: 'load' });
   const firstFrameMs = await firstFrameOf(page);
@@ -665,6 +674,7 @@ async function main() {
   const { server, state: site } = await serve(path.resolve(siteDir));
   const url = 'http://127.0.0.1:' + server.address().port + '/';
   try {
+    await warmUp(browser);
     const { page, firstFrameMs } = await openPage(browser, url);
     const client = await page.createCDPSession();
     const fingers = new Fingers(client);
@@ -674,6 +684,9 @@ async function main() {
       return info ? c.getParameter(info.UNMASKED_RENDERER_WEBGL) : (c ? 'webgl' : 'none');
     });
     say('first visit: first frame ' + Math.round(firstFrameMs) + ' ms after navigation (GL: ' + gl + ')');
+    // The page makes the game's drawing context while the game downloads: the game must have used it.
+    const early = await page.evaluate(() => Module.page.contextMadeEarly);
+    if (early !== 'used') fail('the drawing context the page made early was not the one the game used: ' + early);
 
     await waitFor('the menu', 30, async () => (await sceneOf(page)) === 'mainManu');
     await checkTouchOnly(page);
@@ -681,7 +694,7 @@ async function main() {
     if (site.bytes > firstVisitLimit) fail('the first visit downloaded ' + site.bytes + ' bytes');
     say('first visit downloaded ' + site.bytes + ' bytes, the service worker\'s copy included (' + kept.join(', ') + ')');
 
-    const soundBefore = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    const soundBefore = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state) || 'no sound context yet';
     await passTutorial(page, fingers);
     const soundAfter = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
     say('sound before the first touch: ' + soundBefore + ', after it: ' + soundAfter);

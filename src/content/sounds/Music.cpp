@@ -2,6 +2,9 @@
 // drums, and a plucked arpeggio over the second half. The tails of the last bar fold back
 // onto the first, so the loop has no seam.
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <memory>
 
 #include "content/sounds/GameSounds.h"
 #include "platform/audio/Synth.h"
@@ -25,30 +28,32 @@ constexpr Chord kChords[4] = {{45, {57, 60, 64}}, {41, {57, 60, 65}}, {48, {55, 
 
 const Chord& chordOf(int bar) { return kChords[bar % 4]; }
 
-void pad(Buffer& out) {
-    Buffer b;
-    for (int bar = 0; bar < kBars; ++bar)
-        for (int note : chordOf(bar).notes)
-            for (float detune : {0.997f, 1.003f})
-                add(b, Tone{.wave = Wave::Saw, .at = kBar * static_cast<float>(bar), .seconds = kBar + 0.25f,
-                            .startHz = hz(note) * detune, .amplitude = 0.12f, .envelope = {0.18f, 2.2f}});
-    lowPass(b, 1400);
-    out.resize(std::max(out.size(), b.size()), 0.0f);
-    for (size_t i = 0; i < b.size(); ++i) out[i] += b[i];
+// One note of a bar's chord, as two voices a little apart.
+void padNote(Buffer& b, int bar, int note) {
+    for (float detune : {0.997f, 1.003f})
+        add(b, Tone{.wave = Wave::Saw, .at = kBar * static_cast<float>(bar), .seconds = kBar + 0.25f,
+                    .startHz = hz(chordOf(bar).notes[note]) * detune, .amplitude = 0.12f, .envelope = {0.18f, 2.2f}});
 }
 
-void bass(Buffer& out) {
+// The pad is softened on its own before it joins the rest.
+void mixPad(Buffer& out, Buffer& pad) {
+    lowPass(pad, 1400);
+    out.resize(std::max(out.size(), pad.size()), 0.0f);
+    for (size_t i = 0; i < pad.size(); ++i) out[i] += pad[i];
+    Buffer().swap(pad);
+}
+
+void bassBar(Buffer& out, int bar) {
     // Steps above the root, per eighth note: root, root, octave, root, root, fifth, octave, root.
     constexpr int kPattern[8] = {0, 0, 12, 0, 0, 7, 12, 0};
-    for (int bar = 0; bar < kBars; ++bar)
-        for (int step = 0; step < 8; ++step) {
-            const float at = kBar * static_cast<float>(bar) + kBeat * 0.5f * static_cast<float>(step);
-            const float f = hz(chordOf(bar).bass + kPattern[step]);
-            add(out, Tone{.wave = Wave::Triangle, .at = at, .seconds = kBeat * 0.48f, .startHz = f, .amplitude = 0.45f,
-                          .envelope = {0.004f, 0.16f}});
-            add(out, Tone{.wave = Wave::Square, .at = at, .seconds = kBeat * 0.48f, .startHz = f, .amplitude = 0.07f,
-                          .envelope = {0.004f, 0.08f}});
-        }
+    for (int step = 0; step < 8; ++step) {
+        const float at = kBar * static_cast<float>(bar) + kBeat * 0.5f * static_cast<float>(step);
+        const float f = hz(chordOf(bar).bass + kPattern[step]);
+        add(out, Tone{.wave = Wave::Triangle, .at = at, .seconds = kBeat * 0.48f, .startHz = f, .amplitude = 0.45f,
+                      .envelope = {0.004f, 0.16f}});
+        add(out, Tone{.wave = Wave::Square, .at = at, .seconds = kBeat * 0.48f, .startHz = f, .amplitude = 0.07f,
+                      .envelope = {0.004f, 0.08f}});
+    }
 }
 
 void kick(Buffer& out, float at) {
@@ -67,49 +72,63 @@ void hat(Buffer& out, float at, float length, std::uint32_t seed) {
                    .highPassHz = 7000, .seed = seed});
 }
 
-void drums(Buffer& out) {
-    std::uint32_t seed = 1000;
-    for (int bar = 0; bar < kBars; ++bar) {
-        const float start = kBar * static_cast<float>(bar);
-        kick(out, start);
-        kick(out, start + 2 * kBeat);
-        if (bar % 2 == 1) kick(out, start + 2.5f * kBeat);
-        snare(out, start + kBeat, ++seed);
-        snare(out, start + 3 * kBeat, ++seed);
-        for (int eighth = 0; eighth < 8; ++eighth) {
-            const bool open = bar == kBars - 1 && eighth == 7;
-            hat(out, start + kBeat * 0.5f * static_cast<float>(eighth), open ? 0.3f : 0.06f, ++seed);
-        }
+// Each bar's snares and hats take the next ten noise seeds.
+constexpr std::uint32_t kDrumSeeds = 1000, kSeedsABar = 10;
+
+void drumsBar(Buffer& out, int bar) {
+    std::uint32_t seed = kDrumSeeds + kSeedsABar * static_cast<std::uint32_t>(bar);
+    const float start = kBar * static_cast<float>(bar);
+    kick(out, start);
+    kick(out, start + 2 * kBeat);
+    if (bar % 2 == 1) kick(out, start + 2.5f * kBeat);
+    snare(out, start + kBeat, ++seed);
+    snare(out, start + 3 * kBeat, ++seed);
+    for (int eighth = 0; eighth < 8; ++eighth) {
+        const bool open = bar == kBars - 1 && eighth == 7;
+        hat(out, start + kBeat * 0.5f * static_cast<float>(eighth), open ? 0.3f : 0.06f, ++seed);
     }
 }
 
-void arpeggio(Buffer& out) {
+// Over the second half only.
+void arpeggioBar(Buffer& out, int bar) {
     constexpr int kOrder[8] = {0, 1, 2, 1, 0, 2, 1, 2};
-    for (int bar = kBars / 2; bar < kBars; ++bar)
-        for (int step = 0; step < 16; ++step) {
-            const float at = kBar * static_cast<float>(bar) + kBeat * 0.25f * static_cast<float>(step);
-            const float f = hz(chordOf(bar).notes[kOrder[step % 8]] + 12);
-            add(out, Tone{.wave = Wave::Triangle, .at = at, .seconds = 0.2f, .startHz = f, .amplitude = 0.16f,
-                          .envelope = {0.002f, 0.07f}});
-        }
+    for (int step = 0; step < 16; ++step) {
+        const float at = kBar * static_cast<float>(bar) + kBeat * 0.25f * static_cast<float>(step);
+        const float f = hz(chordOf(bar).notes[kOrder[step % 8]] + 12);
+        add(out, Tone{.wave = Wave::Triangle, .at = at, .seconds = 0.2f, .startHz = f, .amplitude = 0.16f,
+                      .envelope = {0.002f, 0.07f}});
+    }
+}
+
+// The track in steps of a bar of one part each (of one note of the pad), so that a page without threads makes it
+// between its frames. The parts go in one after another, as they always have: the pad, the
+// bass, the drums and the arpeggio, each bar in order, then the tails fold back.
+engine::AudioClip::Steps musicSteps() {
+    auto pad = std::make_shared<Buffer>();
+    engine::AudioClip::Steps steps;
+    steps.push_back([](Buffer& b) { b.assign(framesOf(kBar * kBars), 0.0f); });
+    for (int bar = 0; bar < kBars; ++bar)
+        for (int note = 0; note < static_cast<int>(std::size(kChords[0].notes)); ++note)
+            steps.push_back([pad, bar, note](Buffer&) { padNote(*pad, bar, note); });
+    steps.push_back([pad](Buffer& b) { mixPad(b, *pad); });
+    for (int bar = 0; bar < kBars; ++bar) steps.push_back([bar](Buffer& b) { bassBar(b, bar); });
+    for (int bar = 0; bar < kBars; ++bar) steps.push_back([bar](Buffer& b) { drumsBar(b, bar); });
+    for (int bar = kBars / 2; bar < kBars; ++bar) steps.push_back([bar](Buffer& b) { arpeggioBar(b, bar); });
+    steps.push_back([](Buffer& b) { foldTail(b, framesOf(kBar * kBars)); });
+    steps.push_back([](Buffer& b) { normalize(b, 0.8f); });
+    return steps;
 }
 
 }  // namespace
 
 std::vector<float> makeMusicSamples() {
-    const size_t loop = framesOf(kBar * kBars);
-    Buffer b(loop, 0.0f);
-    pad(b);
-    bass(b);
-    drums(b);
-    arpeggio(b);
-    foldTail(b, loop);
-    normalize(b, 0.8f);
+    Buffer b;
+    for (const auto& step : musicSteps()) step(b);
     return b;
 }
 
 engine::Clip makeMusic() { return engine::makeClip("music", makeMusicSamples()); }
 
-engine::Clip makeMusicInBackground() { return engine::makeClipInBackground("music", makeMusicSamples); }
+engine::Clip makeMusicInBackground() { return engine::makeClipInSteps("music", musicSteps()); }
 
 engine::Clip makeMusicWhenNeeded() { return engine::makeClipWhenNeeded("music", makeMusicSamples); }

@@ -16,21 +16,34 @@ std::deque<const AudioClip*>& waitingClips() {
     static std::deque<const AudioClip*> clips;
     return clips;
 }
+
+AudioClip::Steps wholeStep(AudioClip::Make make) {
+    AudioClip::Steps steps;
+    steps.push_back([make = std::move(make)](std::vector<float>& samples) { samples = make(); });
+    return steps;
+}
 }  // namespace
 
 AudioClip::AudioClip(std::string name, Make make, int sampleRate)
-    : name_(std::move(name)), sampleRate_(sampleRate), ready_(false) {
-    if (!canStartThreads()) {
-        whenNeeded_ = std::move(make);
-        waitingClips().push_back(this);
-        return;
-    }
-    const auto work = [this, make = std::move(make)] { makeSamples(make); };
-    if (!startThread(maker_, work)) work();
+    : AudioClip(std::move(name), wholeStep(std::move(make)), sampleRate) {}
+
+AudioClip::AudioClip(std::string name, Steps steps, int sampleRate)
+    : name_(std::move(name)), sampleRate_(sampleRate), ready_(false), steps_(std::move(steps)) {
+    startMaking();
 }
 
 AudioClip::AudioClip(std::string name, Make make, WhenNeeded, int sampleRate)
-    : name_(std::move(name)), sampleRate_(sampleRate), ready_(false), whenNeeded_(std::move(make)) {}
+    : name_(std::move(name)), sampleRate_(sampleRate), ready_(false), steps_(wholeStep(std::move(make))),
+      madeAtFirstAsk_(true) {}
+
+void AudioClip::startMaking() {
+    if (!canStartThreads()) {
+        madeAtFirstAsk_ = true;
+        waitingClips().push_back(this);
+        return;
+    }
+    if (!startThread(maker_, [this] { makeRest(); })) makeRest();
+}
 
 // The device may hold a converted copy of this clip for its channels; it must let go first.
 // A clip let go while its samples are still being made waits for them.
@@ -41,7 +54,7 @@ AudioClip::~AudioClip() {
 }
 
 const std::vector<float>& AudioClip::samples() const {
-    if (whenNeeded_) std::call_once(madeOnce_, [this] { makeSamples(whenNeeded_); });
+    if (madeAtFirstAsk_) std::call_once(madeOnce_, [this] { makeRest(); });
     ready_.wait(false, std::memory_order_acquire);
     return samples_;
 }
@@ -49,17 +62,29 @@ const std::vector<float>& AudioClip::samples() const {
 bool AudioClip::makeNextWaiting() {
     if (waitingClips().empty()) return false;
     const AudioClip* clip = waitingClips().front();
-    waitingClips().pop_front();
-    clip->samples();
+    if (clip->ready() || clip->makeStep()) waitingClips().pop_front();
     return true;
 }
 
-void AudioClip::makeSamples(const Make& make) const {
+void AudioClip::makeRest() const {
+    while (!makeStep()) {}
+}
+
+bool AudioClip::makeStep() const {
+    if (ready()) return true;
     try {
-        samples_ = make();
+        if (nextStep_ < steps_.size()) steps_[nextStep_++](samples_);
     } catch (...) {
         samples_.clear();   // silent rather than never ready
+        nextStep_ = steps_.size();
     }
+    if (nextStep_ < steps_.size()) return false;
+    finish();
+    return true;
+}
+
+void AudioClip::finish() const {
+    steps_.clear();
     ready_.store(true, std::memory_order_release);
     ready_.notify_all();
 }

@@ -17,16 +17,22 @@ namespace engine {
 // that may never be heard (a run without a sound device) is made only when its samples are
 // first asked for, on the thread that asks; until then it is not ready(). Where no thread can
 // ever be had (a page without threads), a clip meant for the background waits for the frame
-// loop to make it, one clip between two frames, or for its first ask, whichever comes first.
+// loop to make it, one step of it between two frames, or for its first ask, whichever comes
+// first. A clip is made in steps, each a part of the work on the same samples, one after
+// another: a long one in many short steps, so that no frame of such a page waits long.
 class AudioClip {
 public:
     static constexpr int kSampleRate = 44100;
     using Make = std::function<std::vector<float>()>;
+    using Step = std::function<void(std::vector<float>&)>;
+    using Steps = std::vector<Step>;
 
     AudioClip(std::string name, std::vector<float> samples, int sampleRate = kSampleRate);
-    // The samples are what `make` returns, made on another thread (on this one where no
-    // thread can be had); a `make` that throws gives an empty clip.
+    // The samples are what `make` returns (or what the steps leave, run in order on samples
+    // that start empty), made on another thread (on this one where no thread can be had); a
+    // `make` or step that throws gives an empty clip.
     AudioClip(std::string name, Make make, int sampleRate = kSampleRate);
+    AudioClip(std::string name, Steps steps, int sampleRate = kSampleRate);
     struct WhenNeeded {};
     AudioClip(std::string name, Make make, WhenNeeded, int sampleRate = kSampleRate);
     ~AudioClip();
@@ -39,21 +45,28 @@ public:
     // These wait until the samples are made.
     const std::vector<float>& samples() const;
     int sampleRate() const { return sampleRate_; }
-    // Makes the next clip that is waiting for a thread that cannot be had; false when none was
-    // waiting. Called between frames, on the frame loop's thread.
+    // Takes the next step of the first clip that is waiting for a thread that cannot be had;
+    // false when none was waiting. Called between frames, on the frame loop's thread.
     static bool makeNextWaiting();
     size_t frames() const { return samples().size(); }
     float seconds() const { return static_cast<float>(frames()) / static_cast<float>(sampleRate_); }
 
 private:
-    void makeSamples(const Make& make) const;
+    void startMaking();
+    // The steps not taken yet, all of them.
+    void makeRest() const;
+    // One step; true when the clip is made.
+    bool makeStep() const;
+    void finish() const;
 
     std::string name_;
-    mutable std::vector<float> samples_;  // written once, by whoever makes them
+    mutable std::vector<float> samples_;  // written by whoever makes them, ready once made
     int sampleRate_;
     mutable std::atomic<bool> ready_;
     std::thread maker_;
-    Make whenNeeded_;  // made at the first ask, when set
+    mutable Steps steps_;
+    mutable size_t nextStep_ = 0;
+    bool madeAtFirstAsk_ = false;
     mutable std::once_flag madeOnce_;
 };
 
@@ -66,6 +79,11 @@ inline Clip makeClip(std::string name, std::vector<float> samples) {
 // A clip whose samples `make` makes on a thread of its own; it is returned at once.
 inline Clip makeClipInBackground(std::string name, AudioClip::Make make) {
     return std::make_shared<const AudioClip>(std::move(name), std::move(make));
+}
+
+// The same, made by `steps` in order.
+inline Clip makeClipInSteps(std::string name, AudioClip::Steps steps) {
+    return std::make_shared<const AudioClip>(std::move(name), std::move(steps));
 }
 
 // A clip whose samples `make` makes the first time they are asked for.

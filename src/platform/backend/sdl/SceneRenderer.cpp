@@ -21,6 +21,9 @@ namespace engine {
 
 namespace {
 constexpr float kDefaultAspect = 9.0f / 16.0f;
+// A big sprite is painted this many pixels at a time where it is painted in bands, so that no
+// frame waits for all of it.
+constexpr int kBandPixels = 1024;
 constexpr size_t kMaxCachedTexts = 400;
 // Particles smaller than this (pixels, the longer side) are not turned by the kept pictures:
 // at that size a turn hardly shows and would only fill the cache.
@@ -110,9 +113,25 @@ SDL_Rect SceneRenderer::viewRect(int width, int height, float aspect) {
     return {(width - w) / 2, (height - h) / 2, w, h};
 }
 
+void SceneRenderer::leaveOutUnpainted(bool leaveOut) {
+    leaveOut_ = leaveOut;
+    if (leaveOut) leftOut_.clear();
+}
+
+bool SceneRenderer::paintBands(const Sprite& sprite, std::uint64_t stop) {
+    const int rows = std::max(1, kBandPixels / std::max(1, sprite->widthPx()));
+    while (!sprite->paintRows(rows))
+        if (SDL_GetPerformanceCounter() >= stop) return false;
+    return true;
+}
+
 SDL_Texture* SceneRenderer::texture(const Sprite& sprite) {
     if (!sprite) return nullptr;
     if (auto it = textures_.find(sprite.get()); it != textures_.end()) return it->second.second;
+    if (leaveOut_ && !sprite->painted()) {
+        if (std::find(leftOut_.begin(), leftOut_.end(), sprite) == leftOut_.end()) leftOut_.push_back(sprite);
+        return nullptr;
+    }
     const Bitmap& bmp = sprite->bitmap();
     SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bmp.width(), bmp.height());
     if (tex) {

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
+#include <vector>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -41,7 +43,16 @@ public:
     // The proportions of the view: the main camera's, else 9:16.
     static float viewAspect(World* world);
 
+    // The sprite's texture, painting the sprite first if it is not painted yet; but while
+    // leaving out the unpainted, such a sprite is left out of the frame (no texture) and noted.
     SDL_Texture* texture(const Sprite& sprite);
+    // For a frame that is shown only once it is whole: turned on, it forgets what it noted.
+    void leaveOutUnpainted(bool leaveOut);
+    // The sprites left out since the unpainted were last left out.
+    const std::vector<Sprite>& leftOut() const { return leftOut_; }
+    // Paints `sprite` a band of rows at a time (a few thousand pixels), until it is painted
+    // (true) or the performance counter passes `stop` (false).
+    static bool paintBands(const Sprite& sprite, std::uint64_t stop);
     // The kept pictures, when sprites are copied through them.
     const TurnedSpriteCache* spriteCache() const { return cache_.get(); }
     // Draws a text into a box of the target (pixels, y down); false when there is no font.
@@ -70,6 +81,8 @@ private:
     FontCache fonts_;
     std::unique_ptr<TurnedSpriteCache> cache_;
     long long frame_ = 0;
+    bool leaveOut_ = false;
+    std::vector<Sprite> leftOut_;
 };
 
 }  // namespace engine

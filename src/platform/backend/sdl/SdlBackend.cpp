@@ -27,8 +27,6 @@ constexpr float kPadDeadZone = 0.25f;
 constexpr float kStickSidePress = 0.6f;
 constexpr float kStickSideRelease = 0.3f;
 constexpr double kTexturesAheadSeconds = 0.004;
-// A big sprite is painted ahead this many pixels at a time, so that no frame waits for all of it.
-constexpr int kBandPixels = 2048;
 // Measured: the first frame comes sooner with two painters than with one a core, as the
 // window system and the graphics driver open the window on the same cores.
 constexpr unsigned kPainters = 2;
@@ -69,6 +67,11 @@ bool SdlBackend::open(const WindowOptions& options) {
     painting_ = std::make_unique<SpritePainting>(SpriteRegistry::all(), coreCount() > 2 ? kPainters : 1u);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#ifdef __EMSCRIPTEN__
+    // A page draws with WebGL only: its window is made for it at once, rather than made again
+    // when the renderer opens (which sizes the page's canvas twice more).
+    flags |= SDL_WINDOW_OPENGL;
+#endif
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, flags);
@@ -374,9 +377,24 @@ void SdlBackend::draw() {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     // Made ahead for later frames, once one is on screen: the first one waits for nothing.
     if (framesShown_ > 0) makeTexturesAhead();
+    // Where there are no painters, the first frame is shown only once it is whole: what it
+    // would paint is left out and painted between frames (paintLeftOut), a slice at a time.
+    const bool wholeFirst = framesShown_ == 0 && !canStartThreads();
+    scene_->leaveOutUnpainted(wholeFirst);
     scene_->drawFrame(*world_, w, h);
+    scene_->leaveOutUnpainted(false);
+    if (wholeFirst && !scene_->leftOut().empty()) return;
     SDL_RenderPresent(renderer_);
     ++framesShown_;
+}
+
+bool SdlBackend::paintLeftOut() {
+    if (!scene_) return true;
+    const Uint64 stop = SDL_GetPerformanceCounter() +
+                        static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) * kTexturesAheadSeconds);
+    for (const Sprite& sprite : scene_->leftOut())
+        if (!SceneRenderer::paintBands(sprite, stop)) return false;
+    return true;
 }
 
 // A few milliseconds a frame, so that the menu stays smooth while they are made and no
@@ -390,9 +408,7 @@ void SdlBackend::makeTexturesAhead() {
     const bool painting = painting_ && painting_->threads() > 0 && !painting_->done();
     std::erase_if(texturesAhead_, [&](const Sprite& sprite) {
         if (SDL_GetPerformanceCounter() >= stop || (painting && !sprite->painted())) return false;
-        const int rows = kBandPixels / std::max(1, sprite->widthPx());
-        while (!sprite->paintRows(rows))
-            if (SDL_GetPerformanceCounter() >= stop) return false;
+        if (!SceneRenderer::paintBands(sprite, stop)) return false;
         scene_->texture(sprite);
         return true;
     });

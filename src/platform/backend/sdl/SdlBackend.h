@@ -62,6 +62,11 @@ public:
     // less: every refresh), nothing while paused or too early. The events that come while
     // paused are still read, so the game notices when it is back.
     std::optional<float> frameDue(int targetFps);
+    // Frames drawn and shown so far.
+    long long framesShown() const { return framesShown_; }
+    // Paints, a few milliseconds' worth, what the first frame left out where there are no
+    // painters (that frame is shown only once it is whole); true when nothing is left.
+    bool paintLeftOut();
 
     bool paused() const { return minimised_ || (options_.pauseWhenUnfocused && !focused_); }
     // Told when the game pauses or resumes (sound pauses with it).

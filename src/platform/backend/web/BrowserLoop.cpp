@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/backend/web/BrowserPage.h"
 #include "platform/core/Json.h"
@@ -45,8 +46,15 @@ Json frameWorkReport() {
 void tellFirstFrame() {
     if (g_firstFrameShown) return;
     g_firstFrameShown = true;
+    // From here on, a frame at each display refresh.
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
     EM_ASM(featherstormFirstFrame(););
 }
+
+// The sounds are all made at the start (one made later is made at its first use). A step of
+// one is a task of its own after the frame's, so that neither is long.
+bool g_soundsWaiting = true;
+void makeSoundStep(void*) { g_soundsWaiting = AudioClip::makeNextWaiting(); }
 
 void frame() {
     BrowserPage& page = browserPage();
@@ -56,15 +64,23 @@ void frame() {
         EM_ASM(featherstormStopped(););
         return;
     }
-    // The page has no threads to make the sounds on: one is made in each gap between frames.
-    if (g_firstFrameShown) AudioClip::makeNextWaiting();
+    // Until the first frame is shown, what it draws is painted a slice at a time, each slice
+    // a task of its own, right after the one before rather than a display refresh later.
+    static bool sliced = false;
+    if (!sliced) {
+        sliced = true;
+        emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
+    }
+    if (!g_firstFrameShown && !page.sdl->paintLeftOut()) return;
+    // The page has no threads to make the sounds on: a step of one is made after each frame.
+    if (g_firstFrameShown && g_soundsWaiting) emscripten_async_call(makeSoundStep, nullptr, 0);
     const auto dt = page.sdl->frameDue(Application::targetFrameRate());
     if (!dt) return;
     const double start = emscripten_get_now();
     const bool goOn = g_frame(*dt);
     g_work.milliseconds += emscripten_get_now() - start;
     ++g_work.frames;
-    tellFirstFrame();
+    if (page.sdl->framesShown() > 0) tellFirstFrame();
     if (!goOn) emscripten_cancel_main_loop();
 }
 
@@ -86,6 +102,11 @@ void runInBrowser(std::unique_ptr<SdlBackend> sdl, World& world, std::function<b
 }
 
 }  // namespace engine
+
+// Called by the page at the player's first touches: a browser lets a page's sound start only
+// with one, and a sound context made then runs at once, so the sound device opens then (the
+// game's sounds play into nothing until it does).
+extern "C" EMSCRIPTEN_KEEPALIVE void featherstorm_start_sound() { engine::AudioDevice::open(); }
 
 // Called by the page when it goes out of sight or away.
 extern "C" EMSCRIPTEN_KEEPALIVE void featherstorm_page_hidden() {
