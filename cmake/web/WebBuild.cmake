@@ -8,7 +8,7 @@ list(PREPEND CMAKE_PREFIX_PATH ${FEATHERSTORM_WEB_PREFIX})
 list(PREPEND CMAKE_FIND_ROOT_PATH ${FEATHERSTORM_WEB_PREFIX})
 # Emscripten's own system folder has package files of its SDL2 port, which would download it:
 # the libraries built from Debian's sources are named outright.
-foreach(package SDL2 SDL2_mixer SDL2_ttf SDL2_image box2d)
+foreach(package SDL2 SDL2_ttf SDL2_image box2d)
   set(${package}_DIR ${FEATHERSTORM_WEB_PREFIX}/lib/cmake/${package} CACHE PATH "" FORCE)
 endforeach()
 # With the cache folder moved, what was found in the old one is looked for again.
@@ -21,7 +21,6 @@ if(NOT FEATHERSTORM_WEB_PREFIX STREQUAL FEATHERSTORM_WEB_PREFIX_SEEN)
 endif()
 
 find_package(SDL2 REQUIRED CONFIG)
-find_package(SDL2_mixer REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
 # SDL2_image reads and writes PNG with its own code here (stb_image and miniz), yet its
 # package file still asks for libpng; an empty stand-in answers it.
@@ -50,7 +49,7 @@ add_link_options(-mtail-call)
 add_link_options(-fexceptions)
 
 featherstorm_libraries(
-  box2d::box2d SDL2_mixer::SDL2_mixer-static SDL2_ttf::SDL2_ttf-static SDL2_image::SDL2_image-static
+  box2d::box2d SDL2_ttf::SDL2_ttf-static SDL2_image::SDL2_image-static
   SDL2::SDL2-static Freetype::Freetype)
 
 # The fonts the page carries: Debian's DejaVu Sans cut down to the characters the game draws
