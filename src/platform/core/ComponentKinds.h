@@ -73,8 +73,9 @@ public:
 private:
     static constexpr signed char kUnknown = 0, kYes = 1, kNo = 2;
 
+    // Out of line: a kind is learnt once, and the lookups that only read stay short.
     template <class T>
-    static bool learn(Answers& row, const Component& c) {
+    [[gnu::noinline, gnu::cold]] static bool learn(Answers& row, const Component& c) {
         if (c.kind_ < 0) return dynamic_cast<const T*>(&c) != nullptr;  // never attached
         const auto k = static_cast<size_t>(c.kind_);
         if (row.size() <= k) row.resize(k + 1, kUnknown);
