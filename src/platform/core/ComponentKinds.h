@@ -26,12 +26,19 @@ public:
     // Whether the component is a T; its kind is asked once and the answer kept.
     template <class T>
     bool is(const Component& c) const {
-        if (c.kind_ < 0) return dynamic_cast<const T*>(&c) != nullptr;  // never attached
-        std::vector<signed char>& row = answersFor(askedId<T>()).row;
-        const auto k = static_cast<size_t>(c.kind_);
-        if (row.size() <= k) row.resize(k + 1, kUnknown);
-        if (row[k] == kUnknown) row[k] = dynamic_cast<const T*>(&c) ? kYes : kNo;
-        return row[k] == kYes;
+        return is<T>(answersAbout<T>(), c);
+    }
+    // The answers kept about T, fetched once to ask of every component of an object.
+    using Answers = std::vector<signed char>;
+    template <class T>
+    Answers& answersAbout() const {
+        return answersFor(askedId<T>()).row;
+    }
+    template <class T>
+    bool is(Answers& row, const Component& c) const {
+        const auto k = static_cast<size_t>(c.kind_);  // never attached: -1, past every row
+        if (k < row.size() && row[k] != kUnknown) return row[k] == kYes;
+        return learn<T>(row, c);
     }
 
     // The kinds that are a T, of those seen so far. A kind is told apart by one of its
@@ -65,6 +72,16 @@ public:
 
 private:
     static constexpr signed char kUnknown = 0, kYes = 1, kNo = 2;
+
+    // Out of line: a kind is learnt once, and the lookups that only read stay short.
+    template <class T>
+    [[gnu::noinline, gnu::cold]] static bool learn(Answers& row, const Component& c) {
+        if (c.kind_ < 0) return dynamic_cast<const T*>(&c) != nullptr;  // never attached
+        const auto k = static_cast<size_t>(c.kind_);
+        if (row.size() <= k) row.resize(k + 1, kUnknown);
+        row[k] = dynamic_cast<const T*>(&c) ? kYes : kNo;
+        return row[k] == kYes;
+    }
 
     // A number per kind asked about, the same in every world.
     static int nextAskedId() {

@@ -53,15 +53,17 @@ public:
     // First component of the kind, enabled or not; nullptr when there is none.
     template <class T>
     T* getComponent() const {
+        ComponentKinds::Answers& answers = kinds_.answersAbout<T>();
         for (const auto& c : components_)
-            if (!c->destroyed() && kinds_.is<T>(*c)) return ComponentKinds::as<T>(c.get());
+            if (!c->destroyed() && kinds_.is<T>(answers, *c)) return ComponentKinds::as<T>(c.get());
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
+        ComponentKinds::Answers& answers = kinds_.answersAbout<T>();
         for (const auto& c : components_)
-            if (!c->destroyed() && kinds_.is<T>(*c)) out.push_back(ComponentKinds::as<T>(c.get()));
+            if (!c->destroyed() && kinds_.is<T>(answers, *c)) out.push_back(ComponentKinds::as<T>(c.get()));
         return out;
     }
     // This object first, then its children depth first.
