@@ -13,9 +13,7 @@ TEST(GameOverPanel, TheBatteryButtonLooksSpentAndSaysWhereBatteriesComeFromWhenN
         SCOPED_TRACE(scene);
         BattleFixture b(scene);
         gameManager::currentNoOfBattery = 1;
-        b.ship()._health->greenBar = 1;
-        b.hitShip();
-        b.game.stepSeconds(1.6);
+        b.downShip(1.6);
         ASSERT_TRUE(b.gc().gameOverPannel->activeSelf());
         const batteryHint& hint = *b.gc().gameOverPannel->getComponent<batteryHint>();
         EXPECT_EQ(hint.batteryButtonImage->color(), hint.readyColor);
@@ -23,9 +21,7 @@ TEST(GameOverPanel, TheBatteryButtonLooksSpentAndSaysWhereBatteriesComeFromWhenN
 
         ASSERT_TRUE(b.game.press(ops::batteryUseButton));
         b.game.stepSeconds(1.2);
-        b.ship()._health->greenBar = 1;
-        b.hitShip();
-        b.game.stepSeconds(1.6);
+        b.downShip(1.6);
         ASSERT_TRUE(b.gc().gameOverPannel->activeSelf());
         EXPECT_EQ(hint.batteryButtonImage->color(), hint.spentColor);
         EXPECT_NE(hint.hint->text().find("shop"), std::string::npos);

@@ -62,6 +62,14 @@ struct BattleFixture {
         game.stepFrames(1);
     }
 
+    // The ship, left with its last health bar, takes one shot and goes down; then the battle
+    // runs on for `seconds` (the game-over panel shows about 1.5 s after the death).
+    void downShip(double seconds) {
+        ship()._health->greenBar = 1;
+        hitShip();
+        game.stepSeconds(seconds);
+    }
+
     // A bird stand-in for the spawner: an "enemy" that does nothing.
     static engine::Template dummyBird() {
         return engine::Template("dummyBird", [](engine::World& w) -> engine::GameObject& {

@@ -182,9 +182,7 @@ TEST(ShipDeath, ClearsTheFieldThenShowsTheGameOverPanelInNormalTime) {
 TEST(ShipDeath, BatteryReviveSpendsOneBatteryAndResumesAfterAScaledSecond) {
     BattleFixture b;
     gameManager::currentNoOfBattery = 1;
-    b.ship()._health->greenBar = 1;
-    b.hitShip();
-    b.game.stepSeconds(1.6);
+    b.downShip(1.6);
     ASSERT_TRUE(b.gc().gameOverPannel->activeSelf());
 
     ASSERT_TRUE(b.game.press(ops::batteryUseButton));
@@ -205,9 +203,7 @@ TEST(ShipDeath, BatteryReviveSpendsOneBatteryAndResumesAfterAScaledSecond) {
     EXPECT_EQ(BattleStats::batteriesUsed, 1);
 
     // Without a battery the button only clicks.
-    b.ship()._health->greenBar = 1;
-    b.hitShip();
-    b.game.stepSeconds(1.6);
+    b.downShip(1.6);
     b.game.press(ops::batteryUseButton);
     EXPECT_TRUE(b.gc().gameOverPannel->activeSelf());
 }

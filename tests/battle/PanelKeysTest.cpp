@@ -89,9 +89,7 @@ TEST(PanelKeys, TheArrowsWalkTheGameOverChoicesAndReturnTakesOne) {
     tap(b, ui, "return");  // start
     ASSERT_TRUE(b.gc().nowBirdSpone);
     gameManager::currentNoOfBattery = 1;
-    b.ship()._health->greenBar = 1;
-    b.hitShip();
-    b.game.stepSeconds(1.6);
+    b.downShip(1.6);
     ASSERT_TRUE(b.gc().gameOverPannel->activeSelf());
     auto* row = b.gc().gameOverPannel->getComponent<engine::ButtonRow>();
     ASSERT_NE(row, nullptr);
@@ -119,9 +117,7 @@ TEST(PanelKeys, TheArrowsWalkTheGameOverChoicesAndReturnTakesOne) {
     EXPECT_FALSE(b.gc().gameOverPannel->activeSelf());
 
     b.game.stepSeconds(1.2);
-    b.ship()._health->greenBar = 1;
-    b.hitShip();
-    b.game.stepSeconds(1.6);
+    b.downShip(1.6);
     ASSERT_TRUE(b.gc().gameOverPannel->activeSelf());
     EXPECT_EQ(row->focused()->operation(), ops::startAgainKillerMod) << "no battery left: restart first";
 }

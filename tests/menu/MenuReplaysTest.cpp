@@ -87,9 +87,7 @@ TEST(MenuReplays, TheGameOverPanelWatchesTheBattleJustPlayed) {
     BattleFixture b("killMod");
     ASSERT_TRUE(b.game.press("killModStartButton"));
     EXPECT_FALSE(b.game.press(ops::watchReplay));  // the panel is not up
-    b.ship()._health->greenBar = 1;
-    b.hitShip();
-    b.game.stepSeconds(3);
+    b.downShip(3);
     ASSERT_TRUE(b.gc().gameOverPannel->activeSelf());
     ASSERT_TRUE(b.game.press(ops::watchReplay));
     EXPECT_EQ(watching.asked.times, 1);

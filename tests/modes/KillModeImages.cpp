@@ -38,9 +38,7 @@ TEST(DocsImages, KillModeWaveBannerAndGameOver) {
     b.game.stepSeconds(3);
     b.gc().ShildOn = false;
     b.gc().killPoint += 85;
-    b.ship()._health->greenBar = 1;
-    b.hitShip();
-    b.game.stepSeconds(6);
+    b.downShip(6);
     ASSERT_TRUE(b.gc().gameOverPannel->activeSelf());
     EXPECT_EQ(k.bonusPaid, 200);
     EXPECT_TRUE(engine::renderFrameToPng(b.world(), (dir / "killmode-gameover.png").string()));

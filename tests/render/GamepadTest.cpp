@@ -216,9 +216,7 @@ TEST(Gamepad, TheDpadOrTheStickWalksThePanelsChoicesAndATakesOne) {
 
     // The game-over panel: battery, start again, the menu, WATCH.
     gameManager::currentNoOfBattery = 1;
-    b.ship()._health->greenBar = 1;
-    b.hitShip();
-    b.game.stepSeconds(1.6);
+    b.downShip(1.6);
     ASSERT_TRUE(b.gc().gameOverPannel->activeSelf());
     auto* row = b.gc().gameOverPannel->getComponent<engine::ButtonRow>();
     ASSERT_NE(row, nullptr);

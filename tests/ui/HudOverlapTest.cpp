@@ -175,9 +175,7 @@ void freeBattleLongest(bool gameOver) {
     b.game.stepFrames(2);
     if (gameOver) {
         gameManager::currentNoOfBattery = 0;
-        b.ship()._health->greenBar = 1;
-        b.hitShip();
-        b.game.stepSeconds(3);
+        b.downShip(3);
         ASSERT_TRUE(b.gc().gameOverPannel->activeSelf());
     }
     expectNoFaults(b.world());
@@ -194,9 +192,7 @@ void killModePanels(bool gameOver, int batteries = 1) {
     k.startKillText->setText(killMod::walletText(kTenDigitWallet));
     if (gameOver) {
         ASSERT_TRUE(b.game.press("killModStartButton"));
-        b.ship()._health->greenBar = 1;
-        b.hitShip();
-        b.game.stepSeconds(3);
+        b.downShip(3);
         ASSERT_TRUE(b.gc().gameOverPannel->activeSelf());
         k.BonenusText->setText("999x Bones");
         k.afterDiekillShow->setText(killMod::walletText(kTenDigitWallet));
