@@ -34,20 +34,17 @@ struct BirdLook {
     std::function<void(Painter&, const BirdLook&)> face = nullptr;  // drawn on the body, under the eyes
 };
 
-void wingPair(Painter& p, const BirdLook& b) {
-    Shape w;
-    switch (b.wings) {
-        case Wings::Round: w = Shape::ellipse({30, 4}, 18, 11).turned(25, {30, 4}); break;
-        case Wings::Spread:
-            w = Shape::polygon({{18, 10}, {48, 26}, {44, 14}, {48, 8}, {42, 0}, {44, -6}, {20, -10}});
-            break;
-        case Wings::Bat:
-            w = Shape::polygon({{16, 12}, {46, 24}, {40, 8}, {48, -4}, {36, -6}, {38, -18}, {18, -8}});
-            break;
-        case Wings::Stub: w = Shape::ellipse({30, -6}, 12, 8).turned(-20, {30, -6}); break;
+Shape wingShape(Wings kind) {
+    switch (kind) {
+        case Wings::Round: break;
+        case Wings::Spread: return Shape::polygon({{18, 10}, {48, 26}, {44, 14}, {48, 8}, {42, 0}, {44, -6}, {20, -10}});
+        case Wings::Bat: return Shape::polygon({{16, 12}, {46, 24}, {40, 8}, {48, -4}, {36, -6}, {38, -18}, {18, -8}});
+        case Wings::Stub: return Shape::ellipse({30, -6}, 12, 8).turned(-20, {30, -6});
     }
-    part(p, w.mirrored(), b.wing);
+    return Shape::ellipse({30, 4}, 18, 11).turned(25, {30, 4});
 }
+
+void wingPair(Painter& p, const BirdLook& b) { part(p, wingShape(b.wings).mirrored(), b.wing); }
 
 void eyes(Painter& p, const BirdLook& b, float y, float spread, float size) {
     for (float side : {-1.0f, 1.0f}) {

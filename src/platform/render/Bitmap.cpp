@@ -1,11 +1,23 @@
 #include "platform/render/Bitmap.h"
 
-#include <cmath>
+#include <array>
 
 namespace engine {
 
 namespace {
-std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255.0f)); }
+// The nearest byte to v * 255, halves rounded up. The half is added in double, where the sum
+// is exact for every float up to 255, so this rounds as std::lround does without its call.
+std::uint8_t toByte(float v) {
+    const float scaled = clamp01(v) * 255.0f;
+    return scaled >= 0 ? static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(scaled) + 0.5)) : 0;
+}
+
+// Each byte as a share of 255 (the same division, made once).
+constexpr std::array<float, 256> kShareOf = [] {
+    std::array<float, 256> share{};
+    for (int i = 0; i < 256; ++i) share[size_t(i)] = static_cast<std::uint8_t>(i) / 255.0f;
+    return share;
+}();
 }  // namespace
 
 void Bitmap::blend(int x, int y, Color c, float cover) {
@@ -13,12 +25,16 @@ void Bitmap::blend(int x, int y, Color c, float cover) {
     const float srcA = clamp01(c.a * cover);
     if (srcA <= 0) return;
     Pixel& p = at(x, y);
-    const float dstA = p.a / 255.0f;
+    p = over(p, c, srcA);
+}
+
+Bitmap::Pixel Bitmap::over(Pixel p, Color c, float srcA) {
+    // Opaque paint hides what was under it: the sums below come to the paint's own bytes.
+    if (srcA == 1) return {toByte(c.r), toByte(c.g), toByte(c.b), 255};
+    const float dstA = kShareOf[p.a];
     const float outA = srcA + dstA * (1 - srcA);
-    auto mix = [&](float src, std::uint8_t dst) {
-        return (src * srcA + dst / 255.0f * dstA * (1 - srcA)) / outA;
-    };
-    p = {toByte(mix(c.r, p.r)), toByte(mix(c.g, p.g)), toByte(mix(c.b, p.b)), toByte(outA)};
+    auto mix = [&](float src, std::uint8_t dst) { return (src * srcA + kShareOf[dst] * dstA * (1 - srcA)) / outA; };
+    return {toByte(mix(c.r, p.r)), toByte(mix(c.g, p.g)), toByte(mix(c.b, p.b)), toByte(outA)};
 }
 
 Color Bitmap::colorAt(int x, int y) const {

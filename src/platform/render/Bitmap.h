@@ -13,6 +13,7 @@ class Bitmap {
 public:
     struct Pixel {
         std::uint8_t r = 0, g = 0, b = 0, a = 0;
+        constexpr bool operator==(const Pixel&) const = default;
     };
 
     Bitmap() = default;
@@ -28,6 +29,8 @@ public:
 
     // Lays `c` over the pixel with coverage `cover` (0..1), as paint over paint.
     void blend(int x, int y, Color c, float cover);
+    // The pixel `under` with `c` laid over it at opacity `alpha` (0 < alpha <= 1).
+    static Pixel over(Pixel under, Color c, float alpha);
     Color colorAt(int x, int y) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -72,25 +73,25 @@ Shape Shape::ring(Vec2 c, float r, float t) {
 }
 
 Shape Shape::operator|(const Shape& o) const {
-    return {[a = distance, b = o.distance](Vec2 p) { return std::min(a(p), b(p)); }, vmin(min, o.min), vmax(max, o.max)};
+    return {[a = distance_, b = o.distance_](Vec2 p) { return std::min(a(p), b(p)); }, vmin(min, o.min), vmax(max, o.max)};
 }
 
 Shape Shape::operator-(const Shape& o) const {
-    return {[a = distance, b = o.distance](Vec2 p) { return std::max(a(p), -b(p)); }, min, max};
+    return {[a = distance_, b = o.distance_](Vec2 p) { return std::max(a(p), -b(p)); }, min, max};
 }
 
 Shape Shape::operator&(const Shape& o) const {
-    return {[a = distance, b = o.distance](Vec2 p) { return std::max(a(p), b(p)); }, vmax(min, o.min), vmin(max, o.max)};
+    return {[a = distance_, b = o.distance_](Vec2 p) { return std::max(a(p), b(p)); }, vmax(min, o.min), vmin(max, o.max)};
 }
 
 Shape Shape::grown(float amount) const {
-    return {[a = distance, amount](Vec2 p) { return a(p) - amount; },
+    return {[a = distance_, amount](Vec2 p) { return a(p) - amount; },
             min - Vec2{amount, amount},
             max + Vec2{amount, amount}};
 }
 
 Shape Shape::moved(Vec2 d) const {
-    return {[a = distance, d](Vec2 p) { return a(p - d); }, min + d, max + d};
+    return {[a = distance_, d](Vec2 p) { return a(p - d); }, min + d, max + d};
 }
 
 Shape Shape::turned(float degrees, Vec2 pivot) const {
@@ -103,7 +104,7 @@ Shape Shape::turned(float degrees, Vec2 pivot) const {
         Vec2 r{q.x * c - q.y * s + pivot.x, q.x * s + q.y * c + pivot.y};
         lo = vmin(lo, r), hi = vmax(hi, r);
     }
-    return {[a = distance, c, s, pivot](Vec2 p) {
+    return {[a = distance_, c, s, pivot](Vec2 p) {
                 Vec2 q = p - pivot;
                 return a({q.x * c + q.y * s + pivot.x, -q.x * s + q.y * c + pivot.y});
             },
@@ -111,9 +112,21 @@ Shape Shape::turned(float degrees, Vec2 pivot) const {
 }
 
 Shape Shape::mirrored() const {
-    Shape mirror{[a = distance](Vec2 p) { return a({-p.x, p.y}); }, {-max.x, min.y}, {-min.x, max.y}};
+    Shape mirror{[a = distance_](Vec2 p) { return a({-p.x, p.y}); }, {-max.x, min.y}, {-min.x, max.y}};
     return *this | mirror;
 }
+
+Shape Shape::scaled(float k) const {
+    return {[a = distance_, k](Vec2 p) { return a(p * (1 / k)) * k; }, min * k, max * k};
+}
+
+namespace {
+// Smallest blocks, in pixels, that are judged whole before each pixel is.
+constexpr int kFewestPixels = 16;
+// What a block's judgement allows for rounding in the distances and the pixel points, in art
+// units: far more than float arithmetic on art coordinates can stray.
+constexpr float kRoundingAllowance = 0.02f;
+}  // namespace
 
 Painter::Painter(Bitmap& target, int firstRow, int endRow)
     : target_(target), unit_(target.width() / 100.0f), firstRow_(firstRow), endRow_(endRow) {}
@@ -122,38 +135,90 @@ Vec2 Painter::toArt(int px, int py) const {
     return {(px + 0.5f - target_.width() / 2.0f) / unit_, (target_.height() / 2.0f - py - 0.5f) / unit_};
 }
 
-void Painter::pixelRange(const Shape& s, float margin, int& x0, int& y0, int& x1, int& y1) const {
+Painter::Block Painter::pixelRange(const Shape& s, float margin) const {
     const float w = target_.width() / 2.0f, h = target_.height() / 2.0f;
-    x0 = std::max(0, static_cast<int>(std::floor((s.min.x - margin) * unit_ + w)) - 1);
-    x1 = std::min(target_.width() - 1, static_cast<int>(std::ceil((s.max.x + margin) * unit_ + w)) + 1);
-    y0 = std::max(0, static_cast<int>(std::floor(h - (s.max.y + margin) * unit_)) - 1);
-    y1 = std::min(target_.height() - 1, static_cast<int>(std::ceil(h - (s.min.y - margin) * unit_)) + 1);
-    y0 = std::max(y0, firstRow_);
-    y1 = std::min(y1, endRow_ - 1);
+    Block b;
+    b.x0 = std::max(0, static_cast<int>(std::floor((s.min.x - margin) * unit_ + w)) - 1);
+    b.x1 = std::min(target_.width() - 1, static_cast<int>(std::ceil((s.max.x + margin) * unit_ + w)) + 1);
+    b.y0 = std::max(0, static_cast<int>(std::floor(h - (s.max.y + margin) * unit_)) - 1);
+    b.y1 = std::min(target_.height() - 1, static_cast<int>(std::ceil(h - (s.min.y - margin) * unit_)) + 1);
+    b.y0 = std::max(b.y0, firstRow_);
+    b.y1 = std::min(b.y1, endRow_ - 1);
+    return b;
+}
+
+// Lays paint over the pixels of the shape's box (widened by `margin`) as each pixel's
+// distance from the shape says. A whole block is first judged by the distance at its centre:
+// no pixel of it is nearer the shape than that less the block's reach, nor deeper inside than
+// that plus the reach, so a block certainly clear is left alone and one certainly full is
+// painted without a distance for each pixel. The rest is judged pixel by pixel, the same way.
+template <class Cover, class ColorAt>
+void Painter::paint(const Shape& s, float margin, const Coverage<Cover>& coverage, const ColorAt& colorAt) {
+    area_ = pixelRange(s, margin);
+    if (area_.x0 > area_.x1 || area_.y0 > area_.y1) return;
+    columnX_.resize(size_t(area_.x1 - area_.x0 + 1));
+    rowY_.resize(size_t(area_.y1 - area_.y0 + 1));
+    for (int x = area_.x0; x <= area_.x1; ++x) columnX_[size_t(x - area_.x0)] = toArt(x, 0).x;
+    for (int y = area_.y0; y <= area_.y1; ++y) rowY_[size_t(y - area_.y0)] = toArt(0, y).y;
+    paintBlock(s, area_, coverage, colorAt);
+}
+
+template <class Cover, class ColorAt>
+void Painter::paintBlock(const Shape& s, Block b, const Coverage<Cover>& coverage, const ColorAt& colorAt) {
+    if ((b.x1 - b.x0 + 1) * (b.y1 - b.y0 + 1) <= kFewestPixels) {
+        for (int y = b.y0; y <= b.y1; ++y)
+            for (int x = b.x0; x <= b.x1; ++x) {
+                const Vec2 p = at(x, y);
+                const float cover = coverage.cover(s.distance(p));
+                if (cover > 0) put(x, y, colorAt(p), cover);
+            }
+        return;
+    }
+    const int cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+    const Vec2 centre = at(cx, cy), first = at(b.x0, b.y0), last = at(b.x1, b.y1);
+    // Columns run right and rows down in art space, so the corners are the farthest points.
+    const float reach = Vec2(std::max(centre.x - first.x, last.x - centre.x), std::max(first.y - centre.y, centre.y - last.y)).length() +
+                        kRoundingAllowance;
+    const float d = s.distance(centre);
+    if (d - reach >= coverage.clearFrom) return;
+    if (d + reach <= coverage.fullTo) {
+        for (int y = b.y0; y <= b.y1; ++y)
+            for (int x = b.x0; x <= b.x1; ++x) put(x, y, colorAt(at(x, y)), 1);
+        return;
+    }
+    if (b.x1 - b.x0 >= b.y1 - b.y0) {
+        paintBlock(s, {b.x0, b.y0, cx, b.y1}, coverage, colorAt);
+        paintBlock(s, {cx + 1, b.y0, b.x1, b.y1}, coverage, colorAt);
+    } else {
+        paintBlock(s, {b.x0, b.y0, b.x1, cy}, coverage, colorAt);
+        paintBlock(s, {b.x0, cy + 1, b.x1, b.y1}, coverage, colorAt);
+    }
+}
+
+void Painter::put(int x, int y, Color c, float cover) {
+    const float alpha = clamp01(c.a * cover);
+    if (alpha <= 0) return;
+    Bitmap::Pixel& p = target_.at(x, y);
+    if (!(alpha == last_.alpha && c == last_.color && p == last_.under)) last_ = {p, Bitmap::over(p, c, alpha), c, alpha};
+    p = last_.result;
 }
 
 void Painter::fill(const Shape& shape, const Paint& paint) {
-    int x0, y0, x1, y1;
-    pixelRange(shape, 0, x0, y0, x1, y1);
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-            Vec2 p = toArt(x, y);
-            float cover = clamp01(0.5f - shape.distance(p) * unit_);
-            if (cover > 0) target_.blend(x, y, paint(p), cover);
-        }
+    // The cover runs from 1 half a pixel inside the edge to 0 half a pixel outside.
+    const float halfPixel = 0.5f / unit_;
+    const auto cover = [this](float d) { return clamp01(0.5f - d * unit_); };
+    this->paint(shape, 0, Coverage<decltype(cover)>{cover, halfPixel, -halfPixel}, paint);
 }
 
 void Painter::fill(const Shape& shape, Color color) { fill(shape, flat(color)); }
 
 void Painter::glow(const Shape& shape, Color color, float radius) {
-    int x0, y0, x1, y1;
-    pixelRange(shape, radius, x0, y0, x1, y1);
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-            float d = shape.distance(toArt(x, y));
-            float t = d <= 0 ? 1 : clamp01(1 - d / radius);
-            if (t > 0) target_.blend(x, y, color, t * t);
-        }
+    const auto cover = [radius](float d) {
+        const float t = d <= 0 ? 1 : clamp01(1 - d / radius);
+        return t * t;
+    };
+    const float clearFrom = radius >= 0 ? radius : std::numeric_limits<float>::infinity();
+    paint(shape, radius, Coverage<decltype(cover)>{cover, clearFrom, 0}, [color](Vec2) { return color; });
 }
 
 Paint Painter::flat(Color c) {

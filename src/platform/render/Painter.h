@@ -12,10 +12,11 @@ namespace engine {
 
 // A shape for procedural art as a signed distance (negative inside, in art units) with the
 // box it lies in. Shapes combine: a | b joins, a - b cuts b out of a, a & b keeps the overlap.
-struct Shape {
-    std::function<float(Vec2)> distance;
-    Vec2 min, max;
-
+// Every shape's distance changes by at most one unit for a unit moved (each kind here is made
+// so, and every way of combining keeps it), which lets the painter judge a whole block of
+// pixels by the distance at its centre.
+class Shape {
+public:
     static Shape circle(Vec2 centre, float radius);
     static Shape ellipse(Vec2 centre, float rx, float ry);
     static Shape box(Vec2 centre, Vec2 halfSize, float cornerRadius = 0);
@@ -33,6 +34,18 @@ struct Shape {
     Shape turned(float degrees, Vec2 pivot = {}) const;
     // The shape joined with its mirror image across the vertical axis x = 0.
     Shape mirrored() const;
+    // Made `k` times larger (k > 0) about the origin.
+    Shape scaled(float k) const;
+
+    float distance(Vec2 p) const { return distance_(p); }
+
+    Vec2 min, max;
+
+private:
+    using Distance = std::function<float(Vec2)>;
+    Shape(Distance distance, Vec2 min, Vec2 max) : min(min), max(max), distance_(std::move(distance)) {}
+
+    Distance distance_;
 };
 
 // The colour of a fill at a point of art space.
@@ -61,12 +74,39 @@ public:
     static Paint radial(Vec2 centre, float radius, Color inner, Color outer);
 
 private:
+    // Pixels of the bitmap from (x0, y0) to (x1, y1), both included.
+    struct Block {
+        int x0, y0, x1, y1;
+    };
+    // How a pixel's distance from a shape becomes its cover: `cover(d)`, certainly 0 from the
+    // distance `clearFrom` outwards and certainly 1 up to `fullTo`.
+    template <class Cover>
+    struct Coverage {
+        Cover cover;
+        float clearFrom, fullTo;
+    };
+
     Vec2 toArt(int px, int py) const;
-    void pixelRange(const Shape& s, float margin, int& x0, int& y0, int& x1, int& y1) const;
+    Block pixelRange(const Shape& s, float margin) const;
+    template <class Cover, class ColorAt>
+    void paint(const Shape& s, float margin, const Coverage<Cover>& coverage, const ColorAt& colorAt);
+    template <class Cover, class ColorAt>
+    void paintBlock(const Shape& s, Block b, const Coverage<Cover>& coverage, const ColorAt& colorAt);
+    Vec2 at(int px, int py) const { return {columnX_[size_t(px - area_.x0)], rowY_[size_t(py - area_.y0)]}; }
+    void put(int x, int y, Color c, float cover);
 
     Bitmap& target_;
     float unit_;  // pixels per art unit
     int firstRow_, endRow_;
+    // The art point of each column and row of the area being painted.
+    Block area_{};
+    std::vector<float> columnX_, rowY_;
+    // The last pixel laid over, with what it became: neighbours are often alike.
+    struct Laid {
+        Bitmap::Pixel under, result;
+        Color color;
+        float alpha = -1;
+    } last_;
 };
 
 // Colour helpers for the art.
