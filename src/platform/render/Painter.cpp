@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -9,12 +10,20 @@ namespace engine {
 namespace {
 Vec2 vmin(Vec2 a, Vec2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
 Vec2 vmax(Vec2 a, Vec2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
-float segmentDistance(Vec2 p, Vec2 a, Vec2 b) {
-    Vec2 pa = p - a, ba = b - a;
-    float denom = Vec2::dot(ba, ba);
-    float h = denom > 0 ? clamp01(Vec2::dot(pa, ba) / denom) : 0;
-    return (pa - ba * h).length();
-}
+// A straight line from a to b, with what every distance to it needs made once.
+struct Segment {
+    Vec2 a, b, ba;
+    float denom;
+    Segment(Vec2 from, Vec2 to) : a(from), b(to), ba(to - from), denom(Vec2::dot(ba, ba)) {}
+    // The square of the distance from p (the root of the least square is the least distance).
+    float squaredDistance(Vec2 p) const {
+        Vec2 pa = p - a;
+        float h = denom > 0 ? clamp01(Vec2::dot(pa, ba) / denom) : 0;
+        Vec2 q = pa - ba * h;
+        return q.x * q.x + q.y * q.y;
+    }
+    float distance(Vec2 p) const { return std::sqrt(squaredDistance(p)); }
+};
 }  // namespace
 
 Shape Shape::circle(Vec2 c, float r) {
@@ -46,22 +55,23 @@ Shape Shape::box(Vec2 c, Vec2 half, float corner) {
 Shape Shape::polygon(std::vector<Vec2> pts) {
     Vec2 lo = pts.front(), hi = pts.front();
     for (Vec2 p : pts) lo = vmin(lo, p), hi = vmax(hi, p);
-    return {[pts = std::move(pts)](Vec2 p) {
-                float best = 1e9f;
+    std::vector<Segment> edges;
+    for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) edges.emplace_back(pts[i], pts[j]);
+    return {[edges = std::move(edges)](Vec2 p) {
+                float bestSquared = std::numeric_limits<float>::infinity();
                 bool inside = false;
-                for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-                    Vec2 a = pts[i], b = pts[j];
-                    best = std::min(best, segmentDistance(p, a, b));
-                    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-                        inside = !inside;
+                for (const Segment& e : edges) {
+                    bestSquared = std::min(bestSquared, e.squaredDistance(p));
+                    if ((e.a.y > p.y) != (e.b.y > p.y) && p.x < e.ba.x * (p.y - e.a.y) / e.ba.y + e.a.x) inside = !inside;
                 }
+                const float best = std::min(1e9f, std::sqrt(bestSquared));
                 return inside ? -best : best;
             },
             lo, hi};
 }
 
 Shape Shape::capsule(Vec2 a, Vec2 b, float r) {
-    return {[=](Vec2 p) { return segmentDistance(p, a, b) - r; },
+    return {[line = Segment(a, b), r](Vec2 p) { return line.distance(p) - r; },
             vmin(a, b) - Vec2{r, r},
             vmax(a, b) + Vec2{r, r}};
 }
@@ -147,6 +157,19 @@ Painter::Block Painter::pixelRange(const Shape& s, float margin) const {
     return b;
 }
 
+// Compared bit for bit: equal bits make equal pixels, and the test is a few instructions.
+inline bool Painter::Laid::matches(Bitmap::Pixel p, Color c, float a) const {
+    return std::memcmp(&under, &p, sizeof p) == 0 && std::memcmp(&color, &c, sizeof c) == 0 && std::memcmp(&alpha, &a, sizeof a) == 0;
+}
+
+inline void Painter::put(int x, int y, Color c, float cover) {
+    const float alpha = clamp01(c.a * cover);
+    if (alpha <= 0) return;
+    Bitmap::Pixel& p = target_.at(x, y);
+    if (!last_.matches(p, c, alpha)) last_ = {p, Bitmap::over(p, c, alpha), c, alpha};
+    p = last_.result;
+}
+
 // Lays paint over the pixels of the shape's box (widened by `margin`) as each pixel's
 // distance from the shape says. A whole block is first judged by the distance at its centre:
 // no pixel of it is nearer the shape than that less the block's reach, nor deeper inside than
@@ -195,19 +218,11 @@ void Painter::paintBlock(const Shape& s, Block b, const Coverage<Cover>& coverag
     }
 }
 
-void Painter::put(int x, int y, Color c, float cover) {
-    const float alpha = clamp01(c.a * cover);
-    if (alpha <= 0) return;
-    Bitmap::Pixel& p = target_.at(x, y);
-    if (!(alpha == last_.alpha && c == last_.color && p == last_.under)) last_ = {p, Bitmap::over(p, c, alpha), c, alpha};
-    p = last_.result;
-}
-
 void Painter::fill(const Shape& shape, const Paint& paint) {
     // The cover runs from 1 half a pixel inside the edge to 0 half a pixel outside.
     const float halfPixel = 0.5f / unit_;
     const auto cover = [this](float d) { return clamp01(0.5f - d * unit_); };
-    this->paint(shape, 0, Coverage<decltype(cover)>{cover, halfPixel, -halfPixel}, paint);
+    this->paint(shape, 0, Coverage<decltype(cover)>{cover, halfPixel, -halfPixel}, [&paint](Vec2 p) { return paint.at(p); });
 }
 
 void Painter::fill(const Shape& shape, Color color) { fill(shape, flat(color)); }
@@ -221,23 +236,18 @@ void Painter::glow(const Shape& shape, Color color, float radius) {
     paint(shape, radius, Coverage<decltype(cover)>{cover, clearFrom, 0}, [color](Vec2) { return color; });
 }
 
-Paint Painter::flat(Color c) {
-    return [c](Vec2) { return c; };
-}
+Paint Painter::flat(Color c) { return {Paint::Kind::Flat, c, c, {}, {}, 1}; }
 
 Paint Painter::linear(Vec2 from, Color a, Vec2 to, Color b) {
     Vec2 d = to - from;
     float len2 = std::max(Vec2::dot(d, d), 1e-6f);
-    return [=](Vec2 p) { return mixColor(a, b, clamp01(Vec2::dot(p - from, d) / len2)); };
+    return {Paint::Kind::Linear, a, b, from, d, len2};
 }
 
 Paint Painter::radial(Vec2 centre, float radius, Color inner, Color outer) {
-    return [=](Vec2 p) { return mixColor(inner, outer, clamp01((p - centre).length() / radius)); };
+    return {Paint::Kind::Radial, inner, outer, centre, {}, radius};
 }
 
-Color mixColor(Color a, Color b, float t) {
-    return {lerpf(a.r, b.r, t), lerpf(a.g, b.g, t), lerpf(a.b, b.b, t), lerpf(a.a, b.a, t)};
-}
 Color lighter(Color c, float amount) { return mixColor(c, {1, 1, 1, c.a}, amount); }
 Color darker(Color c, float amount) { return mixColor(c, {0, 0, 0, c.a}, amount); }
 Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }

@@ -48,8 +48,34 @@ private:
     Distance distance_;
 };
 
-// The colour of a fill at a point of art space.
-using Paint = std::function<Color(Vec2)>;
+inline Color mixColor(Color a, Color b, float t) {
+    return {lerpf(a.r, b.r, t), lerpf(a.g, b.g, t), lerpf(a.b, b.b, t), lerpf(a.a, b.a, t)};
+}
+
+// The colour of a fill at a point of art space: one colour, or a blend between two along a
+// line or out from a centre (see Painter::flat, linear and radial).
+class Paint {
+public:
+    Color at(Vec2 p) const {
+        switch (kind_) {
+            case Kind::Flat: break;
+            case Kind::Linear: return mixColor(a_, b_, clamp01(Vec2::dot(p - from_, toward_) / scale_));
+            case Kind::Radial: return mixColor(a_, b_, clamp01((p - from_).length() / scale_));
+        }
+        return a_;
+    }
+
+private:
+    friend class Painter;
+    enum class Kind { Flat, Linear, Radial };
+    Paint(Kind kind, Color a, Color b, Vec2 from, Vec2 toward, float scale)
+        : kind_(kind), a_(a), b_(b), from_(from), toward_(toward), scale_(scale) {}
+
+    Kind kind_;
+    Color a_, b_;
+    Vec2 from_, toward_;  // the start (or centre) and, along a line, the way to its end
+    float scale_;         // the line's length squared, or the radius
+};
 
 // Paints shapes into a bitmap with soft (anti-aliased) edges. Art space has its origin at the
 // bitmap's centre, y up, and the bitmap's width spans 100 units, so a sprite is drawn the same
@@ -106,11 +132,11 @@ private:
         Bitmap::Pixel under, result;
         Color color;
         float alpha = -1;
+        bool matches(Bitmap::Pixel under, Color c, float alpha) const;
     } last_;
 };
 
 // Colour helpers for the art.
-Color mixColor(Color a, Color b, float t);
 Color lighter(Color c, float amount);
 Color darker(Color c, float amount);
 Color withAlpha(Color c, float a);
