@@ -151,11 +151,12 @@ std::string firstDifference(const Bitmap& a, const Bitmap& b) {
 }  // namespace
 
 TEST(Painter, EveryPixelOfAShapeIsPaintedAsItsOwnDistanceSays) {
-    const Color gold{1, 0.8f, 0.2f, 1}, haze{0.3f, 0.5f, 1, 0.45f};
+    const Color gold{1, 0.8f, 0, 1}, haze{0.3f, 0.5f, 1, 0.45f};
     const std::vector<std::pair<const char*, Paint>> paints = {
         {"opaque", Painter::flat(gold)},
         {"see-through", Painter::flat(haze)},
         {"along a line", Painter::linear({-20, 30}, gold, {10, -30}, haze)},
+        {"straight down, from a row of pixel centres", Painter::linear({0, 10.5f}, gold, {0, -20}, haze)},
         {"out from a centre", Painter::radial({5, 5}, 30, haze, gold)},
     };
     const std::pair<int, int> sizes[] = {{100, 100}, {37, 53}, {300, 180}, {1024, 64}};

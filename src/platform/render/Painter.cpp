@@ -175,25 +175,25 @@ inline void Painter::put(int x, int y, Color c, float cover) {
 // no pixel of it is nearer the shape than that less the block's reach, nor deeper inside than
 // that plus the reach, so a block certainly clear is left alone and one certainly full is
 // painted without a distance for each pixel. The rest is judged pixel by pixel, the same way.
-template <class Cover, class ColorAt>
-void Painter::paint(const Shape& s, float margin, const Coverage<Cover>& coverage, const ColorAt& colorAt) {
+template <class Cover>
+void Painter::paint(const Shape& s, float margin, const Coverage<Cover>& coverage, const Paint& paint) {
     area_ = pixelRange(s, margin);
     if (area_.x0 > area_.x1 || area_.y0 > area_.y1) return;
     columnX_.resize(size_t(area_.x1 - area_.x0 + 1));
     rowY_.resize(size_t(area_.y1 - area_.y0 + 1));
     for (int x = area_.x0; x <= area_.x1; ++x) columnX_[size_t(x - area_.x0)] = toArt(x, 0).x;
     for (int y = area_.y0; y <= area_.y1; ++y) rowY_[size_t(y - area_.y0)] = toArt(0, y).y;
-    paintBlock(s, area_, coverage, colorAt);
+    paintBlock(s, area_, coverage, paint);
 }
 
-template <class Cover, class ColorAt>
-void Painter::paintBlock(const Shape& s, Block b, const Coverage<Cover>& coverage, const ColorAt& colorAt) {
+template <class Cover>
+void Painter::paintBlock(const Shape& s, Block b, const Coverage<Cover>& coverage, const Paint& paint) {
     if ((b.x1 - b.x0 + 1) * (b.y1 - b.y0 + 1) <= kFewestPixels) {
         for (int y = b.y0; y <= b.y1; ++y)
             for (int x = b.x0; x <= b.x1; ++x) {
                 const Vec2 p = at(x, y);
                 const float cover = coverage.cover(s.distance(p));
-                if (cover > 0) put(x, y, colorAt(p), cover);
+                if (cover > 0) put(x, y, paint.at(p), cover);
             }
         return;
     }
@@ -206,15 +206,20 @@ void Painter::paintBlock(const Shape& s, Block b, const Coverage<Cover>& coverag
     if (d - reach >= coverage.clearFrom) return;
     if (d + reach <= coverage.fullTo) {
         for (int y = b.y0; y <= b.y1; ++y)
-            for (int x = b.x0; x <= b.x1; ++x) put(x, y, colorAt(at(x, y)), 1);
+            if (paint.alikeAlongRows()) {
+                const Color c = paint.at(at(b.x0, y));
+                for (int x = b.x0; x <= b.x1; ++x) put(x, y, c, 1);
+            } else {
+                for (int x = b.x0; x <= b.x1; ++x) put(x, y, paint.at(at(x, y)), 1);
+            }
         return;
     }
     if (b.x1 - b.x0 >= b.y1 - b.y0) {
-        paintBlock(s, {b.x0, b.y0, cx, b.y1}, coverage, colorAt);
-        paintBlock(s, {cx + 1, b.y0, b.x1, b.y1}, coverage, colorAt);
+        paintBlock(s, {b.x0, b.y0, cx, b.y1}, coverage, paint);
+        paintBlock(s, {cx + 1, b.y0, b.x1, b.y1}, coverage, paint);
     } else {
-        paintBlock(s, {b.x0, b.y0, b.x1, cy}, coverage, colorAt);
-        paintBlock(s, {b.x0, cy + 1, b.x1, b.y1}, coverage, colorAt);
+        paintBlock(s, {b.x0, b.y0, b.x1, cy}, coverage, paint);
+        paintBlock(s, {b.x0, cy + 1, b.x1, b.y1}, coverage, paint);
     }
 }
 
@@ -222,7 +227,7 @@ void Painter::fill(const Shape& shape, const Paint& paint) {
     // The cover runs from 1 half a pixel inside the edge to 0 half a pixel outside.
     const float halfPixel = 0.5f / unit_;
     const auto cover = [this](float d) { return clamp01(0.5f - d * unit_); };
-    this->paint(shape, 0, Coverage<decltype(cover)>{cover, halfPixel, -halfPixel}, [&paint](Vec2 p) { return paint.at(p); });
+    this->paint(shape, 0, Coverage<decltype(cover)>{cover, halfPixel, -halfPixel}, paint);
 }
 
 void Painter::fill(const Shape& shape, Color color) { fill(shape, flat(color)); }
@@ -233,7 +238,7 @@ void Painter::glow(const Shape& shape, Color color, float radius) {
         return t * t;
     };
     const float clearFrom = radius >= 0 ? radius : std::numeric_limits<float>::infinity();
-    paint(shape, radius, Coverage<decltype(cover)>{cover, clearFrom, 0}, [color](Vec2) { return color; });
+    paint(shape, radius, Coverage<decltype(cover)>{cover, clearFrom, 0}, flat(color));
 }
 
 Paint Painter::flat(Color c) { return {Paint::Kind::Flat, c, c, {}, {}, 1}; }

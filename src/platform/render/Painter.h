@@ -64,6 +64,9 @@ public:
         }
         return a_;
     }
+    // True where every pixel of a row has the same colour: one colour, or a blend straight
+    // up or down (the row's x then adds nothing but a zero to the blend's position).
+    bool alikeAlongRows() const { return kind_ == Kind::Flat || (kind_ == Kind::Linear && toward_.x == 0); }
 
 private:
     friend class Painter;
@@ -114,10 +117,10 @@ private:
 
     Vec2 toArt(int px, int py) const;
     Block pixelRange(const Shape& s, float margin) const;
-    template <class Cover, class ColorAt>
-    void paint(const Shape& s, float margin, const Coverage<Cover>& coverage, const ColorAt& colorAt);
-    template <class Cover, class ColorAt>
-    void paintBlock(const Shape& s, Block b, const Coverage<Cover>& coverage, const ColorAt& colorAt);
+    template <class Cover>
+    void paint(const Shape& s, float margin, const Coverage<Cover>& coverage, const Paint& paint);
+    template <class Cover>
+    void paintBlock(const Shape& s, Block b, const Coverage<Cover>& coverage, const Paint& paint);
     Vec2 at(int px, int py) const { return {columnX_[size_t(px - area_.x0)], rowY_[size_t(py - area_.y0)]}; }
     void put(int x, int y, Color c, float cover);
 
