@@ -176,7 +176,7 @@ inline void Painter::put(int x, int y, Color c, float cover) {
 // that plus the reach, so a block certainly clear is left alone and one certainly full is
 // painted without a distance for each pixel. The rest is judged pixel by pixel, the same way.
 template <class Cover>
-void Painter::paint(const Shape& s, float margin, const Coverage<Cover>& coverage, const Paint& paint) {
+void Painter::paintShape(const Shape& s, float margin, const Coverage<Cover>& coverage, const Paint& paint) {
     area_ = pixelRange(s, margin);
     if (area_.x0 > area_.x1 || area_.y0 > area_.y1) return;
     columnX_.resize(size_t(area_.x1 - area_.x0 + 1));
@@ -227,7 +227,7 @@ void Painter::fill(const Shape& shape, const Paint& paint) {
     // The cover runs from 1 half a pixel inside the edge to 0 half a pixel outside.
     const float halfPixel = 0.5f / unit_;
     const auto cover = [this](float d) { return clamp01(0.5f - d * unit_); };
-    this->paint(shape, 0, Coverage<decltype(cover)>{cover, halfPixel, -halfPixel}, paint);
+    paintShape(shape, 0, Coverage<decltype(cover)>{cover, halfPixel, -halfPixel}, paint);
 }
 
 void Painter::fill(const Shape& shape, Color color) { fill(shape, flat(color)); }
@@ -238,7 +238,7 @@ void Painter::glow(const Shape& shape, Color color, float radius) {
         return t * t;
     };
     const float clearFrom = radius >= 0 ? radius : std::numeric_limits<float>::infinity();
-    paint(shape, radius, Coverage<decltype(cover)>{cover, clearFrom, 0}, flat(color));
+    paintShape(shape, radius, Coverage<decltype(cover)>{cover, clearFrom, 0}, flat(color));
 }
 
 Paint Painter::flat(Color c) { return {Paint::Kind::Flat, c, c, {}, {}, 1}; }

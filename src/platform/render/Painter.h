@@ -118,7 +118,7 @@ private:
     Vec2 toArt(int px, int py) const;
     Block pixelRange(const Shape& s, float margin) const;
     template <class Cover>
-    void paint(const Shape& s, float margin, const Coverage<Cover>& coverage, const Paint& paint);
+    void paintShape(const Shape& s, float margin, const Coverage<Cover>& coverage, const Paint& paint);
     template <class Cover>
     void paintBlock(const Shape& s, Block b, const Coverage<Cover>& coverage, const Paint& paint);
     Vec2 at(int px, int py) const { return {columnX_[size_t(px - area_.x0)], rowY_[size_t(py - area_.y0)]}; }
