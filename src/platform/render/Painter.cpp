@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -131,6 +132,18 @@ Shape Shape::scaled(float k) const {
 }
 
 namespace {
+// Equal bits make equal pixels, and comparing them takes an integer compare or four.
+template <class T>
+std::uint32_t bitsOf(T v) {
+    static_assert(sizeof(T) == sizeof(std::uint32_t));
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+bool sameBits(Bitmap::Pixel a, Bitmap::Pixel b) { return bitsOf(a) == bitsOf(b); }
+bool sameBits(float a, float b) { return bitsOf(a) == bitsOf(b); }
+bool sameBits(Color a, Color b) { return sameBits(a.r, b.r) && sameBits(a.g, b.g) && sameBits(a.b, b.b) && sameBits(a.a, b.a); }
+
 // Smallest blocks, in pixels, that are judged whole before each pixel is.
 constexpr int kFewestPixels = 16;
 // What a block's judgement allows for rounding in the distances and the pixel points, in art
@@ -157,17 +170,20 @@ Painter::Block Painter::pixelRange(const Shape& s, float margin) const {
     return b;
 }
 
-// Compared bit for bit: equal bits make equal pixels, and the test is a few instructions.
-inline bool Painter::Laid::matches(Bitmap::Pixel p, Color c, float a) const {
-    return std::memcmp(&under, &p, sizeof p) == 0 && std::memcmp(&color, &c, sizeof c) == 0 && std::memcmp(&alpha, &a, sizeof a) == 0;
+// Lays `c` at `cover` over the pixel (x, y), as Bitmap::blend does.
+void Painter::put(int x, int y, Color c, float cover) {
+    const float alpha = clamp01(c.a * cover);
+    if (alpha > 0) lay(&target_.at(x, y), 1, c, alpha);
 }
 
-inline void Painter::put(int x, int y, Color c, float cover) {
-    const float alpha = clamp01(c.a * cover);
-    if (alpha <= 0) return;
-    Bitmap::Pixel& p = target_.at(x, y);
-    if (!last_.matches(p, c, alpha)) last_ = {p, Bitmap::over(p, c, alpha), c, alpha};
-    p = last_.result;
+// Lays `c` at opacity `alpha` over `count` pixels of a row. A pixel like the last one laid
+// over (bit for bit, and so under the same paint) becomes what that one became.
+void Painter::lay(Bitmap::Pixel* p, int count, Color c, float alpha) {
+    if (!(sameBits(last_.color, c) && sameBits(last_.alpha, alpha))) last_ = {*p, Bitmap::over(*p, c, alpha), c, alpha};
+    for (Bitmap::Pixel* end = p + count; p != end; ++p) {
+        if (!sameBits(*p, last_.under)) last_.under = *p, last_.result = Bitmap::over(*p, c, alpha);
+        *p = last_.result;
+    }
 }
 
 // Lays paint over the pixels of the shape's box (widened by `margin`) as each pixel's
@@ -208,7 +224,8 @@ void Painter::paintBlock(const Shape& s, Block b, const Coverage<Cover>& coverag
         for (int y = b.y0; y <= b.y1; ++y)
             if (paint.alikeAlongRows()) {
                 const Color c = paint.at(at(b.x0, y));
-                for (int x = b.x0; x <= b.x1; ++x) put(x, y, c, 1);
+                const float alpha = clamp01(c.a * 1);
+                if (alpha > 0) lay(&target_.at(b.x0, y), b.x1 - b.x0 + 1, c, alpha);
             } else {
                 for (int x = b.x0; x <= b.x1; ++x) put(x, y, paint.at(at(x, y)), 1);
             }

@@ -123,6 +123,7 @@ private:
     void paintBlock(const Shape& s, Block b, const Coverage<Cover>& coverage, const Paint& paint);
     Vec2 at(int px, int py) const { return {columnX_[size_t(px - area_.x0)], rowY_[size_t(py - area_.y0)]}; }
     void put(int x, int y, Color c, float cover);
+    void lay(Bitmap::Pixel* first, int count, Color c, float alpha);
 
     Bitmap& target_;
     float unit_;  // pixels per art unit
@@ -135,7 +136,6 @@ private:
         Bitmap::Pixel under, result;
         Color color;
         float alpha = -1;
-        bool matches(Bitmap::Pixel under, Color c, float alpha) const;
     } last_;
 };
 
