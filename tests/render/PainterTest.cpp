@@ -68,6 +68,25 @@ TEST(Painter, PaintOverPaintBlendsByAlpha) {
 
 }  // namespace
 
+// Around every half step between two bytes, a channel goes to the byte nearest to it, halves
+// up, as std::lround rounds: a sum taken in float would round some just below a half up.
+TEST(Painter, EachChannelGoesToTheNearestByte) {
+    Bitmap b(1, 1);
+    int checked = 0;
+    for (int k = 0; k < 256; ++k) {
+        float v = (k + 0.5f) / 255.0f;
+        for (int i = 0; i < 8; ++i) v = std::nextafter(v, 0.0f);
+        for (int i = 0; i < 16; ++i, v = std::nextafter(v, 2.0f)) {
+            b.at(0, 0) = {};
+            b.blend(0, 0, Color{v, v, v, 1}, 1);
+            const long expected = std::lround(engine::clamp01(v) * 255.0f);
+            ASSERT_EQ(b.at(0, 0).r, expected) << "at " << v;
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 256 * 16);
+}
+
 namespace {
 
 // Every kind of shape and every way of combining them, with thin, flat, tiny and far-reaching
