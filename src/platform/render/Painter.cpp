@@ -170,17 +170,15 @@ Painter::Block Painter::pixelRange(const Shape& s, float margin) const {
     return b;
 }
 
-// Lays `c` at `cover` over the pixel (x, y), as Bitmap::blend does.
-void Painter::put(int x, int y, Color c, float cover) {
+// Lays `c` at `cover` over the pixels x0 to x1 of row y, as Bitmap::blend lays it over each. A
+// pixel like the last one laid over (bit for bit, and so under the same paint) becomes what
+// that one became.
+void Painter::layRow(int y, int x0, int x1, Color c, float cover) {
     const float alpha = clamp01(c.a * cover);
-    if (alpha > 0) lay(&target_.at(x, y), 1, c, alpha);
-}
-
-// Lays `c` at opacity `alpha` over `count` pixels of a row. A pixel like the last one laid
-// over (bit for bit, and so under the same paint) becomes what that one became.
-void Painter::lay(Bitmap::Pixel* p, int count, Color c, float alpha) {
+    if (alpha <= 0) return;
+    Bitmap::Pixel* p = &target_.at(x0, y);
     if (!(sameBits(last_.color, c) && sameBits(last_.alpha, alpha))) last_ = {*p, Bitmap::over(*p, c, alpha), c, alpha};
-    for (Bitmap::Pixel* end = p + count; p != end; ++p) {
+    for (Bitmap::Pixel* end = p + (x1 - x0 + 1); p != end; ++p) {
         if (!sameBits(*p, last_.under)) last_.under = *p, last_.result = Bitmap::over(*p, c, alpha);
         *p = last_.result;
     }
@@ -209,7 +207,7 @@ void Painter::paintBlock(const Shape& s, Block b, const Coverage<Cover>& coverag
             for (int x = b.x0; x <= b.x1; ++x) {
                 const Vec2 p = at(x, y);
                 const float cover = coverage.cover(s.distance(p));
-                if (cover > 0) put(x, y, paint.at(p), cover);
+                if (cover > 0) layRow(y, x, x, paint.at(p), cover);
             }
         return;
     }
@@ -222,13 +220,10 @@ void Painter::paintBlock(const Shape& s, Block b, const Coverage<Cover>& coverag
     if (d - reach >= coverage.clearFrom) return;
     if (d + reach <= coverage.fullTo) {
         for (int y = b.y0; y <= b.y1; ++y)
-            if (paint.alikeAlongRows()) {
-                const Color c = paint.at(at(b.x0, y));
-                const float alpha = clamp01(c.a * 1);
-                if (alpha > 0) lay(&target_.at(b.x0, y), b.x1 - b.x0 + 1, c, alpha);
-            } else {
-                for (int x = b.x0; x <= b.x1; ++x) put(x, y, paint.at(at(x, y)), 1);
-            }
+            if (paint.alikeAlongRows())
+                layRow(y, b.x0, b.x1, paint.at(at(b.x0, y)), 1);
+            else
+                for (int x = b.x0; x <= b.x1; ++x) layRow(y, x, x, paint.at(at(x, y)), 1);
         return;
     }
     if (b.x1 - b.x0 >= b.y1 - b.y0) {

@@ -122,8 +122,7 @@ private:
     template <class Cover>
     void paintBlock(const Shape& s, Block b, const Coverage<Cover>& coverage, const Paint& paint);
     Vec2 at(int px, int py) const { return {columnX_[size_t(px - area_.x0)], rowY_[size_t(py - area_.y0)]}; }
-    void put(int x, int y, Color c, float cover);
-    void lay(Bitmap::Pixel* first, int count, Color c, float alpha);
+    void layRow(int y, int x0, int x1, Color c, float cover);
 
     Bitmap& target_;
     float unit_;  // pixels per art unit
