@@ -92,12 +92,26 @@ function featherstormMakeContextEarly() {
     else if (Module['page'].contextMadeEarly === 'made') Module['page'].contextMadeEarly = 'used';
     return getContext.call(canvas, type, attributes);
   };
-  setTimeout(function () {
-    (gl.getSupportedExtensions() || []).forEach(function (name) {
-      if (name.indexOf('lose_context') < 0 && name.indexOf('debug') < 0) gl.getExtension(name);
-    });
-  }, 0);
+  // One a task: some take tens of milliseconds.
+  var names = (gl.getSupportedExtensions() || []).filter(function (name) {
+    return name.indexOf('lose_context') < 0 && name.indexOf('debug') < 0;
+  });
+  var next = function () {
+    if (!names.length) return;
+    gl.getExtension(names.shift());
+    featherstormSoon(next);
+  };
+  featherstormSoon(next);
 }
+
+// Runs `then` in a task of its own as soon as the page is free, without the few milliseconds
+// that a chain of timeouts is made to wait.
+var featherstormSoon = (function () {
+  var waiting = [];
+  var channel = new MessageChannel();
+  channel.port1.onmessage = function () { waiting.shift()(); };
+  return function (then) { waiting.push(then); channel.port2.postMessage(0); };
+})();
 
 // The WebAssembly, compiled as it downloads.
 Module['instantiateWasm'] = function (imports, receive) {
@@ -234,6 +248,12 @@ function featherstormFirstFrame() {
   Module['canvas'].classList.add('shown');
   document.getElementById('status').classList.add('behind');
   featherstormKeepForOffline();
+}
+
+// The game's window or its drawing could not be opened in this browser.
+function featherstormCouldNotStart() {
+  Module['page'].stopped = true;
+  featherstormStatus('featherstorm cannot draw in this browser: its window could not be opened');
 }
 
 function featherstormStopped() {

@@ -27,6 +27,9 @@ constexpr float kPadDeadZone = 0.25f;
 constexpr float kStickSidePress = 0.6f;
 constexpr float kStickSideRelease = 0.3f;
 constexpr double kTexturesAheadSeconds = 0.004;
+// Before the first frame nothing else runs between slices, so they are longer (fewer handovers),
+// yet short of the 50 ms that counts as a long task on a phone four times slower.
+constexpr double kFirstFrameSliceSeconds = 0.008;
 // Measured: the first frame comes sooner with two painters than with one a core, as the
 // window system and the graphics driver open the window on the same cores.
 constexpr unsigned kPainters = 2;
@@ -55,7 +58,9 @@ void SdlBackend::startSystemsBeforeThreads() {
     AudioDevice::expectSound();
 }
 
-bool SdlBackend::open(const WindowOptions& options) {
+bool SdlBackend::open(const WindowOptions& options) { return openWindow(options) && openRenderer(); }
+
+bool SdlBackend::openWindow(const WindowOptions& options) {
     options_ = options;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("no window: ") + SDL_GetError());
@@ -81,8 +86,13 @@ bool SdlBackend::open(const WindowOptions& options) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 135, 240);
+    return true;
+}
+
+bool SdlBackend::openRenderer() {
+    if (!window_) return false;
     // Vsync where the display has it; any renderer that works beats none.
-    const Uint32 vsync = options.vsync ? Uint32(SDL_RENDERER_PRESENTVSYNC) : 0u;
+    const Uint32 vsync = options_.vsync ? Uint32(SDL_RENDERER_PRESENTVSYNC) : 0u;
     const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | vsync,
                             SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
     for (Uint32 t : tries)
@@ -378,12 +388,15 @@ void SdlBackend::draw() {
     // Made ahead for later frames, once one is on screen: the first one waits for nothing.
     if (framesShown_ > 0) makeTexturesAhead();
     // Where there are no painters, the first frame is shown only once it is whole: what it
-    // would paint is left out and painted between frames (paintLeftOut), a slice at a time.
+    // would paint is left out and painted between frames (paintLeftOut), a slice at a time;
+    // so are the texts of its first try. Later tries write theirs (a text growing in does not
+    // wait for ever).
     const bool wholeFirst = framesShown_ == 0 && !canStartThreads();
-    scene_->leaveOutUnpainted(wholeFirst);
+    scene_->leaveOutUnmade(wholeFirst, !firstTried_);
+    firstTried_ = firstTried_ || wholeFirst;
     scene_->drawFrame(*world_, w, h);
-    scene_->leaveOutUnpainted(false);
-    if (wholeFirst && !scene_->leftOut().empty()) return;
+    scene_->leaveOutUnmade(false);
+    if (wholeFirst && scene_->leftOutAny()) return;
     SDL_RenderPresent(renderer_);
     ++framesShown_;
 }
@@ -391,10 +404,8 @@ void SdlBackend::draw() {
 bool SdlBackend::paintLeftOut() {
     if (!scene_) return true;
     const Uint64 stop = SDL_GetPerformanceCounter() +
-                        static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) * kTexturesAheadSeconds);
-    for (const Sprite& sprite : scene_->leftOut())
-        if (!SceneRenderer::paintBands(sprite, stop)) return false;
-    return true;
+                        static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) * kFirstFrameSliceSeconds);
+    return scene_->makeLeftOut(stop);
 }
 
 // A few milliseconds a frame, so that the menu stays smooth while they are made and no

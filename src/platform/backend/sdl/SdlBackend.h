@@ -48,6 +48,9 @@ public:
     // child forked while another thread holds a lock of the memory checker's waits forever.
     static void startSystemsBeforeThreads();
     bool open(const WindowOptions& options);
+    // The two halves of open(), for a start made of short steps: the window, then its renderer.
+    bool openWindow(const WindowOptions& options);
+    bool openRenderer();
     // Reads input at the start of each of the world's frames and draws at their end.
     void attach(World& world);
     // False once the window was closed or the game asked to quit (app-quit calls done).
@@ -64,8 +67,8 @@ public:
     std::optional<float> frameDue(int targetFps);
     // Frames drawn and shown so far.
     long long framesShown() const { return framesShown_; }
-    // Paints, a few milliseconds' worth, what the first frame left out where there are no
-    // painters (that frame is shown only once it is whole); true when nothing is left.
+    // Paints and writes, a few milliseconds' worth, what the first frame left out where there
+    // are no painters (that frame is shown only once it is whole); true when nothing is left.
     bool paintLeftOut();
 
     bool paused() const { return minimised_ || (options_.pauseWhenUnfocused && !focused_); }
@@ -127,6 +130,7 @@ private:
     unsigned long long lastTick_ = 0;
     unsigned long long nextDue_ = 0;
     long long framesShown_ = 0;
+    bool firstTried_ = false;
     bool closed_ = false;
     bool minimised_ = false;
     bool focused_ = true;
