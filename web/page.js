@@ -71,15 +71,18 @@ function featherstormAfterFirstPaint(then) {
 }
 
 // The drawing context the game's renderer asks for, made while the WebAssembly downloads and
-// compiles rather than after, in tasks of its own: the browser hands the game the same
+// compiles rather than after, in a task of its own: the browser hands the game the same
 // context when it asks. It is made with what the renderer asks for (no alpha, a depth
-// buffer, no stencil, no antialiasing) and its extensions turned on as the game's own start
-// turns them on; should the game ever ask for another, the page notes it, and the page test
-// fails on it.
+// buffer, no stencil, no antialiasing) and no extension, as the game turns none on; should
+// the game ever ask for another, the page notes it, and the page test fails on it. Made on
+// a canvas of one pixel, its drawing buffer is not made twice: the game's window sizes the
+// canvas to one pixel first, then to the screen.
 var featherstormContextAttributes = { alpha: false, depth: true, stencil: false, antialias: false };
 function featherstormMakeContextEarly() {
   var canvas = Module['canvas'];
   var getContext = canvas.getContext;
+  canvas.width = 1;
+  canvas.height = 1;
   var gl = getContext.call(canvas, 'webgl', featherstormContextAttributes);
   if (!gl) return;
   Module['page'].contextMadeEarly = 'made';
@@ -92,26 +95,7 @@ function featherstormMakeContextEarly() {
     else if (Module['page'].contextMadeEarly === 'made') Module['page'].contextMadeEarly = 'used';
     return getContext.call(canvas, type, attributes);
   };
-  // One a task: some take tens of milliseconds.
-  var names = (gl.getSupportedExtensions() || []).filter(function (name) {
-    return name.indexOf('lose_context') < 0 && name.indexOf('debug') < 0;
-  });
-  var next = function () {
-    if (!names.length) return;
-    gl.getExtension(names.shift());
-    featherstormSoon(next);
-  };
-  featherstormSoon(next);
 }
-
-// Runs `then` in a task of its own as soon as the page is free, without the few milliseconds
-// that a chain of timeouts is made to wait.
-var featherstormSoon = (function () {
-  var waiting = [];
-  var channel = new MessageChannel();
-  channel.port1.onmessage = function () { waiting.shift()(); };
-  return function (then) { waiting.push(then); channel.port2.postMessage(0); };
-})();
 
 // The WebAssembly, compiled as it downloads.
 Module['instantiateWasm'] = function (imports, receive) {
