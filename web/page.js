@@ -72,12 +72,12 @@ function featherstormAfterFirstPaint(then) {
 
 // The drawing context the game's renderer asks for, made while the WebAssembly downloads and
 // compiles rather than after, in a task of its own: the browser hands the game the same
-// context when it asks. It is made with what the renderer asks for (no alpha, a depth
+// context when it asks. It is made with what the renderer asks for (no alpha, no depth
 // buffer, no stencil, no antialiasing) and no extension, as the game turns none on; should
 // the game ever ask for another, the page notes it, and the page test fails on it. Made on
 // a canvas of one pixel, its drawing buffer is not made twice: the game's window sizes the
 // canvas to one pixel first, then to the screen.
-var featherstormContextAttributes = { alpha: false, depth: true, stencil: false, antialias: false };
+var featherstormContextAttributes = { alpha: false, depth: false, stencil: false, antialias: false };
 function featherstormMakeContextEarly() {
   var canvas = Module['canvas'];
   var getContext = canvas.getContext;

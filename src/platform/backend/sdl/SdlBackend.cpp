@@ -76,6 +76,9 @@ bool SdlBackend::openWindow(const WindowOptions& options) {
     // A page draws with WebGL only: its window is made for it at once, rather than made again
     // when the renderer opens (which sizes the page's canvas twice more).
     flags |= SDL_WINDOW_OPENGL;
+    // Sprites and texts are drawn in order, never by depth: without a depth buffer the page's
+    // drawing buffer, made at the screen's size, is half as much to make.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 #endif
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
