@@ -389,7 +389,7 @@ void SdlBackend::draw() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     // Made ahead for later frames, once one is on screen: the first one waits for nothing.
-    if (framesShown_ > 0) makeTexturesAhead();
+    if (framesShown_ > 0 && canStartThreads()) makeTexturesAhead();
     // Where there are no painters, the first frame is shown only once it is whole: what it
     // would paint is left out and painted between frames (paintLeftOut), a slice at a time;
     // so are the texts of its first try. Later tries write theirs (a text growing in does not
@@ -415,8 +415,8 @@ bool SdlBackend::paintLeftOut() {
 // later frame stalls on a sprite's first use. A sprite still waiting for its painter is
 // left for a later frame; with no painters (or once they are done) it is painted here, a band
 // of rows at a time, and a big one goes on in the next frames where this one's time ran out.
-void SdlBackend::makeTexturesAhead() {
-    if (texturesAhead_.empty()) return;
+bool SdlBackend::makeTexturesAhead() {
+    if (texturesAhead_.empty() || !scene_) return false;
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     const Uint64 stop = SDL_GetPerformanceCounter() + static_cast<Uint64>(freq * kTexturesAheadSeconds);
     const bool painting = painting_ && painting_->threads() > 0 && !painting_->done();
@@ -427,6 +427,7 @@ void SdlBackend::makeTexturesAhead() {
         return true;
     });
     if (texturesAhead_.empty()) painting_.reset();
+    return !texturesAhead_.empty();
 }
 
 bool SdlBackend::saveScreenshot(const std::string& path) {

@@ -70,6 +70,10 @@ public:
     // Paints and writes, a few milliseconds' worth, what the first frame left out where there
     // are no painters (that frame is shown only once it is whole); true when nothing is left.
     bool paintLeftOut();
+    // A few milliseconds of making the textures of later frames (painting their sprites where
+    // needed). Frames do it themselves where painters run beside them; a page, which has none,
+    // calls it in a task of its own after each frame. True while some are left.
+    bool makeTexturesAhead();
 
     bool paused() const { return minimised_ || (options_.pauseWhenUnfocused && !focused_); }
     // Told when the game pauses or resumes (sound pauses with it).
@@ -113,7 +117,6 @@ private:
     void readStickSides(float padX);
     void setPaused(bool wasPaused);
     void draw();
-    void makeTexturesAhead();
 
     WindowOptions options_;
     SDL_Window* window_ = nullptr;

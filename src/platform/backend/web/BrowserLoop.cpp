@@ -59,6 +59,10 @@ void tellFirstFrame() {
 bool g_soundsWaiting = true;
 void makeSoundStep(void*) { g_soundsWaiting = AudioClip::makeNextWaiting(); }
 
+// So are the textures of later frames, a few milliseconds of them after each frame.
+bool g_texturesWaiting = true;
+void makeTexturesStep(void*) { g_texturesWaiting = browserPage().sdl->makeTexturesAhead(); }
+
 // A step of the start; once it ended, the frames begin (or, should it have failed, never do).
 // Each step of the start and each slice of the first frame is a task of its own, run right
 // after the one before rather than a display refresh later.
@@ -98,6 +102,7 @@ void frame() {
     g_work.milliseconds += emscripten_get_now() - start;
     ++g_work.frames;
     if (page.sdl->framesShown() > 0) tellFirstFrame();
+    if (g_firstFrameShown && g_texturesWaiting) emscripten_async_call(makeTexturesStep, nullptr, 0);
     if (!goOn) emscripten_cancel_main_loop();
 }
 
