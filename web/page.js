@@ -71,15 +71,18 @@ function featherstormAfterFirstPaint(then) {
 }
 
 // The drawing context the game's renderer asks for, made while the WebAssembly downloads and
-// compiles rather than after, in tasks of its own: the browser hands the game the same
-// context when it asks. It is made with what the renderer asks for (no alpha, a depth
-// buffer, no stencil, no antialiasing) and its extensions turned on as the game's own start
-// turns them on; should the game ever ask for another, the page notes it, and the page test
-// fails on it.
-var featherstormContextAttributes = { alpha: false, depth: true, stencil: false, antialias: false };
+// compiles rather than after, in a task of its own: the browser hands the game the same
+// context when it asks. It is made with what the renderer asks for (no alpha, no depth
+// buffer, no stencil, no antialiasing) and no extension, as the game turns none on; should
+// the game ever ask for another, the page notes it, and the page test fails on it. Made on
+// a canvas of one pixel, its drawing buffer is not made twice: the game's window sizes the
+// canvas to one pixel first, then to the screen.
+var featherstormContextAttributes = { alpha: false, depth: false, stencil: false, antialias: false };
 function featherstormMakeContextEarly() {
   var canvas = Module['canvas'];
   var getContext = canvas.getContext;
+  canvas.width = 1;
+  canvas.height = 1;
   var gl = getContext.call(canvas, 'webgl', featherstormContextAttributes);
   if (!gl) return;
   Module['page'].contextMadeEarly = 'made';
@@ -92,11 +95,6 @@ function featherstormMakeContextEarly() {
     else if (Module['page'].contextMadeEarly === 'made') Module['page'].contextMadeEarly = 'used';
     return getContext.call(canvas, type, attributes);
   };
-  setTimeout(function () {
-    (gl.getSupportedExtensions() || []).forEach(function (name) {
-      if (name.indexOf('lose_context') < 0 && name.indexOf('debug') < 0) gl.getExtension(name);
-    });
-  }, 0);
 }
 
 // The WebAssembly, compiled as it downloads.
@@ -234,6 +232,12 @@ function featherstormFirstFrame() {
   Module['canvas'].classList.add('shown');
   document.getElementById('status').classList.add('behind');
   featherstormKeepForOffline();
+}
+
+// The game's window or its drawing could not be opened in this browser.
+function featherstormCouldNotStart() {
+  Module['page'].stopped = true;
+  featherstormStatus('featherstorm cannot draw in this browser: its window could not be opened');
 }
 
 function featherstormStopped() {

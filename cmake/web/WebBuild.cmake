@@ -123,6 +123,9 @@ target_link_options(featherstorm PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
   -sMINIFY_HTML=0
+  # SDL's renderer draws with WebGL 1 alone: no extension is turned on, by the game or the page
+  # (each costs the page a task of up to tens of milliseconds).
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString']"
   # What the page calls (the test's questions, the page going out of sight), and two that the
   # C library's socket calls (reached from the network check) need at hand.

@@ -36,6 +36,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Report.h"
+#include "platform/core/StartSteps.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
 #include "platform/device/FolderLock.h"
@@ -82,28 +83,38 @@ extern "C" void askToStop(int) { g_stopAsked = true; }
 // How long the game runs headless when it was asked for a window but there is no display.
 constexpr double kNoDisplayDemoSeconds = 60.0;
 
-// The game in a window until it is closed; false when no window could be opened.
-bool runWindowed(engine::World& world, const Options& options, const std::function<void()>& attachRecorders) {
-    // On the heap: in a browser this function's frame is given up once the page takes over.
+// The game in a window until it is closed, after the rest of the start; false when no window
+// could be opened.
+bool runWindowed(engine::World& world, const Options& options, std::function<void()> attachRecorders,
+                 engine::StartSteps& start) {
+    // On the heap: in a browser this function's frame is given up once the page takes over,
+    // so the steps hold pointers to what outlives it (main's locals and the window).
     auto window = std::make_unique<engine::SdlBackend>();
-    engine::SdlBackend& sdl = *window;
-    if (!sdl.open({})) return false;
+    engine::SdlBackend* sdl = window.get();
+    engine::World* game = &world;
+    const Options* opts = &options;
+    start.addCheck([sdl] { return sdl->openWindow({}); });
+    start.addCheck([sdl] { return sdl->openRenderer(); });
+    start.add([sdl, game, opts, attachRecorders = std::move(attachRecorders)] {
 #ifndef __EMSCRIPTEN__
-    engine::AudioDevice::open();  // a page opens it with the player's first touch (BrowserLoop)
+        engine::AudioDevice::open();  // a page opens it with the player's first touch (BrowserLoop)
 #endif
-    // Back in focus, the sound stays off while the game's own pause panel is open.
-    sdl.addPauseListener([&world](bool paused) { engine::AudioDevice::setPaused(paused || world.paused()); });
-    sdl.setGamepadKeys(battle::gamepadKeys());
-    sdl.attach(world);
-    if (options.tellFirstFrame) tellFirstFrame(world);   // after the window's drawing: the frame is on screen
-    attachRecorders();  // after the window's input: they record what the window read
+        // Back in focus, the sound stays off while the game's own pause panel is open.
+        sdl->addPauseListener([game](bool paused) { engine::AudioDevice::setPaused(paused || game->paused()); });
+        sdl->setGamepadKeys(battle::gamepadKeys());
+        sdl->attach(*game);
+        if (opts->tellFirstFrame) tellFirstFrame(*game);  // after the window's drawing: the frame is on screen
+        attachRecorders();  // after the window's input: they record what the window read
+    });
 #ifdef __EMSCRIPTEN__
     engine::keepSavesInBrowser();
-    engine::runInBrowser(std::move(window), world);  // the page's refreshes drive the frames from here on
+    // The page runs the rest of the start a step a task; its refreshes drive the frames after.
+    engine::runInBrowser(std::move(window), world, {}, std::move(start));
 #endif
+    if (!start.runAll()) return false;
     long long frames = 0;
-    while (sdl.running()) {
-        world.step(sdl.waitNextFrame(engine::Application::targetFrameRate()));
+    while (sdl->running()) {
+        world.step(sdl->waitNextFrame(engine::Application::targetFrameRate()));
         ++frames;
         if ((options.frames >= 0 && frames >= options.frames) ||
             (options.seconds >= 0 && world.clock().realtime >= options.seconds))
@@ -304,49 +315,55 @@ int main(int argc, char** argv) {
     engine::Random::seed(seed);
     std::optional<engine::InputRecorder> recorder;
     if (!options->recordFile.empty()) recorder.emplace(world, options->recordFile, seed, world.scenes().nameOf(scene));
+    // From here on the start is made of steps of a few milliseconds each (a page runs one a task).
+    engine::StartSteps start;
     std::optional<ReplayKeeper> keeper;
-    if (keepReplay) keeper.emplace(world, seed, world.scenes().nameOf(scene), replayHeader);
-    if (keeper && !headless)
-        ReplayViewer::setOpener([&keeper](const std::string& path, std::optional<int> battle) {
-            keeper->flush();  // the battle being played, up to now
-            openReplayWindow(path, battle);
-        });
-#ifdef __EMSCRIPTEN__
-    if (keeper) engine::browserPage().hidden = [&keeper] { keeper->flush(); };
-#endif
     std::optional<IdleDemo> idleDemo;
-    if (demoOnIdle) idleDemo.emplace(world, !watch);
+    start.add([&] {
+        if (keepReplay) keeper.emplace(world, seed, world.scenes().nameOf(scene), replayHeader);
+        if (keeper && !headless)
+            ReplayViewer::setOpener([&keeper](const std::string& path, std::optional<int> battle) {
+                keeper->flush();  // the battle being played, up to now
+                openReplayWindow(path, battle);
+            });
+#ifdef __EMSCRIPTEN__
+        if (keeper) engine::browserPage().hidden = [&keeper] { keeper->flush(); };
+#endif
+        if (demoOnIdle) idleDemo.emplace(world, !watch);
+    });
     // After the window's input or the script's: what they read is the frame's input.
     const auto attachRecorders = [&] {
         if (idleDemo) world.addInputHook([&idleDemo] { idleDemo->watch(); });
         if (recorder) recorder->attach();
         if (keeper) keeper->attach();
     };
-    if (!headless) engine::SdlBackend::startSystemsBeforeThreads();  // the start scene makes the sounds on threads
-    loadStartScene(world, scene);
-    world.addInputHook([&world] {
-        if (g_stopAsked) world.requestQuit();
+    if (!headless) start.add(engine::SdlBackend::startSystemsBeforeThreads);  // the start scene makes the sounds on threads
+    std::optional<Autopilot> autopilot;
+    start.add([&] {
+        loadStartScene(world, scene);
+        world.addInputHook([&world] {
+            if (g_stopAsked) world.requestQuit();
+        });
+        // Without a display the plain game command shows the game at work: the autopilot plays.
+        autopilot.emplace(world);
+        autopilot->setPreferKillMode(options->autoplayKillMode);
+        if (options->autoplayNovice) autopilot->playAsNovice(seed);
+        if (options->oneLevel) playOneLevel(world);
+        if (options->autoplay || (!options->headless && !displayAvailable()))
+            world.addInputHook([&autopilot] { autopilot->play(); });
     });
-    // Without a display the plain game command shows the game at work: the autopilot plays.
-    Autopilot autopilot(world);
-    autopilot.setPreferKillMode(options->autoplayKillMode);
-    if (options->autoplayNovice) autopilot.playAsNovice(seed);
-    if (options->oneLevel) playOneLevel(world);
-    if (options->autoplay || (!options->headless && !displayAvailable()))
-        world.addInputHook([&autopilot] { autopilot.play(); });
 
     std::optional<long long> replayDifference;
+    if (headless || watch) start.runAll();
     if (!headless && watch) {
         if (!watchInWindow(world, *script, watch->battle(), replayDifference, attachRecorders)) {
             std::puts("featherstorm: no window could be opened, running headless instead.");
             headless = true;
         }
     } else if (!headless) {
-        if (script) {
-            engine::InputScript* s = &*script;
-            world.addInputHook([&world, s] { s->apply(world); });
-        }
-        if (!runWindowed(world, *options, attachRecorders)) {
+        if (script)
+            start.add([&world, s = &*script] { world.addInputHook([&world, s] { s->apply(world); }); });
+        if (!runWindowed(world, *options, attachRecorders, start)) {
             std::puts("featherstorm: no window could be opened, running headless instead.");
             headless = true;
         }

@@ -113,9 +113,25 @@ SDL_Rect SceneRenderer::viewRect(int width, int height, float aspect) {
     return {(width - w) / 2, (height - h) / 2, w, h};
 }
 
-void SceneRenderer::leaveOutUnpainted(bool leaveOut) {
+void SceneRenderer::leaveOutUnmade(bool leaveOut, bool texts) {
     leaveOut_ = leaveOut;
-    if (leaveOut) leftOut_.clear();
+    leaveOutTexts_ = leaveOut && texts;
+    if (!leaveOut) return;
+    leftOut_.clear();
+    textsLeftOut_.clear();
+}
+
+bool SceneRenderer::makeLeftOut(std::uint64_t stop) {
+    for (const Sprite& sprite : leftOut_)
+        if (!paintBands(sprite, stop)) return false;
+    while (!textsLeftOut_.empty()) {
+        if (SDL_GetPerformanceCounter() >= stop) return false;
+        const TextLook look = std::move(textsLeftOut_.back());
+        textsLeftOut_.pop_back();
+        int w = 0, h = 0;
+        textTexture(look.text, look.pixelSize, look.bold, look.wrap, look.align, w, h);
+    }
+    return true;
 }
 
 bool SceneRenderer::paintBands(const Sprite& sprite, std::uint64_t stop) {
@@ -368,6 +384,13 @@ SDL_Texture* SceneRenderer::textTexture(const std::string& text, int size, bool 
         w = it->second.w;
         h = it->second.h;
         return it->second.texture;
+    }
+    if (leaveOutTexts_) {
+        const bool noted = std::any_of(textsLeftOut_.begin(), textsLeftOut_.end(), [&](const TextLook& t) {
+            return t.text == text && t.pixelSize == size && t.bold == bold && t.wrap == wrap && t.align == align;
+        });
+        if (!noted) textsLeftOut_.push_back({text, size, bold, wrap, align});
+        return nullptr;
     }
     TTF_Font* font = fonts_.font(size, bold);
     if (!font) return nullptr;

@@ -44,12 +44,16 @@ public:
     static float viewAspect(World* world);
 
     // The sprite's texture, painting the sprite first if it is not painted yet; but while
-    // leaving out the unpainted, such a sprite is left out of the frame (no texture) and noted.
+    // leaving out the unmade, such a sprite is left out of the frame (no texture) and noted.
     SDL_Texture* texture(const Sprite& sprite);
-    // For a frame that is shown only once it is whole: turned on, it forgets what it noted.
-    void leaveOutUnpainted(bool leaveOut);
-    // The sprites left out since the unpainted were last left out.
-    const std::vector<Sprite>& leftOut() const { return leftOut_; }
+    // For a frame that is shown only once it is whole: turned on, it forgets what it noted, and
+    // the frame leaves out the sprites not painted yet and, with `texts`, the texts not made yet.
+    void leaveOutUnmade(bool leaveOut, bool texts = true);
+    // Something was left out since the unmade were last left out.
+    bool leftOutAny() const { return !leftOut_.empty() || !textsLeftOut_.empty(); }
+    // Paints the sprites left out and makes their texts, until all are made (true) or the
+    // performance counter passes `stop` (false); a text is made whole once begun.
+    bool makeLeftOut(std::uint64_t stop);
     // Paints `sprite` a band of rows at a time (a few thousand pixels), until it is painted
     // (true) or the performance counter passes `stop` (false).
     static bool paintBands(const Sprite& sprite, std::uint64_t stop);
@@ -72,6 +76,13 @@ private:
         int w = 0, h = 0;
         long long lastUsed = 0;
     };
+    // A text as a frame draws it, in the texture it is made into.
+    struct TextLook {
+        std::string text;
+        int pixelSize = 0;
+        bool bold = false;
+        int wrap = 0, align = 0;
+    };
     SDL_Texture* textTexture(const std::string& text, int pixelSize, bool bold, int wrap, int align, int& w, int& h);
     void forgetOldTexts();
 
@@ -82,7 +93,9 @@ private:
     std::unique_ptr<TurnedSpriteCache> cache_;
     long long frame_ = 0;
     bool leaveOut_ = false;
+    bool leaveOutTexts_ = false;
     std::vector<Sprite> leftOut_;
+    std::vector<TextLook> textsLeftOut_;
 };
 
 }  // namespace engine

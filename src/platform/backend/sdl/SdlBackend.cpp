@@ -27,6 +27,9 @@ constexpr float kPadDeadZone = 0.25f;
 constexpr float kStickSidePress = 0.6f;
 constexpr float kStickSideRelease = 0.3f;
 constexpr double kTexturesAheadSeconds = 0.004;
+// Before the first frame nothing else runs between slices, so they are longer (fewer handovers),
+// yet short of the 50 ms that counts as a long task on a phone four times slower.
+constexpr double kFirstFrameSliceSeconds = 0.008;
 // Measured: the first frame comes sooner with two painters than with one a core, as the
 // window system and the graphics driver open the window on the same cores.
 constexpr unsigned kPainters = 2;
@@ -55,7 +58,9 @@ void SdlBackend::startSystemsBeforeThreads() {
     AudioDevice::expectSound();
 }
 
-bool SdlBackend::open(const WindowOptions& options) {
+bool SdlBackend::open(const WindowOptions& options) { return openWindow(options) && openRenderer(); }
+
+bool SdlBackend::openWindow(const WindowOptions& options) {
     options_ = options;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("no window: ") + SDL_GetError());
@@ -71,6 +76,9 @@ bool SdlBackend::open(const WindowOptions& options) {
     // A page draws with WebGL only: its window is made for it at once, rather than made again
     // when the renderer opens (which sizes the page's canvas twice more).
     flags |= SDL_WINDOW_OPENGL;
+    // Sprites and texts are drawn in order, never by depth: without a depth buffer the page's
+    // drawing buffer, made at the screen's size, is half as much to make.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 #endif
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
@@ -81,8 +89,13 @@ bool SdlBackend::open(const WindowOptions& options) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 135, 240);
+    return true;
+}
+
+bool SdlBackend::openRenderer() {
+    if (!window_) return false;
     // Vsync where the display has it; any renderer that works beats none.
-    const Uint32 vsync = options.vsync ? Uint32(SDL_RENDERER_PRESENTVSYNC) : 0u;
+    const Uint32 vsync = options_.vsync ? Uint32(SDL_RENDERER_PRESENTVSYNC) : 0u;
     const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | vsync,
                             SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
     for (Uint32 t : tries)
@@ -376,14 +389,17 @@ void SdlBackend::draw() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     // Made ahead for later frames, once one is on screen: the first one waits for nothing.
-    if (framesShown_ > 0) makeTexturesAhead();
+    if (framesShown_ > 0 && canStartThreads()) makeTexturesAhead();
     // Where there are no painters, the first frame is shown only once it is whole: what it
-    // would paint is left out and painted between frames (paintLeftOut), a slice at a time.
+    // would paint is left out and painted between frames (paintLeftOut), a slice at a time;
+    // so are the texts of its first try. Later tries write theirs (a text growing in does not
+    // wait for ever).
     const bool wholeFirst = framesShown_ == 0 && !canStartThreads();
-    scene_->leaveOutUnpainted(wholeFirst);
+    scene_->leaveOutUnmade(wholeFirst, !firstTried_);
+    firstTried_ = firstTried_ || wholeFirst;
     scene_->drawFrame(*world_, w, h);
-    scene_->leaveOutUnpainted(false);
-    if (wholeFirst && !scene_->leftOut().empty()) return;
+    scene_->leaveOutUnmade(false);
+    if (wholeFirst && scene_->leftOutAny()) return;
     SDL_RenderPresent(renderer_);
     ++framesShown_;
 }
@@ -391,18 +407,16 @@ void SdlBackend::draw() {
 bool SdlBackend::paintLeftOut() {
     if (!scene_) return true;
     const Uint64 stop = SDL_GetPerformanceCounter() +
-                        static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) * kTexturesAheadSeconds);
-    for (const Sprite& sprite : scene_->leftOut())
-        if (!SceneRenderer::paintBands(sprite, stop)) return false;
-    return true;
+                        static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) * kFirstFrameSliceSeconds);
+    return scene_->makeLeftOut(stop);
 }
 
 // A few milliseconds a frame, so that the menu stays smooth while they are made and no
 // later frame stalls on a sprite's first use. A sprite still waiting for its painter is
 // left for a later frame; with no painters (or once they are done) it is painted here, a band
 // of rows at a time, and a big one goes on in the next frames where this one's time ran out.
-void SdlBackend::makeTexturesAhead() {
-    if (texturesAhead_.empty()) return;
+bool SdlBackend::makeTexturesAhead() {
+    if (texturesAhead_.empty() || !scene_) return false;
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     const Uint64 stop = SDL_GetPerformanceCounter() + static_cast<Uint64>(freq * kTexturesAheadSeconds);
     const bool painting = painting_ && painting_->threads() > 0 && !painting_->done();
@@ -413,6 +427,7 @@ void SdlBackend::makeTexturesAhead() {
         return true;
     });
     if (texturesAhead_.empty()) painting_.reset();
+    return !texturesAhead_.empty();
 }
 
 bool SdlBackend::saveScreenshot(const std::string& path) {

@@ -48,6 +48,9 @@ public:
     // child forked while another thread holds a lock of the memory checker's waits forever.
     static void startSystemsBeforeThreads();
     bool open(const WindowOptions& options);
+    // The two halves of open(), for a start made of short steps: the window, then its renderer.
+    bool openWindow(const WindowOptions& options);
+    bool openRenderer();
     // Reads input at the start of each of the world's frames and draws at their end.
     void attach(World& world);
     // False once the window was closed or the game asked to quit (app-quit calls done).
@@ -64,9 +67,13 @@ public:
     std::optional<float> frameDue(int targetFps);
     // Frames drawn and shown so far.
     long long framesShown() const { return framesShown_; }
-    // Paints, a few milliseconds' worth, what the first frame left out where there are no
-    // painters (that frame is shown only once it is whole); true when nothing is left.
+    // Paints and writes, a few milliseconds' worth, what the first frame left out where there
+    // are no painters (that frame is shown only once it is whole); true when nothing is left.
     bool paintLeftOut();
+    // A few milliseconds of making the textures of later frames (painting their sprites where
+    // needed). Frames do it themselves where painters run beside them; a page, which has none,
+    // calls it in a task of its own after each frame. True while some are left.
+    bool makeTexturesAhead();
 
     bool paused() const { return minimised_ || (options_.pauseWhenUnfocused && !focused_); }
     // Told when the game pauses or resumes (sound pauses with it).
@@ -110,7 +117,6 @@ private:
     void readStickSides(float padX);
     void setPaused(bool wasPaused);
     void draw();
-    void makeTexturesAhead();
 
     WindowOptions options_;
     SDL_Window* window_ = nullptr;
@@ -127,6 +133,7 @@ private:
     unsigned long long lastTick_ = 0;
     unsigned long long nextDue_ = 0;
     long long framesShown_ = 0;
+    bool firstTried_ = false;
     bool closed_ = false;
     bool minimised_ = false;
     bool focused_ = true;

@@ -10,6 +10,7 @@
 #include "platform/backend/web/BrowserPage.h"
 #include "platform/core/Json.h"
 #include "platform/core/Report.h"
+#include "platform/core/StartSteps.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
 
@@ -23,6 +24,8 @@ BrowserPage& browserPage() {
 namespace {
 
 bool g_firstFrameShown = false;
+// What is left of the game's start: a step a task, before the frames.
+StartSteps g_start;
 // Plays one due frame; false stops the frames. By default the world steps by the real time.
 std::function<bool(float dt)> g_frame;
 
@@ -56,21 +59,39 @@ void tellFirstFrame() {
 bool g_soundsWaiting = true;
 void makeSoundStep(void*) { g_soundsWaiting = AudioClip::makeNextWaiting(); }
 
+// So are the textures of later frames, a few milliseconds of them after each frame.
+bool g_texturesWaiting = true;
+void makeTexturesStep(void*) { g_texturesWaiting = browserPage().sdl->makeTexturesAhead(); }
+
+// A step of the start; once it ended, the frames begin (or, should it have failed, never do).
+// Each step of the start and each slice of the first frame is a task of its own, run right
+// after the one before rather than a display refresh later.
+void runTasksBackToBack() { emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0); }
+
+void startStep() {
+    const bool goOn = g_start.runNext() || !g_start.failed();
+    // Again after each: making the renderer with vsync turns the loop to the display's refreshes.
+    runTasksBackToBack();
+    if (goOn) return;
+    emscripten_cancel_main_loop();
+    EM_ASM(featherstormCouldNotStart(););
+}
+
 void frame() {
     BrowserPage& page = browserPage();
+    static bool begun = false;
+    if (!begun) {
+        begun = true;
+        runTasksBackToBack();
+    }
+    if (!g_start.done()) return startStep();
     if (!page.sdl->running()) {
         // The game asked to quit: its quit handlers have run; the last frame stays on the page.
         emscripten_cancel_main_loop();
         EM_ASM(featherstormStopped(););
         return;
     }
-    // Until the first frame is shown, what it draws is painted a slice at a time, each slice
-    // a task of its own, right after the one before rather than a display refresh later.
-    static bool sliced = false;
-    if (!sliced) {
-        sliced = true;
-        emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
-    }
+    // Until the first frame is shown, what it draws is made a slice at a time.
     if (!g_firstFrameShown && !page.sdl->paintLeftOut()) return;
     // The page has no threads to make the sounds on: a step of one is made after each frame.
     if (g_firstFrameShown && g_soundsWaiting) emscripten_async_call(makeSoundStep, nullptr, 0);
@@ -81,12 +102,15 @@ void frame() {
     g_work.milliseconds += emscripten_get_now() - start;
     ++g_work.frames;
     if (page.sdl->framesShown() > 0) tellFirstFrame();
+    if (g_firstFrameShown && g_texturesWaiting) emscripten_async_call(makeTexturesStep, nullptr, 0);
     if (!goOn) emscripten_cancel_main_loop();
 }
 
 }  // namespace
 
-void runInBrowser(std::unique_ptr<SdlBackend> sdl, World& world, std::function<bool(float dt)> playFrame) {
+void runInBrowser(std::unique_ptr<SdlBackend> sdl, World& world, std::function<bool(float dt)> playFrame,
+                  StartSteps start) {
+    g_start = std::move(start);
     static std::unique_ptr<SdlBackend> kept;
     kept = std::move(sdl);
     browserPage().sdl = kept.get();

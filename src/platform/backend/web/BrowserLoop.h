@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/core/StartSteps.h"
+
 namespace engine {
 
 class SdlBackend;
@@ -14,8 +16,9 @@ class World;
 // being unwound, but the frames of the functions between are given up. A page that goes out of sight writes
 // the save as quitting does on the desktop, since a phone's browser may end it unannounced.
 // `playFrame` plays each due frame instead of the world's plain step, and stops the frames
-// when it returns false.
+// when it returns false. The steps of `start` not run yet are run first, one a task; the
+// frames begin after the last (and never, with the page told, when one fails).
 [[noreturn]] void runInBrowser(std::unique_ptr<SdlBackend> sdl, World& world,
-                               std::function<bool(float dt)> playFrame = {});
+                               std::function<bool(float dt)> playFrame = {}, StartSteps start = {});
 
 }  // namespace engine
