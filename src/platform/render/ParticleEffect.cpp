@@ -52,6 +52,7 @@ void ParticleEffect::advance(float dt) {
 }
 
 void ParticleEffect::emit(int count) {
+    if (count <= 0) return;  // most frames of a steady rate: the effect's place is not asked then
     const ParticleSettings& s = settings_;
     const Vec3 origin = s.worldSpace ? transform().position() : Vec3{};
     const Vec3 scale = transform().lossyScale();

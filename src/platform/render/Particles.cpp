@@ -72,21 +72,22 @@ void Particles::advance(float dt, Vec3 pull, bool drags, float slowing) {
     auto moveAll = drags ? move<true> : move<false>;
     const unsigned dead = moveAll(size(), dt, pull, slowing, x_.data(), y_.data(), z_.data(), vx_.data(), vy_.data(),
                                   vz_.data(), age_.data(), life_.data(), angle_.data(), spin_.data());
-    if (dead > 0) dropTheDead();
+    if (dead > 0) dropTheDead(dead);
 }
 
 // The living after the first dead one move down over the gaps, a run of them at a time, so
-// they keep their order.
-void Particles::dropTheDead() {
+// they keep their order. Past the last of the `dead`, the rest are one run.
+void Particles::dropTheDead(unsigned dead) {
     const size_t n = age_.size();
     size_t i = 0;
     while (i < n && lives(i)) ++i;
     const std::array<std::vector<float>*, 11> all = columns();
     size_t kept = i;
     while (i < n) {
-        while (i < n && !lives(i)) ++i;  // the dead
+        for (; i < n && !lives(i); ++i) --dead;
         const size_t from = i;
-        while (i < n && lives(i)) ++i;  // the living after them
+        if (dead == 0) i = n;
+        while (i < n && lives(i)) ++i;
         for (std::vector<float>* c : all) std::copy(c->begin() + from, c->begin() + i, c->begin() + kept);
         kept += i - from;
     }

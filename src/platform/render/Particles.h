@@ -67,7 +67,8 @@ private:
     std::array<std::vector<float>*, 11> columns();
     // A particle lives on while its age is not past its life (a broken age too, as ever).
     bool lives(size_t i) const { return !(age_[i] >= life_[i]); }
-    void dropTheDead();
+    // Drops the `dead` (how many there are) from among the living.
+    void dropTheDead(unsigned dead);
 
     std::vector<float> x_, y_, z_, vx_, vy_, vz_, age_, life_, size_, angle_, spin_;
 };
