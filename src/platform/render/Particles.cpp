@@ -44,8 +44,10 @@ Particle Particles::operator[](size_t i) const {
 void Particles::push(const Particle& p) {
     // Every column grows at once, as one vector would: a new burst allocates a few times, not
     // eleven times as often.
-    if (age_.size() == age_.capacity())
-        for (std::vector<float>* c : columns()) c->reserve(std::max<size_t>(8, 2 * age_.capacity()));
+    if (age_.size() == age_.capacity()) {
+        const size_t room = std::max<size_t>(8, 2 * age_.capacity());
+        for (std::vector<float>* c : columns()) c->reserve(room);
+    }
     x_.push_back(p.position.x);
     y_.push_back(p.position.y);
     z_.push_back(p.position.z);
