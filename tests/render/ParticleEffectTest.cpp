@@ -39,37 +39,51 @@ TEST(ParticleEffect, ABurstFliesOutAndDiesWithinItsLifetime) {
 }
 
 // Those that die leave from among the living, and the living keep their order and each its
-// own flight, with gravity and drag.
+// own flight, with gravity, with and without drag, whatever their number (a few, or more than
+// are moved at a time).
 TEST(ParticleEffect, TheLivingKeepTheirOrderAndFlightAsOthersDieAmongThem) {
-    engine::World w;
-    ParticleSettings s = burstOf(40);
-    s.lifetime = {0.1f, 1.0f};
-    s.gravity = {0, -3, 0};
-    s.drag = 0.5f;
-    auto& fx = effect(w, s);
-    fx.play();
-    std::vector<ParticleEffect::Particle> expected = fx.particles();
-    for (int frame = 0; frame < 12; ++frame) {
-        const float dt = 0.05f;
-        fx.advance(dt);
-        std::vector<ParticleEffect::Particle> living;
-        for (ParticleEffect::Particle p : expected) {
-            p.age += dt;
-            if (p.age >= p.life) continue;
-            p.velocity = (p.velocity + s.gravity * dt) * (1 - s.drag * dt);
-            p.position += p.velocity * dt;
-            p.angle += p.spin * dt;
-            living.push_back(p);
+    for (const float drag : {0.5f, 0.0f})
+        for (const int count : {3, 40}) {
+            SCOPED_TRACE("drag " + std::to_string(drag) + ", " + std::to_string(count) + " particles");
+            engine::World w;
+            engine::Random::seed(7);
+            ParticleSettings s = burstOf(count);
+            s.lifetime = {0.1f, 1.0f};
+            s.gravity = {0.5f, -3, 0.25f};
+            s.drag = drag;
+            s.spin = {-90, 90};
+            auto& fx = effect(w, s);
+            fx.play();
+            std::vector<ParticleEffect::Particle> expected(fx.particles().begin(), fx.particles().end());
+            for (int frame = 0; frame < 12; ++frame) {
+                const float dt = 0.05f;
+                fx.advance(dt);
+                std::vector<ParticleEffect::Particle> living;
+                for (ParticleEffect::Particle p : expected) {
+                    p.age += dt;
+                    if (p.age >= p.life) continue;
+                    p.velocity += s.gravity * dt;
+                    if (drag > 0) p.velocity *= 1 - s.drag * dt;
+                    p.position += p.velocity * dt;
+                    p.angle += p.spin * dt;
+                    living.push_back(p);
+                }
+                expected = living;
+                ASSERT_EQ(fx.particles().size(), expected.size()) << "frame " << frame;
+                for (size_t i = 0; i < expected.size(); ++i) {
+                    const ParticleEffect::Particle got = fx.particles()[i], want = expected[i];
+                    EXPECT_EQ(got.position, want.position) << "frame " << frame << ", particle " << i;
+                    EXPECT_EQ(got.velocity, want.velocity) << "frame " << frame << ", particle " << i;
+                    EXPECT_EQ(got.age, want.age);
+                    EXPECT_EQ(got.life, want.life);
+                    EXPECT_EQ(got.size, want.size);
+                    EXPECT_EQ(got.angle, want.angle);
+                    EXPECT_EQ(got.spin, want.spin);
+                }
+            }
+            EXPECT_LT(expected.size(), static_cast<size_t>(count));
+            EXPECT_GT(expected.size(), 0u);
         }
-        expected = living;
-        ASSERT_EQ(fx.particles().size(), expected.size()) << "frame " << frame;
-        for (size_t i = 0; i < expected.size(); ++i) {
-            EXPECT_EQ(fx.particles()[i].position, expected[i].position) << "frame " << frame << ", particle " << i;
-            EXPECT_EQ(fx.particles()[i].life, expected[i].life);
-        }
-    }
-    EXPECT_LT(expected.size(), 40u);
-    EXPECT_GT(expected.size(), 0u);
 }
 
 TEST(ParticleEffect, RateEmitsOverTheDurationAndStopLetsParticlesLiveOut) {

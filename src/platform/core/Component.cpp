@@ -24,8 +24,4 @@ void Component::setEnabled(bool on) {
         owner_->world().onComponentEnabledChanged(*this, on);
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !dead_ && owner_->activeInHierarchy();
-}
-
 }  // namespace engine

@@ -32,8 +32,9 @@ public:
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
-    // Enabled and on an object that is active with all its parents.
-    bool isActiveAndEnabled() const;
+    // Enabled and on an object that is active with all its parents (asked of every
+    // behaviour each frame, so it reads its object's flag without a call).
+    bool isActiveAndEnabled() const { return enabled_ && !dead_ && *ownerActive_; }
 
     template <class T>
     T* getComponent() const;
@@ -58,6 +59,7 @@ private:
     Behaviour* asBehaviour() const { return behaviour_; }
     Behaviour* behaviour_ = nullptr;  // this, when it is a behaviour
     GameObject* owner_ = nullptr;
+    const bool* ownerActive_ = nullptr;  // the owner's activeInHierarchy, set with owner_
     int kind_ = -1;                  // the world's number for its kind, once attached
     std::uint64_t attachOrder_ = 0;  // its place among its object's components, for lookups
     bool enabled_ = true;

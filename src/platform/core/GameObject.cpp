@@ -60,6 +60,7 @@ void GameObject::setParent(GameObject* p, bool keepWorld) {
 
 void GameObject::attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
+    c->ownerActive_ = &activeInHierarchy_;
     c->life_->kind = &typeid(*c);
     Component& ref = *c;
     components_.push_back(std::move(c));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -53,6 +54,13 @@ struct Color {
 inline constexpr float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 inline constexpr float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline constexpr float lerpf(float a, float b, float t) { return a + (b - a) * t; }
+// std::floor, exactly, for values well inside an int's range, without the library call it
+// costs on processors older than SSE4.1, which the build targets: the camera shake's noise and
+// the collision grid's cells ask for several every frame.
+inline constexpr float floorInIntRange(float t) {
+    const float cut = static_cast<float>(static_cast<std::int32_t>(t));
+    return cut > t ? cut - 1 : cut;
+}
 
 // Eases `value` toward `target` by factor k over one step: value + (target - value) * clamp(k * step, 0, 1).
 inline constexpr float easeToward(float value, float target, float k, float step) {

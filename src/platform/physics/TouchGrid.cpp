@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/Math.h"
 #include "platform/physics/ContactRules.h"
 
 namespace engine {
@@ -61,10 +62,12 @@ void TouchGrid::Layer::add(const Item& item, const b2AABB& box) {
 }
 
 std::int32_t TouchGrid::Layer::cellOf(float v) const {
-    const float c = std::floor(v / cell);
+    // Past a billion either way every float is whole, its own floor: the ends are the same
+    // whether asked before the floor or after.
+    const float c = v / cell;
     if (!(c > -1e9f)) return -1000000000;  // also where a broken number lands
     if (c > 1e9f) return 1000000000;
-    return static_cast<std::int32_t>(c);
+    return static_cast<std::int32_t>(floorInIntRange(c));
 }
 
 std::int64_t TouchGrid::Layer::bucketOf(std::int32_t cx, std::int32_t cy) const {

@@ -21,15 +21,8 @@ float hashToUnit(std::int32_t n) {
     h ^= h >> 13;
     return (h & 0xFFFF) / 32767.5f - 1.0f;
 }
-// std::floor, exactly, for the noise times a shake reaches (well inside an int's range),
-// without the library call it costs on processors older than SSE4.1, which the build targets:
-// a busy battle asks for three of these per shake per frame.
-float floorOf(float t) {
-    const float cut = static_cast<float>(static_cast<std::int32_t>(t));
-    return cut > t ? cut - 1 : cut;
-}
 float smoothNoise(float t) {
-    const float f = floorOf(t);
+    const float f = floorInIntRange(t);  // the noise times a shake reaches are well inside
     const float u = t - f;
     const float s = u * u * (3 - 2 * u);
     const auto i = static_cast<std::int32_t>(f);

@@ -33,25 +33,8 @@ void ParticleEffect::onFrame() {
     if (settings_.destroyWhenDone && !isAlive()) world().destroy(&gameObject());
 }
 
-// One pass moves the living particles and closes the gaps the dead ones leave, in order.
 void ParticleEffect::advance(float dt) {
-    const Vec3 pull = settings_.gravity * dt;
-    const bool drags = settings_.drag > 0;
-    const float slowing = std::max(0.0f, 1 - settings_.drag * dt);
-    size_t kept = 0;
-    for (size_t i = 0; i < particles_.size(); ++i) {
-        Particle& p = particles_[i];
-        p.age += dt;
-        if (p.age >= p.life) continue;
-        p.velocity += pull;
-        if (drags) p.velocity *= slowing;
-        p.position += p.velocity * dt;
-        p.angle += p.spin * dt;
-        if (kept != i) particles_[kept] = p;
-        ++kept;
-    }
-    particles_.resize(kept);
-
+    particles_.advance(dt, settings_.gravity * dt, settings_.drag > 0, std::max(0.0f, 1 - settings_.drag * dt));
     if (!emitting_) return;
     elapsed_ += dt;
     emitCarry_ += settings_.rate * dt;
@@ -69,6 +52,7 @@ void ParticleEffect::advance(float dt) {
 }
 
 void ParticleEffect::emit(int count) {
+    if (count <= 0) return;  // most frames of a steady rate: the effect's place is not asked then
     const ParticleSettings& s = settings_;
     const Vec3 origin = s.worldSpace ? transform().position() : Vec3{};
     const Vec3 scale = transform().lossyScale();
@@ -92,7 +76,7 @@ void ParticleEffect::emit(int count) {
         p.size = Random::range(s.size.min, s.size.max);
         p.angle = s.alignToMotion ? 0 : Random::range(0.0f, 360.0f);
         p.spin = Random::range(s.spin.min, s.spin.max);
-        particles_.push_back(p);
+        particles_.push(p);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
+#include "platform/render/Particles.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Vec2.h"
 
@@ -50,13 +51,7 @@ struct ParticleSettings {
 // Every draw comes from the game's seeded random source, so a replay looks the same.
 class ParticleEffect : public Behaviour {
 public:
-    struct Particle {
-        Vec3 position;   // world (or the effect's local space when not worldSpace)
-        Vec3 velocity;
-        float age = 0, life = 1;
-        float size = 0.2f;
-        float angle = 0, spin = 0;
-    };
+    using Particle = engine::Particle;
 
     ParticleEffect() = default;
     explicit ParticleEffect(ParticleSettings s) : settings_(std::move(s)) {}
@@ -74,7 +69,7 @@ public:
     // Emitting or with particles still alive.
     bool isAlive() const { return emitting_ || !particles_.empty(); }
 
-    const std::vector<Particle>& particles() const { return particles_; }
+    const Particles& particles() const { return particles_; }
     // A particle's place in the world and its colour now.
     Vec3 worldPosition(const Particle& p) const;
     Color colorOf(const Particle& p) const;
@@ -90,7 +85,7 @@ private:
     void emit(int count);
 
     ParticleSettings settings_;
-    std::vector<Particle> particles_;
+    Particles particles_;
     bool emitting_ = false;
     float elapsed_ = 0;
     float emitCarry_ = 0;

@@ -16,14 +16,16 @@ using Accepts = std::function<bool(const Canvas::Node&)>;
 bool fromTop(GameObject& o, Canvas& canvas, Rect clip, const LayoutFrame& layout, const Accepts& accepts,
              Canvas::Node& found) {
     if (!o.activeSelf()) return false;
-    if (auto* mask = o.getComponent<Mask>(); mask && mask->enabled()) clip = clip.intersect(mask->clipRect());
     auto* rt = o.getComponent<RectTransform>();
+    const Rect rect = rt ? rt->rectIn(layout) : Rect{};
+    if (auto* mask = o.getComponent<Mask>(); mask && mask->enabled())
+        clip = clip.intersect(rt ? mask->clipOf(rect) : Rect{});
     if (const std::vector<Transform*>& children = o.transform().children(); !children.empty()) {
-        const LayoutFrame inner = RectTransform::frameOfChildren(o, rt, layout);
+        const LayoutFrame inner = RectTransform::frameOfChildren(o, rt, rect, layout);
         for (auto c = children.rbegin(); c != children.rend(); ++c)
             if (fromTop((*c)->gameObject(), canvas, clip, inner, accepts, found)) return true;
     }
-    const Canvas::Node here{&o, &canvas, clip, rt, layout};
+    const Canvas::Node here{&o, &canvas, clip, rt, layout, rect};
     if (!accepts(here)) return false;
     found = here;
     return true;
@@ -31,11 +33,12 @@ bool fromTop(GameObject& o, Canvas& canvas, Rect clip, const LayoutFrame& layout
 }  // namespace
 
 std::optional<Canvas::Node> Canvas::topmostWhere(World& world, const Accepts& accepts) {
-    std::vector<Canvas*> canvases;
-    for (Canvas* c : world.findComponents<Canvas>())
-        if (c->enabled()) canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    std::vector<Canvas*> canvases = world.findComponents<Canvas>();
+    std::erase_if(canvases, [](const Canvas* c) { return !c->enabled(); });
+    // In sorting order, those of one order as they were found: a stable sort of a few, in place.
+    for (size_t i = 1; i < canvases.size(); ++i)
+        for (size_t j = i; j > 0 && canvases[j]->sortingOrder() < canvases[j - 1]->sortingOrder(); --j)
+            std::swap(canvases[j], canvases[j - 1]);
     Node found{};
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
         // A canvas inside another canvas's tree is drawn as part of that one.

@@ -26,13 +26,15 @@ public:
     void setSortingOrder(int order) { order_ = order; }
 
     // One element of a canvas as it is drawn: the object, the clip its masks leave it, its
-    // RectTransform (if any) and the frame it is laid out in.
+    // RectTransform (if any), the frame it is laid out in and its rectangle there (when it
+    // has a RectTransform).
     struct Node {
         GameObject* object;
         Canvas* canvas;
         Rect clip;
         RectTransform* rectTransform;
         LayoutFrame layout;
+        Rect rect;
     };
     // Every active UI element of every active canvas, bottom first.
     static std::vector<Node> drawOrder(World& world);

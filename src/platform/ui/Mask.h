@@ -18,6 +18,8 @@ public:
     const MaskPadding& padding() const { return padding_; }
     void setPadding(MaskPadding p) { padding_ = p; }
     Rect clipRect() const;
+    // The same for the mask's rectangle `rect` (a walk down the canvas has it at hand).
+    Rect clipOf(const Rect& rect) const;
 
 private:
     MaskPadding padding_;

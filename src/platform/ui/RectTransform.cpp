@@ -38,9 +38,14 @@ LayoutFrame RectTransform::frameOf(const GameObject& o) {
 // An element lays its children out in its own rectangle, a canvas in its reference area at
 // its own scale; anything else passes its own frame on.
 LayoutFrame RectTransform::frameOfChildren(const GameObject& o, const RectTransform* rt, const LayoutFrame& own) {
+    return frameOfChildren(o, rt, rt ? rt->rectIn(own) : Rect{}, own);
+}
+
+LayoutFrame RectTransform::frameOfChildren(const GameObject& o, const RectTransform* rt, const Rect& rect,
+                                           const LayoutFrame& own) {
     if (rt) {
         const Vec3 s = o.transform().lossyScale();
-        return {rt->rectIn(own), {s.x, s.y}};
+        return {rect, {s.x, s.y}};
     }
     if (auto* canvas = o.getComponent<Canvas>()) return {{0, 0, canvas->referenceWidth(), canvas->referenceHeight()}};
     return own;

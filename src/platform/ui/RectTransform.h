@@ -47,6 +47,9 @@ public:
     // ... and the one it lays its children out in, given its own (`rt` is its RectTransform,
     // if any).
     static LayoutFrame frameOfChildren(const GameObject& o, const RectTransform* rt, const LayoutFrame& own);
+    // The same when its rectangle in its own frame, `rect`, is known (nothing if no `rt`).
+    static LayoutFrame frameOfChildren(const GameObject& o, const RectTransform* rt, const Rect& rect,
+                                       const LayoutFrame& own);
     // The scale of its object and its parents up to the canvas: what a label's letters grow
     // and shrink by with its rectangle, so that a panel that pops in keeps its lines as they are.
     Vec2 scale() const;

@@ -37,7 +37,7 @@ UiInput::Hit UiInput::topmostAt(Vec2 v) const {
     const std::optional<Canvas::Node> top = Canvas::topmostWhere(world_, [v](const Canvas::Node& n) {
         const Vec2 p = onCanvas(v, *n.canvas);
         // Most elements lie elsewhere: that is asked before what they are, which costs more.
-        return n.rectTransform && n.clip.contains(p) && n.rectTransform->rectIn(n.layout).contains(p) &&
+        return n.rectTransform && n.clip.contains(p) && n.rect.contains(p) &&
                catchesPointer(*n.object);
     });
     if (!top) return {};
