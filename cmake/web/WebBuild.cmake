@@ -46,6 +46,11 @@ add_compile_options(-Wno-potentially-evaluated-expression -Wno-unused-private-fi
 # browser of the last few years runs (WebAssembly's tail-call feature).
 add_compile_options(-fcoroutines-ts -Wno-deprecated-experimental-coroutine -mtail-call)
 add_link_options(-mtail-call)
+# Only those hand-overs are tail calls. This compiler frees the stack copy of an argument passed
+# by value (a colour, a point) before the function it tail-calls has read it, so an ordinary
+# call in tail position stays a call: a splash painted from a colour passed on came out in
+# another colour.
+add_compile_options(-fno-optimize-sibling-calls)
 add_link_options(-fexceptions)
 
 featherstorm_libraries(

@@ -23,10 +23,7 @@ const std::vector<Color>& splashColours() {
     return v;
 }
 
-// The colour comes by reference: the browser build's compiler (with WebAssembly tail calls)
-// freed the copy that a call passing it by value left on the stack, and painted every splash
-// in the same wrong colour.
-void splash(Painter& p, const Color& c) {
+void splash(Painter& p, Color c) {
     p.fill(Shape::ring({0, 0}, 30, 5), engine::withAlpha(c, 0.55f));
     for (int i = 0; i < 8; ++i) {
         const float a = (i * 45 + 10) * engine::kDegToRad;
