@@ -61,10 +61,19 @@ void snow(Painter& p) {
     p.fill(ridge(-30, {{-40, 4}, {-22, -8}, {-6, 14}, {14, -6}, {34, 10}}) & Shape::box({0, 8}, {60, 8}), rgb(0xf2f8ff));
     p.fill(ridge(-60, {{-50, -44}, {-20, -36}, {10, -48}, {40, -38}}), rgb(0xe6f0fa));
     Scatter s{7};
-    for (int i = 0; i < 9; ++i) pine(p, {s.next(-48, 48), s.next(-76, -52)}, s.next(7, 11), rgb(0x2f5f6a));
+    // Each number is drawn in a statement of its own, so every compiler draws them in the same
+    // order (the order of a call's arguments is the compiler's choice).
+    for (int i = 0; i < 9; ++i) {
+        const float size = s.next(7, 11);
+        const Vec2 at{s.next(-48, 48), s.next(-76, -52)};
+        pine(p, at, size, rgb(0x2f5f6a));
+    }
     p.fill(ridge(-80, {{-50, -70}, {-10, -64}, {30, -74}}), rgb(0xfafdff));
-    for (int i = 0; i < 90; ++i)
-        p.fill(Shape::circle({s.next(-50, 50), s.next(-h, h)}, s.next(0.4f, 1.1f)), engine::withAlpha(palette::white, 0.8f));
+    for (int i = 0; i < 90; ++i) {
+        const float r = s.next(0.4f, 1.1f);
+        const Vec2 at{s.next(-50, 50), s.next(-h, h)};
+        p.fill(Shape::circle(at, r), engine::withAlpha(palette::white, 0.8f));
+    }
 }
 
 void fire(Painter& p) {
@@ -81,7 +90,9 @@ void fire(Painter& p) {
     Scatter s{11};
     for (int i = 0; i < 60; ++i) {
         const Vec2 at{s.next(-50, 50), s.next(-70, h)};
-        p.glow(Shape::circle(at, 0.3f), engine::withAlpha(rgb(0xffa03a), s.next(0.3f, 0.8f)), s.next(0.8f, 1.8f));
+        const float reach = s.next(0.8f, 1.8f);
+        const float alpha = s.next(0.3f, 0.8f);
+        p.glow(Shape::circle(at, 0.3f), engine::withAlpha(rgb(0xffa03a), alpha), reach);
     }
 }
 
