@@ -55,8 +55,10 @@ function featherstormTouchOnly() { return Module['page'].touchOnly ? 1 : 0; }
 
 // The loading line is on screen first: only then does the page ask for the game's WebAssembly
 // (the one big download), so that nothing holds up the first paint. A page out of sight
-// paints nothing, and is not waited for long.
+// paints nothing, and is not waited for long. A page the service worker serves has the game's
+// files at hand, with no download to hold the paint up: it asks at once.
 function featherstormAfterFirstPaint(then) {
+  if (navigator.serviceWorker && navigator.serviceWorker.controller) { then(); return; }
   var started = false;
   var start = function () { if (!started) { started = true; then(); } };
   var observer = window.PerformanceObserver;
