@@ -53,9 +53,9 @@ void setUpGame(engine::World& world) {
     levels::registerReport();
 }
 
-void loadStartScene(engine::World& world, int index) {
+void buildStartScene(engine::World& world, int index) {
     if (isBattleScene(world.scenes().nameOf(index))) prepareBattleOnItsOwn(world);
-    world.scenes().loadNow(index);
+    world.scenes().buildNow(index);
 }
 
 std::vector<int> sceneIndices(const engine::World& world) {

@@ -27,6 +27,7 @@
 #include "app/ReplayWatch.h"
 #include "services/ReplayViewer.h"
 #include "app/SaveCommand.h"
+#include "content/art/GameArt.h"
 #include "content/battle/BattleLayout.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/backend/headless/HeadlessRunner.h"
@@ -339,8 +340,12 @@ int main(int argc, char** argv) {
     };
     if (!headless) start.add(engine::SdlBackend::startSystemsBeforeThreads);  // the start scene makes the sounds on threads
     std::optional<Autopilot> autopilot;
+    // The start scene in three steps: the game's art (its sprites, not painted yet), the
+    // scene built, then woken.
+    start.add(registerGameArt);
+    start.add([&] { buildStartScene(world, scene); });
     start.add([&] {
-        loadStartScene(world, scene);
+        world.scenes().wakeBuilt();
         world.addInputHook([&world] {
             if (g_stopAsked) world.requestQuit();
         });

@@ -13,6 +13,11 @@
 #include "support/HeadlessGame.h"
 
 namespace {
+// As a run starts it: the start scene built, then woken.
+void startWith(engine::World& world, int index) {
+    buildStartScene(world, index);
+    world.scenes().wakeBuilt();
+}
 
 class BattleOnItsOwn : public SaveFixture {
 protected:
@@ -45,7 +50,7 @@ TEST_F(BattleOnItsOwn, PlaysWithTheSavedUpgradesAndSettingsAndHasTheMenusService
         writeSavedGame();
         testing_support::HeadlessGame game;
         registerGameScenes(game.world().scenes());
-        loadStartScene(game.world(), game.world().scenes().indexOf(scene));
+        startWith(game.world(), game.world().scenes().indexOf(scene));
         game.stepFrames(2);
 
         EXPECT_EQ(gameManager::killPointGameManager, 10000);
@@ -73,7 +78,7 @@ TEST_F(BattleOnItsOwn, APlayedKillModeBattleKeepsTheWalletAndTheBestWave) {
         registerGameScenes(game.world().scenes());
         Autopilot pilot(game.world());
         game.world().addInputHook([&pilot] { pilot.play(); });
-        loadStartScene(game.world(), game.world().scenes().indexOf("killMod"));
+        startWith(game.world(), game.world().scenes().indexOf("killMod"));
         game.stepSeconds(20);
         ASSERT_GT(gameManager::killPointGameManager, 10000) << "the autopilot shot birds down";
         game.world().quit();
@@ -88,7 +93,7 @@ TEST_F(BattleOnItsOwn, TheMenuAfterSuchABattleKeepsTheLoadedGame) {
     writeSavedGame();
     testing_support::HeadlessGame game;
     registerGameScenes(game.world().scenes());
-    loadStartScene(game.world(), game.world().scenes().indexOf("killMod"));
+    startWith(game.world(), game.world().scenes().indexOf("killMod"));
     game.stepFrames(2);
     const gameManager* first = gameManager::instance.get();
     game.world().scenes().loadNow(0);

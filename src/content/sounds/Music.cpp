@@ -1,10 +1,12 @@
 // The background track: eight bars in A minor (Am F C G, twice), a soft pad, a bouncing bass,
 // drums, and a plucked arpeggio over the second half. The tails of the last bar fold back
 // onto the first, so the loop has no seam.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 #include "content/sounds/GameSounds.h"
 #include "platform/audio/Synth.h"
@@ -35,12 +37,24 @@ void padNote(Buffer& b, int bar, int note) {
                     .startHz = hz(chordOf(bar).notes[note]) * detune, .amplitude = 0.12f, .envelope = {0.18f, 2.2f}});
 }
 
-// The pad is softened on its own before it joins the rest.
-void mixPad(Buffer& out, Buffer& pad) {
-    lowPass(pad, 1400);
-    out.resize(std::max(out.size(), pad.size()), 0.0f);
-    for (size_t i = 0; i < pad.size(); ++i) out[i] += pad[i];
-    Buffer().swap(pad);
+// The work that goes over the whole track (the pad's filter, the loudness) is made this many
+// frames a step: the track is some 800,000.
+constexpr size_t kStretchFrames = 1 << 16;
+constexpr size_t kStretches = (static_cast<size_t>(kBar * kBars * engine::AudioClip::kSampleRate) + kStretchFrames - 1) / kStretchFrames;
+
+// The frames of the nth stretch of a buffer; the last one takes all the rest (the pad rings
+// on a little past the track's end).
+std::pair<size_t, size_t> stretch(const Buffer& b, size_t n) {
+    const size_t first = std::min(b.size(), n * kStretchFrames);
+    return {first, n + 1 == kStretches ? b.size() : std::min(b.size(), first + kStretchFrames)};
+}
+
+// The pad is softened on its own before it joins the rest, a stretch at a time.
+void mixPad(Buffer& out, Buffer& pad, LowPass& filter, size_t n) {
+    if (n == 0) out.resize(std::max(out.size(), pad.size()), 0.0f);
+    const auto [first, last] = stretch(pad, n);
+    filter.run(pad, first, last);
+    for (size_t i = first; i < last; ++i) out[i] += pad[i];
 }
 
 void bassBar(Buffer& out, int bar) {
@@ -100,9 +114,10 @@ void arpeggioBar(Buffer& out, int bar) {
     }
 }
 
-// The track in steps of a bar of one part each (of one note of the pad), so that a page without threads makes it
-// between its frames. The parts go in one after another, as they always have: the pad, the
-// bass, the drums and the arpeggio, each bar in order, then the tails fold back.
+// The track in steps of a bar of one part each (of one note of the pad), or of a stretch of
+// the whole track, so that a page without threads makes it between its frames. The parts go
+// in one after another, as they always have: the pad, the bass, the drums and the arpeggio,
+// each bar in order, then the tails fold back.
 engine::AudioClip::Steps musicSteps() {
     auto pad = std::make_shared<Buffer>();
     engine::AudioClip::Steps steps;
@@ -110,12 +125,25 @@ engine::AudioClip::Steps musicSteps() {
     for (int bar = 0; bar < kBars; ++bar)
         for (int note = 0; note < static_cast<int>(std::size(kChords[0].notes)); ++note)
             steps.push_back([pad, bar, note](Buffer&) { padNote(*pad, bar, note); });
-    steps.push_back([pad](Buffer& b) { mixPad(b, *pad); });
+    auto filter = std::make_shared<LowPass>(1400.0f);
+    for (size_t n = 0; n < kStretches; ++n) steps.push_back([pad, filter, n](Buffer& b) { mixPad(b, *pad, *filter, n); });
+    steps.push_back([pad](Buffer&) { Buffer().swap(*pad); });
     for (int bar = 0; bar < kBars; ++bar) steps.push_back([bar](Buffer& b) { bassBar(b, bar); });
     for (int bar = 0; bar < kBars; ++bar) steps.push_back([bar](Buffer& b) { drumsBar(b, bar); });
     for (int bar = kBars / 2; bar < kBars; ++bar) steps.push_back([bar](Buffer& b) { arpeggioBar(b, bar); });
     steps.push_back([](Buffer& b) { foldTail(b, framesOf(kBar * kBars)); });
-    steps.push_back([](Buffer& b) { normalize(b, 0.8f); });
+    // Normalised: the loudest sample found, then everything scaled to it.
+    auto most = std::make_shared<float>(0.0f);
+    for (size_t n = 0; n < kStretches; ++n)
+        steps.push_back([most, n](Buffer& b) {
+            const auto [first, last] = stretch(b, n);
+            *most = std::max(*most, loudest(b, first, last));
+        });
+    for (size_t n = 0; n < kStretches; ++n)
+        steps.push_back([most, n](Buffer& b) {
+            const auto [first, last] = stretch(b, n);
+            if (*most > 0) scale(b, 0.8f / *most, first, last);
+        });
     return steps;
 }
 

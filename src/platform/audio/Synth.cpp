@@ -133,22 +133,31 @@ void saturate(Buffer& b, float drive) {
     for (float& v : b) v = std::tanh(v * drive) / norm;
 }
 
-void lowPass(Buffer& b, float hz) {
-    const float k = onePole(hz);
-    float s1 = 0, s2 = 0;
-    for (float& v : b) {
-        s1 += k * (v - s1);
-        s2 += k * (s1 - s2);
-        v = s2;
+void lowPass(Buffer& b, float hz) { LowPass(hz).run(b, 0, b.size()); }
+
+LowPass::LowPass(float hz) : k_(onePole(hz)) {}
+
+void LowPass::run(Buffer& b, size_t first, size_t last) {
+    for (size_t i = first; i < std::min(last, b.size()); ++i) {
+        s1_ += k_ * (b[i] - s1_);
+        s2_ += k_ * (s1_ - s2_);
+        b[i] = s2_;
     }
 }
 
 void normalize(Buffer& b, float peak) {
-    float loudest = 0;
-    for (float v : b) loudest = std::max(loudest, std::fabs(v));
-    if (loudest <= 0) return;
-    const float g = peak / loudest;
-    for (float& v : b) v *= g;
+    const float most = loudest(b, 0, b.size());
+    if (most > 0) scale(b, peak / most, 0, b.size());
+}
+
+float loudest(const Buffer& b, size_t first, size_t last) {
+    float most = 0;
+    for (size_t i = first; i < std::min(last, b.size()); ++i) most = std::max(most, std::fabs(b[i]));
+    return most;
+}
+
+void scale(Buffer& b, float gain, size_t first, size_t last) {
+    for (size_t i = first; i < std::min(last, b.size()); ++i) b[i] *= gain;
 }
 
 void foldTail(Buffer& b, size_t loopFrames) {

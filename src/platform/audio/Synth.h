@@ -57,8 +57,24 @@ void tremolo(Buffer& b, float hz, float depth, float from = 0, float to = 1e9f);
 // Soft saturation: rounds off the peaks, adds grit.
 void saturate(Buffer& b, float drive);
 void lowPass(Buffer& b, float hz);
+// The same low-pass a stretch of a buffer at a time, for work made in short steps: each run
+// goes on from where the last one stopped, so the stretches in order come out as the whole
+// buffer filtered at once.
+class LowPass {
+public:
+    explicit LowPass(float hz);
+    void run(Buffer& b, size_t first, size_t last);
+
+private:
+    float k_;
+    float s1_ = 0, s2_ = 0;
+};
 // Scales the buffer so its loudest sample is `peak`.
 void normalize(Buffer& b, float peak);
+// Its two halves, a stretch at a time: how loud the loudest of a stretch's samples is, and the
+// stretch scaled.
+float loudest(const Buffer& b, size_t first, size_t last);
+void scale(Buffer& b, float gain, size_t first, size_t last);
 // Mixes a buffer written past `loopFrames` back onto its start, for seamless loops.
 void foldTail(Buffer& b, size_t loopFrames);
 

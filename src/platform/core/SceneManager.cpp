@@ -97,6 +97,12 @@ void SceneManager::processPending() {
 }
 
 void SceneManager::loadNow(int index) {
+    buildNow(index);
+    wakeBuilt();
+}
+
+void SceneManager::buildNow(int index) {
+    built_.clear();
     const Entry* e = entry(index);
     if (!e) {
         Log::error("no scene with build index " + std::to_string(index));
@@ -115,8 +121,13 @@ void SceneManager::loadNow(int index) {
     world_.beginBuild();
     e->builder(world_);
     world_.endBuild();
-    std::vector<GameObject*> built;
-    for (size_t i = first; i < world_.objects().size(); ++i) built.push_back(world_.objects()[i].get());
+    for (size_t i = first; i < world_.objects().size(); ++i) built_.push_back(world_.objects()[i].get());
+}
+
+void SceneManager::wakeBuilt() {
+    World::Scope scope(world_);
+    const std::vector<GameObject*> built = std::move(built_);
+    built_.clear();
     world_.wakeAll(built);
 }
 

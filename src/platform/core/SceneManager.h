@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class GameObject;
 class World;
 
 // Progress of a scene that loads behind a loading screen; polled once per frame.
@@ -45,6 +46,10 @@ public:
     std::shared_ptr<AsyncLoad> loadAsync(const std::string& name);
     // Loads at once (start-up and tests; never from inside a frame).
     void loadNow(int index);
+    // loadNow in its two halves, for a start made of short steps: the scene built (the last
+    // one's objects gone), then the objects it built woken. Nothing else runs between them.
+    void buildNow(int index);
+    void wakeBuilt();
 
     int activeIndex() const { return active_; }
     const std::string& activeName() const;
@@ -71,6 +76,8 @@ private:
     int active_ = -1;
     int loads_ = 0;
     int pending_ = -1;
+    // Built by buildNow, not woken yet.
+    std::vector<GameObject*> built_;
     std::shared_ptr<AsyncLoad> async_;
     int asyncFrames_ = 12;
     int asyncStep_ = 0;

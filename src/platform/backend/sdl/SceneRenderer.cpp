@@ -21,9 +21,15 @@ namespace engine {
 
 namespace {
 constexpr float kDefaultAspect = 9.0f / 16.0f;
-// A big sprite is painted this many pixels at a time where it is painted in bands, so that no
-// frame waits for all of it.
-constexpr int kBandPixels = 1024;
+// A big sprite is painted in bands of rows where it is painted between frames, so that no
+// frame waits for all of it. The first band is this many pixels. Each band runs the sprite's
+// whole drawing code again (its shapes are made anew; only the band's rows are painted), so
+// a sprite quick to paint goes on in bigger bands: two rows at a time, the snow background
+// took three times as long as painted whole. A bird's body costs ten times as much a pixel,
+// and keeps its small bands.
+constexpr int kBandPixels = 256;
+// A band taking less than this is followed by one twice its size.
+constexpr double kBandSeconds = 0.001;
 constexpr size_t kMaxCachedTexts = 400;
 // Particles smaller than this (pixels, the longer side) are not turned by the kept pictures:
 // at that size a turn hardly shows and would only fill the cache.
@@ -122,8 +128,11 @@ void SceneRenderer::leaveOutUnmade(bool leaveOut, bool texts) {
 }
 
 bool SceneRenderer::makeLeftOut(std::uint64_t stop) {
-    for (const Sprite& sprite : leftOut_)
-        if (!paintBands(sprite, stop)) return false;
+    // Each made into its texture here too, rather than all of them in the frame that shows them.
+    for (const Sprite& sprite : leftOut_) {
+        if (!paintBands(sprite, stop) || SDL_GetPerformanceCounter() >= stop) return false;
+        texture(sprite);
+    }
     while (!textsLeftOut_.empty()) {
         if (SDL_GetPerformanceCounter() >= stop) return false;
         const TextLook look = std::move(textsLeftOut_.back());
@@ -135,10 +144,15 @@ bool SceneRenderer::makeLeftOut(std::uint64_t stop) {
 }
 
 bool SceneRenderer::paintBands(const Sprite& sprite, std::uint64_t stop) {
-    const int rows = std::max(1, kBandPixels / std::max(1, sprite->widthPx()));
-    while (!sprite->paintRows(rows))
-        if (SDL_GetPerformanceCounter() >= stop) return false;
-    return true;
+    const auto quick = static_cast<std::uint64_t>(static_cast<double>(SDL_GetPerformanceFrequency()) * kBandSeconds);
+    int rows = std::max(1, kBandPixels / std::max(1, sprite->widthPx()));
+    for (std::uint64_t begun = SDL_GetPerformanceCounter();;) {
+        if (sprite->paintRows(rows)) return true;
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        if (now >= stop) return false;
+        if (now - begun < quick) rows = std::min(rows * 2, sprite->heightPx());
+        begun = now;
+    }
 }
 
 SDL_Texture* SceneRenderer::texture(const Sprite& sprite) {

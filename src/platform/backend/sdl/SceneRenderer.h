@@ -54,8 +54,9 @@ public:
     // Paints the sprites left out and makes their texts, until all are made (true) or the
     // performance counter passes `stop` (false); a text is made whole once begun.
     bool makeLeftOut(std::uint64_t stop);
-    // Paints `sprite` a band of rows at a time (a few thousand pixels), until it is painted
-    // (true) or the performance counter passes `stop` (false).
+    // Paints `sprite` a band of rows at a time (a few hundred pixels, twice as many after each
+    // band that was quick), until it is painted (true) or the performance counter passes
+    // `stop` (false).
     static bool paintBands(const Sprite& sprite, std::uint64_t stop);
     // The kept pictures, when sprites are copied through them.
     const TurnedSpriteCache* spriteCache() const { return cache_.get(); }

@@ -384,22 +384,24 @@ void SdlBackend::toggleFullscreen() {
 }
 
 void SdlBackend::draw() {
+    frameLeftOut_ = false;
     // Drawing never steps the world, so a window paused out of focus still shows its frame.
     if (!renderer_ || !world_ || minimised_) return;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     // Made ahead for later frames, once one is on screen: the first one waits for nothing.
     if (framesShown_ > 0 && canStartThreads()) makeTexturesAhead();
-    // Where there are no painters, the first frame is shown only once it is whole: what it
-    // would paint is left out and painted between frames (paintLeftOut), a slice at a time;
-    // so are the texts of its first try. Later tries write theirs (a text growing in does not
-    // wait for ever).
-    const bool wholeFirst = framesShown_ == 0 && !canStartThreads();
-    scene_->leaveOutUnmade(wholeFirst, !firstTried_);
-    firstTried_ = firstTried_ || wholeFirst;
+    // Where there are no painters, a frame is shown only once it is whole: the sprites it
+    // would paint are left out and painted between frames (paintLeftOut), a slice at a time,
+    // and the frame is drawn again; so are the texts of the first frame's first try. Later
+    // tries write theirs (a text growing in does not wait for ever).
+    const bool whole = !canStartThreads();
+    scene_->leaveOutUnmade(whole, !firstTried_);
+    firstTried_ = firstTried_ || whole;
     scene_->drawFrame(*world_, w, h);
     scene_->leaveOutUnmade(false);
-    if (wholeFirst && scene_->leftOutAny()) return;
+    frameLeftOut_ = whole && scene_->leftOutAny();
+    if (frameLeftOut_) return;
     SDL_RenderPresent(renderer_);
     ++framesShown_;
 }
@@ -422,7 +424,8 @@ bool SdlBackend::makeTexturesAhead() {
     const bool painting = painting_ && painting_->threads() > 0 && !painting_->done();
     std::erase_if(texturesAhead_, [&](const Sprite& sprite) {
         if (SDL_GetPerformanceCounter() >= stop || (painting && !sprite->painted())) return false;
-        if (!SceneRenderer::paintBands(sprite, stop)) return false;
+        // The texture too is made only in time: a big one takes a few milliseconds to send.
+        if (!SceneRenderer::paintBands(sprite, stop) || SDL_GetPerformanceCounter() >= stop) return false;
         scene_->texture(sprite);
         return true;
     });

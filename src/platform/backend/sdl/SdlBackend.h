@@ -67,9 +67,11 @@ public:
     std::optional<float> frameDue(int targetFps);
     // Frames drawn and shown so far.
     long long framesShown() const { return framesShown_; }
-    // Paints and writes, a few milliseconds' worth, what the first frame left out where there
-    // are no painters (that frame is shown only once it is whole); true when nothing is left.
+    // Paints and writes, a few milliseconds' worth, what the last frame left out where there
+    // are no painters (a frame is shown only once it is whole); true when nothing is left.
     bool paintLeftOut();
+    // The last frame drawn was not shown: it waits for paintLeftOut, then to be drawn again.
+    bool frameLeftOut() const { return frameLeftOut_; }
     // A few milliseconds of making the textures of later frames (painting their sprites where
     // needed). Frames do it themselves where painters run beside them; a page, which has none,
     // calls it in a task of its own after each frame. True while some are left.
@@ -134,6 +136,7 @@ private:
     unsigned long long nextDue_ = 0;
     long long framesShown_ = 0;
     bool firstTried_ = false;
+    bool frameLeftOut_ = false;
     bool closed_ = false;
     bool minimised_ = false;
     bool focused_ = true;

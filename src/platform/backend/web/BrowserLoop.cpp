@@ -49,8 +49,6 @@ Json frameWorkReport() {
 void tellFirstFrame() {
     if (g_firstFrameShown) return;
     g_firstFrameShown = true;
-    // From here on, a frame at each display refresh.
-    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
     EM_ASM(featherstormFirstFrame(););
 }
 
@@ -64,9 +62,11 @@ bool g_texturesWaiting = true;
 void makeTexturesStep(void*) { g_texturesWaiting = browserPage().sdl->makeTexturesAhead(); }
 
 // A step of the start; once it ended, the frames begin (or, should it have failed, never do).
-// Each step of the start and each slice of the first frame is a task of its own, run right
-// after the one before rather than a display refresh later.
+// Each step of the start and each slice of a frame waiting for its sprites is a task of its
+// own, run right after the one before rather than a display refresh later; the frames shown
+// come at each display refresh.
 void runTasksBackToBack() { emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0); }
+void runAtEachRefresh() { emscripten_set_main_loop_timing(EM_TIMING_RAF, 1); }
 
 void startStep() {
     const bool goOn = g_start.runNext() || !g_start.failed();
@@ -75,6 +75,18 @@ void startStep() {
     if (goOn) return;
     emscripten_cancel_main_loop();
     EM_ASM(featherstormCouldNotStart(););
+}
+
+// A frame drawn: shown, or waiting for what it left out.
+void afterDrawing(BrowserPage& page) {
+    static bool backToBack = true;
+    if (page.sdl->frameLeftOut() != backToBack) {
+        backToBack = page.sdl->frameLeftOut();
+        backToBack ? runTasksBackToBack() : runAtEachRefresh();
+    }
+    if (backToBack) return;
+    if (page.sdl->framesShown() > 0) tellFirstFrame();
+    if (g_firstFrameShown && g_texturesWaiting) emscripten_async_call(makeTexturesStep, nullptr, 0);
 }
 
 void frame() {
@@ -91,8 +103,16 @@ void frame() {
         EM_ASM(featherstormStopped(););
         return;
     }
-    // Until the first frame is shown, what it draws is made a slice at a time.
-    if (!g_firstFrameShown && !page.sdl->paintLeftOut()) return;
+    // A frame that left out sprites not painted yet (the page has no painters) is shown once
+    // they are: a slice of them each task, then the same frame drawn again. Another step of
+    // the world would bring in more to paint (the particles it spawns).
+    if (page.sdl->frameLeftOut()) {
+        if (page.sdl->paintLeftOut()) {
+            page.sdl->show();
+            afterDrawing(page);
+        }
+        return;
+    }
     // The page has no threads to make the sounds on: a step of one is made after each frame.
     if (g_firstFrameShown && g_soundsWaiting) emscripten_async_call(makeSoundStep, nullptr, 0);
     const auto dt = page.sdl->frameDue(Application::targetFrameRate());
@@ -101,8 +121,7 @@ void frame() {
     const bool goOn = g_frame(*dt);
     g_work.milliseconds += emscripten_get_now() - start;
     ++g_work.frames;
-    if (page.sdl->framesShown() > 0) tellFirstFrame();
-    if (g_firstFrameShown && g_texturesWaiting) emscripten_async_call(makeTexturesStep, nullptr, 0);
+    afterDrawing(page);
     if (!goOn) emscripten_cancel_main_loop();
 }
 
