@@ -53,9 +53,9 @@ void setUpGame(engine::World& world) {
     levels::registerReport();
 }
 
-void buildStartScene(engine::World& world, int index) {
+void beginStartScene(engine::World& world, int index) {
     if (isBattleScene(world.scenes().nameOf(index))) prepareBattleOnItsOwn(world);
-    world.scenes().buildNow(index);
+    world.scenes().beginBuildNow(index);
 }
 
 std::vector<int> sceneIndices(const engine::World& world) {
@@ -74,7 +74,7 @@ std::set<std::string> buttonOperations() {
     std::set<std::string> operations;
     scratch.beginBuild();
     for (int index : sceneIndices(scratch)) {
-        (*scratch.scenes().builderOf(index))(scratch);
+        for (const auto& part : *scratch.scenes().partsOf(index)) part(scratch);
         for (const auto& o : scratch.objects()) {
             for (const engine::Button* b : o->getComponents<engine::Button>())
                 if (!b->operation().empty()) operations.insert(b->operation());

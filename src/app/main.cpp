@@ -340,10 +340,12 @@ int main(int argc, char** argv) {
     };
     if (!headless) start.add(engine::SdlBackend::startSystemsBeforeThreads);  // the start scene makes the sounds on threads
     std::optional<Autopilot> autopilot;
-    // The start scene in three steps: the game's art (its sprites, not painted yet), the
-    // scene built, then woken.
+    // The start scene in steps: the game's art (its sprites, not painted yet), the scene
+    // begun, each of its parts built, then what they built woken.
     start.add(registerGameArt);
-    start.add([&] { buildStartScene(world, scene); });
+    start.add([&] { beginStartScene(world, scene); });
+    for (size_t part = 0; part < world.scenes().partsOf(scene)->size(); ++part)
+        start.add([&world, part] { world.scenes().buildPartNow(part); });
     start.add([&] {
         world.scenes().wakeBuilt();
         world.addInputHook([&world] {

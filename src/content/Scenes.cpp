@@ -7,7 +7,7 @@
 #include "platform/core/SceneManager.h"
 
 void registerGameScenes(engine::SceneManager& scenes) {
-    scenes.add(0, "mainManu", buildMainMenuScene);
+    scenes.add(0, "mainManu", mainMenuSceneParts());
     scenes.add(1, "gameScene1", buildGameScene1);
     scenes.add(2, "killMod", buildKillModScene);
     scenes.add(98, "battleField", buildBattleField);

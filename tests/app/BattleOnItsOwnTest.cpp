@@ -13,9 +13,10 @@
 #include "support/HeadlessGame.h"
 
 namespace {
-// As a run starts it: the start scene built, then woken.
+// As a run starts it: the start scene begun, its parts built, then woken.
 void startWith(engine::World& world, int index) {
-    buildStartScene(world, index);
+    beginStartScene(world, index);
+    for (size_t part = 0; part < world.scenes().partsOf(index)->size(); ++part) world.scenes().buildPartNow(part);
     world.scenes().wakeBuilt();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <memory>
 #include <vector>
 
 #include "content/art/GameArt.h"
@@ -413,24 +414,39 @@ void colours(mainManu& m) {
 
 }  // namespace
 
-void buildMainMenuScene(World& w) {
-    registerGameArt();
-    buildLastingObjects(w);
-    auto& m = w.create("mainManu").addComponent<mainManu>();
-    colours(m);
-    world(w, m);
-
-    GameObject& canvas = w.create("Canvas");
-    canvas.addComponent<engine::Canvas>(kCanvasWidth, kCanvasHeight);
-    menuRoot(w, canvas, m);
-    statistics(w, canvas, m);
-    replays(w, canvas, m);
-    settings(w, canvas, m);
-    about(w, canvas, m);
-    tutorial(w, canvas, m);
-    loadingScreen(w, canvas, m);
-    alerts(w, canvas);
-    frameRateCounter(w, canvas);
+std::vector<engine::SceneManager::Builder> mainMenuSceneParts() {
+    // What a part makes that the parts after it build on, anew at each load.
+    struct Made {
+        mainManu* menu = nullptr;
+        GameObject* canvas = nullptr;
+    };
+    auto made = std::make_shared<Made>();
+    return {
+        [made](World& w) {
+            registerGameArt();
+            buildLastingObjects(w);
+            made->menu = &w.create("mainManu").addComponent<mainManu>();
+            colours(*made->menu);
+            world(w, *made->menu);
+        },
+        [made](World& w) {
+            made->canvas = &w.create("Canvas");
+            made->canvas->addComponent<engine::Canvas>(kCanvasWidth, kCanvasHeight);
+            menuRoot(w, *made->canvas, *made->menu);
+        },
+        [made](World& w) {
+            GameObject& canvas = *made->canvas;
+            mainManu& m = *made->menu;
+            statistics(w, canvas, m);
+            replays(w, canvas, m);
+            settings(w, canvas, m);
+            about(w, canvas, m);
+            tutorial(w, canvas, m);
+            loadingScreen(w, canvas, m);
+            alerts(w, canvas);
+            frameRateCounter(w, canvas);
+        },
+    };
 }
 
 void buildLastingObjects(World& w) {

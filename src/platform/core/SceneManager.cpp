@@ -12,8 +12,12 @@ const std::string kNoScene;
 }
 
 void SceneManager::add(int index, const std::string& name, Builder builder) {
+    add(index, name, std::vector<Builder>{std::move(builder)});
+}
+
+void SceneManager::add(int index, const std::string& name, std::vector<Builder> parts) {
     std::erase_if(scenes_, [&](const Entry& e) { return e.index == index; });
-    scenes_.push_back({index, name, std::move(builder)});
+    scenes_.push_back({index, name, std::move(parts)});
 }
 
 const SceneManager::Entry* SceneManager::entry(int index) const {
@@ -97,14 +101,15 @@ void SceneManager::processPending() {
 }
 
 void SceneManager::loadNow(int index) {
-    buildNow(index);
+    beginBuildNow(index);
+    if (building_)
+        for (size_t part = 0; part < building_->parts.size(); ++part) buildPartNow(part);
     wakeBuilt();
 }
 
-void SceneManager::buildNow(int index) {
-    built_.clear();
-    const Entry* e = entry(index);
-    if (!e) {
+void SceneManager::beginBuildNow(int index) {
+    building_ = entry(index);
+    if (!building_) {
         Log::error("no scene with build index " + std::to_string(index));
         return;
     }
@@ -117,17 +122,23 @@ void SceneManager::buildNow(int index) {
     world_.setFixedDeltaTime(Clock::kStartFixedDeltaTime);
     active_ = index;
     ++loads_;
-    const size_t first = world_.objects().size();
+    firstBuilt_ = world_.objects().size();
+}
+
+void SceneManager::buildPartNow(size_t part) {
+    if (!building_ || part >= building_->parts.size()) return;
+    World::Scope scope(world_);
     world_.beginBuild();
-    e->builder(world_);
+    building_->parts[part](world_);
     world_.endBuild();
-    for (size_t i = first; i < world_.objects().size(); ++i) built_.push_back(world_.objects()[i].get());
 }
 
 void SceneManager::wakeBuilt() {
+    if (!building_) return;
+    building_ = nullptr;
     World::Scope scope(world_);
-    const std::vector<GameObject*> built = std::move(built_);
-    built_.clear();
+    std::vector<GameObject*> built;
+    for (size_t i = firstBuilt_; i < world_.objects().size(); ++i) built.push_back(world_.objects()[i].get());
     world_.wakeAll(built);
 }
 

@@ -27,14 +27,17 @@ public:
     explicit SceneManager(World& world) : world_(world) {}
 
     void add(int index, const std::string& name, Builder builder);
+    // A scene built in parts, one after another (a page's start builds each in a task of its own).
+    void add(int index, const std::string& name, std::vector<Builder> parts);
     bool has(int index) const;
     int indexOf(const std::string& name) const;   // -1 when unknown
     int count() const { return static_cast<int>(scenes_.size()); }
     const std::string& nameOf(int index) const;
-    // The builder of a scene, nothing when unknown (tools that look at a scene without loading it).
-    const Builder* builderOf(int index) const {
+    // The parts of a scene's builder, nothing when unknown (tools that look at a scene without
+    // loading it run them all, in order).
+    const std::vector<Builder>* partsOf(int index) const {
         const Entry* e = entry(index);
-        return e ? &e->builder : nullptr;
+        return e ? &e->parts : nullptr;
     }
 
     // Of several requests before the scene changes, the newest wins.
@@ -46,9 +49,11 @@ public:
     std::shared_ptr<AsyncLoad> loadAsync(const std::string& name);
     // Loads at once (start-up and tests; never from inside a frame).
     void loadNow(int index);
-    // loadNow in its two halves, for a start made of short steps: the scene built (the last
-    // one's objects gone), then the objects it built woken. Nothing else runs between them.
-    void buildNow(int index);
+    // loadNow in steps, for a start made of short steps: the last scene's objects gone, each
+    // part of the new one built in turn, then the objects they built woken. Nothing else runs
+    // between them.
+    void beginBuildNow(int index);
+    void buildPartNow(size_t part);
     void wakeBuilt();
 
     int activeIndex() const { return active_; }
@@ -67,7 +72,7 @@ private:
     struct Entry {
         int index;
         std::string name;
-        Builder builder;
+        std::vector<Builder> parts;
     };
     const Entry* entry(int index) const;
 
@@ -76,8 +81,9 @@ private:
     int active_ = -1;
     int loads_ = 0;
     int pending_ = -1;
-    // Built by buildNow, not woken yet.
-    std::vector<GameObject*> built_;
+    // The scene being built in steps, and the objects built so far, not woken yet.
+    const Entry* building_ = nullptr;
+    size_t firstBuilt_ = 0;
     std::shared_ptr<AsyncLoad> async_;
     int asyncFrames_ = 12;
     int asyncStep_ = 0;
