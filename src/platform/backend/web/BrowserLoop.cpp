@@ -151,8 +151,13 @@ void runInBrowser(std::unique_ptr<SdlBackend> sdl, World& world, std::function<b
 // game's sounds play into nothing until it does).
 extern "C" EMSCRIPTEN_KEEPALIVE void featherstorm_start_sound() { engine::AudioDevice::open(); }
 
-// Called by the page when it goes out of sight or away.
+// Called by the page when it goes out of sight or away. A page going away is told both, one
+// right after the other: nothing changes between them without a frame, so the second time
+// there is nothing new to save.
 extern "C" EMSCRIPTEN_KEEPALIVE void featherstorm_page_hidden() {
+    static long long savedAtFrame = -1;
+    if (engine::g_work.frames == savedAtFrame) return;
+    savedAtFrame = engine::g_work.frames;
     if (engine::browserPage().hidden) engine::browserPage().hidden();
     if (engine::World* world = engine::browserPage().world) world->runQuitHandlers();
 }
