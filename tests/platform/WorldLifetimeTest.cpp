@@ -11,6 +11,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
@@ -125,6 +126,47 @@ TEST(WorldLifetimeTest, TheNewestSceneLoadWinsOverOneUnderWay) {
     for (int i = 0; i < 40; ++i) w.step(kFrame);
     EXPECT_EQ(w.scenes().activeName(), "battle");
     EXPECT_EQ(built, (std::vector<std::string>{"menu", "other", "battle"}));
+}
+
+// Writes down when each object of a scene wakes.
+class Wakes : public Behaviour {
+public:
+    std::vector<std::string>* log = nullptr;
+    void onCreate() override {
+        if (log) log->push_back("wakes " + gameObject().name());
+    }
+};
+
+// A scene built in parts, loaded at once or a part a step of a page's start: a later part
+// runs with the objects of the ones before built and none of them awake, and they all wake
+// after the last part, in the order they were built.
+TEST(WorldLifetimeTest, AScenesPartsAreAllBuiltBeforeItsObjectsWakeInBuildOrder) {
+    for (const bool inSteps : {false, true}) {
+        SCOPED_TRACE(inSteps);
+        World w;
+        std::vector<std::string> log;
+        auto made = [&log](World& world, const char* name) {
+            log.push_back("builds " + std::string(name));
+            world.create(name).addComponent<Wakes>().log = &log;
+        };
+        w.scenes().add(0, "menu",
+                       std::vector<engine::SceneManager::Builder>{[&](World& world) { made(world, "first"); },
+                                                                  [&](World& world) {
+                                                                      EXPECT_EQ(log.size(), 1u) << "the first part built, nothing awake";
+                                                                      made(world, "second");
+                                                                      made(world, "third");
+                                                                  }});
+        if (inSteps) {
+            w.scenes().beginBuildNow(0);
+            for (size_t part = 0; part < w.scenes().partsOf(0)->size(); ++part) w.scenes().buildPartNow(part);
+            w.scenes().wakeBuilt();
+        } else {
+            w.scenes().loadNow(0);
+        }
+        EXPECT_EQ(log, (std::vector<std::string>{"builds first", "builds second", "builds third", "wakes first",
+                                                 "wakes second", "wakes third"}));
+        EXPECT_EQ(w.scenes().activeName(), "menu");
+    }
 }
 
 TEST(WorldLifetimeTest, AFailureInsideAnInnerSequenceEndsTheOuterOne) {

@@ -7,7 +7,6 @@
 
 namespace engine {
 
-class GameObject;
 class World;
 
 // Progress of a scene that loads behind a loading screen; polled once per frame.
