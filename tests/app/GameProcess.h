@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,16 +70,29 @@ inline std::string fileText(const std::string& path) {
     return s.str();
 }
 
+// Whether the kernel's table of locks has a whole-file lock on the file with this inode. Only
+// looked at: trying the lock to see whether it is free would, for that moment, hold it, and a
+// game taking it just then would find its folder in use and stop.
+inline bool heldFileLock(ino_t inode) {
+    std::ifstream locks("/proc/locks");
+    // "1: FLOCK  ADVISORY  WRITE 4242 fe:01:1234567 0 EOF"
+    for (std::string line; std::getline(locks, line);) {
+        std::istringstream words(line);
+        std::string number, kind, mode, access, pid, device;
+        words >> number >> kind >> mode >> access >> pid >> device;
+        if (kind != "FLOCK") continue;
+        const auto colon = device.rfind(':');
+        if (colon != std::string::npos && device.substr(colon + 1) == std::to_string(inode)) return true;
+    }
+    return false;
+}
+
 // Waits until some process holds the lock on the folder (at most about a minute); true when
 // one does.
 inline bool folderIsLocked(const std::filesystem::path& folder) {
     for (int i = 0; i < 6000; ++i) {
-        const int fd = ::open((folder / "featherstorm.lock").c_str(), O_RDWR | O_CLOEXEC);
-        if (fd >= 0) {
-            const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-            ::close(fd);
-            if (!free) return true;
-        }
+        struct stat file {};
+        if (::stat((folder / "featherstorm.lock").c_str(), &file) == 0 && heldFileLock(file.st_ino)) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
