@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,19 +71,20 @@ inline std::string fileText(const std::string& path) {
     return s.str();
 }
 
-// Whether the kernel's table of locks has a whole-file lock on the file with this inode. Only
-// looked at: trying the lock to see whether it is free would, for that moment, hold it, and a
-// game taking it just then would find its folder in use and stop.
-inline bool heldFileLock(ino_t inode) {
+// Whether the kernel's table of locks has a whole-file lock on this file. Only looked at:
+// trying the lock to see whether it is free would, for that moment, hold it, and a game
+// taking it just then would find its folder in use and stop.
+inline bool heldFileLock(const struct stat& file) {
+    // "1: FLOCK  ADVISORY  WRITE 4242 fe:01:1234567 0 EOF": the device's numbers in hex.
+    char id[64];
+    std::snprintf(id, sizeof id, "%02x:%02x:%lu", major(file.st_dev), minor(file.st_dev),
+                  static_cast<unsigned long>(file.st_ino));
     std::ifstream locks("/proc/locks");
-    // "1: FLOCK  ADVISORY  WRITE 4242 fe:01:1234567 0 EOF"
     for (std::string line; std::getline(locks, line);) {
         std::istringstream words(line);
         std::string number, kind, mode, access, pid, device;
         words >> number >> kind >> mode >> access >> pid >> device;
-        if (kind != "FLOCK") continue;
-        const auto colon = device.rfind(':');
-        if (colon != std::string::npos && device.substr(colon + 1) == std::to_string(inode)) return true;
+        if (kind == "FLOCK" && device == id) return true;
     }
     return false;
 }
@@ -92,7 +94,7 @@ inline bool heldFileLock(ino_t inode) {
 inline bool folderIsLocked(const std::filesystem::path& folder) {
     for (int i = 0; i < 6000; ++i) {
         struct stat file {};
-        if (::stat((folder / "featherstorm.lock").c_str(), &file) == 0 && heldFileLock(file.st_ino)) return true;
+        if (::stat((folder / "featherstorm.lock").c_str(), &file) == 0 && heldFileLock(file)) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
