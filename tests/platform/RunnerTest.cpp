@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include <signal.h>
@@ -111,6 +112,10 @@ TEST(Runner, APoliteKillEndsTheRunLikeQuittingAndKeepsTheSave) {
     EXPECT_EQ(testing_support::waitForGame(game), 0) << testing_support::fileText(dir / "out.txt");
     EXPECT_NE(testing_support::fileText(dir / "debug.log").find("[SaveGame] --> Save game data"), std::string::npos);
     EXPECT_NE(testing_support::fileText(dir / "r.json").find("\"frames\""), std::string::npos);
+    // The stop is seen at the next frame; a loaded machine may deliver it after a few hundred
+    // headless frames of kill mode, whose points are then kept too. None is ever lost.
     const auto dump = testing_support::runGame("save dump " + (dir / "Profile.dat"));
-    EXPECT_NE(dump.out.find("4321"), std::string::npos) << dump.out;
+    std::smatch points;
+    ASSERT_TRUE(std::regex_search(dump.out, points, std::regex("\"killPointGameManager \"\t\"([0-9]+)\""))) << dump.out;
+    EXPECT_GE(std::stoll(points[1].str()), 4321) << dump.out;
 }
