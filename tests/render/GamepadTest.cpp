@@ -16,6 +16,7 @@
 #include "wiring/Names.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/Input.h"
+#include "render/OtherWindow.h"
 #include "render/PngFile.h"
 #include "render/XvfbDisplay.h"
 
@@ -188,6 +189,28 @@ TEST(Gamepad, APadPluggedInOrPulledOutMidBattleIsPickedUpOrDropped) {
     again.unplug();
     b.hold(5);
     EXPECT_EQ(engine::Input::stickHorizontal(), 0.0f);
+}
+
+// The game plays on while another program has the keyboard (this window never pauses for it), and
+// the pad in the player's hands still drives and fires.
+TEST(Gamepad, APadIsHeardWhileAnotherWindowHasTheKeyboard) {
+    GamepadBattle b;
+    NEED_WINDOW(b);
+    VirtualPad pad;
+    ASSERT_TRUE(pad.plugged()) << pad.error();
+    testing_support::OtherWindow other;
+    ASSERT_TRUE(other.opened());
+    for (int i = 0; i < 60 && SDL_GetKeyboardFocus(); ++i) b.hold(1);
+    ASSERT_EQ(SDL_GetKeyboardFocus(), nullptr) << "the other window took the keyboard";
+
+    const float startX = b.shipX();
+    pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 1.0f);
+    b.hold(30);
+    EXPECT_GT(b.shipX(), startX + 0.5f);
+    pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    const int shots = BattleStats::shotsFired;
+    b.tap(pad, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(BattleStats::shotsFired, shots + 1);
 }
 
 // A pad walks a panel's choices as the arrows do: the d-pad or the left stick pushed over to a

@@ -4,15 +4,13 @@
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
+#include <poll.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 namespace testing_support {
 
@@ -31,13 +29,6 @@ bool onPath(const std::string& program) {
     return false;
 }
 
-bool socketExists(int display) {
-    std::string socket = "/tmp/.X11-unix/X";
-    socket += std::to_string(display);
-    struct stat st {};
-    return stat(socket.c_str(), &st) == 0;
-}
-
 // Stops the server this test run started, and only that one.
 struct Server {
     pid_t pid = -1;
@@ -53,28 +44,37 @@ Server& server() {
     return s;
 }
 
+// The server picks a free display itself and writes its number back: test programs start
+// servers side by side, and two that chose the same free number would end up on one display,
+// where each one's windows take the keyboard from the other's.
 std::string start() {
     if (!onPath("Xvfb")) return "Xvfb is not installed (Debian package xvfb)";
-    int display = 90 + static_cast<int>(getpid() % 500);
-    while (socketExists(display)) ++display;
-    std::string name = ":";
-    name += std::to_string(display);
+    int fds[2];
+    if (pipe(fds) != 0) return "cannot start Xvfb";
     const pid_t pid = fork();
     if (pid == 0) {
-        execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
+        close(fds[0]);
+        const std::string fd = std::to_string(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
         _exit(127);
     }
-    if (pid < 0) return "cannot start Xvfb";
-    server().pid = pid;
-    for (int i = 0; i < 100 && !socketExists(display); ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid) {
-            server().pid = -1;
-            return "Xvfb exited at start";
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    close(fds[1]);
+    if (pid < 0) {
+        close(fds[0]);
+        return "cannot start Xvfb";
     }
-    if (!socketExists(display)) return "Xvfb did not come up";
-    setenv("DISPLAY", name.c_str(), 1);
+    server().pid = pid;
+    std::string number;
+    pollfd wait{fds[0], POLLIN, 0};
+    char c = 0;
+    while (number.size() < 8 && poll(&wait, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (number.empty() || c != '\n') {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) server().pid = -1;
+        return "Xvfb did not come up";
+    }
+    setenv("DISPLAY", (":" + number).c_str(), 1);
     return {};
 }
 }  // namespace

@@ -62,6 +62,7 @@ bool SdlBackend::open(const WindowOptions& options) { return openWindow(options)
 
 bool SdlBackend::openWindow(const WindowOptions& options) {
     options_ = options;
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, options.pauseWhenUnfocused ? "0" : "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("no window: ") + SDL_GetError());
         return false;

@@ -27,6 +27,8 @@ struct WindowOptions {
     int width = 540, height = 960;   // window size in screen points
     bool fullscreen = false;
     bool vsync = true;
+    // A window that plays on without the focus hears its pads then too: SDL drops a pad's
+    // presses while another window has the keyboard, unless told otherwise.
     bool pauseWhenUnfocused = true;
 };
 
