@@ -228,10 +228,21 @@ async function openPage(browser, url, viewport = phone) {
 
 // A page of the browser's own, shown and closed before the first visit: a player's browser is
 // running already, so the first visit's time is the game page's, not the browser's own start.
+// The page draws once with WebGL too. Until a page of the browser has, the browser's GPU side
+// (SwiftShader here) is still setting itself up, and holds up the next page's first paint:
+// a plain page of text, with no script, first painted 144 to 200 ms after navigation behind a
+// warm-up of text alone, and 72 to 104 ms behind this one.
 async function warmUp(browser) {
   const page = await browser.newPage();
-  await page.goto('data:text/html,<p>a page before the game</p>');
-  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  await page.goto('data:text/html,<p>a page before the game</p><canvas width="64" height="64"></canvas>');
+  await page.evaluate(() => {
+    const gl = document.querySelector('canvas').getContext('webgl');
+    if (gl) {
+      gl.clearColor(0.2, 0.4, 0.6, 1);
+      gl.clear(gl.COLOR_BUFFER_BIT);
+    }
+    return new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+  });
   await page.close();
 }
 
@@ -675,9 +686,9 @@ async function main() {
   const url = 'http://127.0.0.1:' + server.address().port + '/';
   try {
     await warmUp(browser);
-    const { page, firstFrameMs } = await openPage(browser, url);
-    const client = await page.createCDPSession();
-    const fingers = new Fingers(client);
+    const first = await openPage(browser, url);
+    const firstFrameMs = first.firstFrameMs;
+    let page = first.page;
     const gl = await page.evaluate(() => {
       const c = document.createElement('canvas').getContext('webgl');
       const info = c && c.getExtension('WEBGL_debug_renderer_info');
@@ -694,6 +705,9 @@ async function main() {
     if (site.bytes > firstVisitLimit) fail('the first visit downloaded ' + site.bytes + ' bytes');
     say('first visit downloaded ' + site.bytes + ' bytes, the service worker\'s copy included (' + kept.join(', ') + ')');
 
+    const client = await page.createCDPSession();
+    let fingers = new Fingers(client);
+
     const soundBefore = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state) || 'no sound context yet';
     await passTutorial(page, fingers);
     const soundAfter = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
@@ -706,12 +720,30 @@ async function main() {
     if (music === defaultMusic) fail('the drag on the music slider changed nothing');
 
     // No quit: the page goes as a reload takes it.
-    const repeatFirstFrameMs = await reloadPage(page);
+    const reloadFirstFrameMs = await reloadPage(page);
     const musicReloaded = Number((await report(page)).store.musicVolume);
-    say('music volume set to ' + music + ', after the reload ' + musicReloaded + '; repeat visit first frame ' +
-        Math.round(repeatFirstFrameMs) + ' ms (from the service worker\'s copy)');
+    say('music volume set to ' + music + ', after the reload ' + musicReloaded + '; the reload\'s first frame ' +
+        Math.round(reloadFirstFrameMs) + ' ms after navigation, from the service worker\'s copy');
     if (musicReloaded !== music) fail('the reload lost the music volume');
     if (await objectOf(page, 'words')) fail('the tutorial came back after the reload');
+
+    // The player comes back later: the tab closed, the game opened again in a new one, from the
+    // service worker's copy, with the tutorial done and the music as it was left. A reload keeps
+    // the page's process and, in it, the game's compiled code; a new tab compiles it again.
+    await page.close();
+    await new Promise((r) => setTimeout(r, 1000));
+    const again = await openPage(browser, url);
+    const newTabFirstFrameMs = again.firstFrameMs;
+    page = again.page;
+    if (!(await page.evaluate(() => !!(navigator.serviceWorker && navigator.serviceWorker.controller))))
+      fail('the repeat visit did not start from the service worker\'s copy');
+    await waitFor('the menu in the new tab', 30, async () => (await sceneOf(page)) === 'mainManu');
+    const musicInNewTab = Number((await report(page)).store.musicVolume);
+    say('a new tab: first frame ' + Math.round(newTabFirstFrameMs) + ' ms after navigation, from the ' +
+        'service worker\'s copy; music volume ' + musicInNewTab);
+    if (musicInNewTab !== music) fail('the closed tab lost the music volume');
+    if (await objectOf(page, 'words')) fail('the tutorial came back in the new tab');
+    fingers = new Fingers(await page.createCDPSession());
     const walletAtStart = killPointsOf(await report(page));
 
     await startKillMode(page, fingers);
@@ -752,8 +784,9 @@ async function main() {
     site.folder = path.resolve(siteDir);
     for (const folder of builds) fs.rmSync(folder, { recursive: true, force: true });
     await measureBusyBattle(browser, url);
-    say(`first frame: first visit ${Math.round(firstFrameMs)} ms, repeat visit ${Math.round(repeatFirstFrameMs)} ms, ` +
-        `offline ${Math.round(offlineFirstFrameMs)} ms (aimed at: 400 ms, 200 ms on a repeat visit, on a calm machine)`);
+    say(`first frame: first visit ${Math.round(firstFrameMs)} ms; repeat visits: a reload ${Math.round(reloadFirstFrameMs)} ms, ` +
+        `a new tab ${Math.round(newTabFirstFrameMs)} ms, offline ${Math.round(offlineFirstFrameMs)} ms ` +
+        `(aimed at: 400 ms, 200 ms on a repeat visit, on a calm machine)`);
     await checkAudit(url);
     say('passed');
   } finally {
