@@ -51,10 +51,11 @@ std::string start() {
     if (!onPath("Xvfb")) return "Xvfb is not installed (Debian package xvfb)";
     int fds[2];
     if (pipe(fds) != 0) return "cannot start Xvfb";
+    // Made before the fork: the child of a program with threads may only exec.
+    const std::string fd = std::to_string(fds[1]);
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        const std::string fd = std::to_string(fds[1]);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
                static_cast<char*>(nullptr));
         _exit(127);
