@@ -37,8 +37,14 @@ find_package(Freetype REQUIRED)
 set(CMAKE_CXX_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
 set(CMAKE_C_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
 
-# Exceptions are thrown and caught as on the desktop (a save file that cannot be written).
-add_compile_options(-fexceptions)
+# Exceptions are thrown and caught as on the desktop (a save file that cannot be written), with
+# WebAssembly's own instructions for them, which every browser of the last few years runs:
+# Emscripten's older way runs each call that may throw through a JavaScript wrapper, thousands
+# of them before the first frame. The page's frames take over from main by an exception of the
+# browser's own, which now runs the destructors of main's locals on its way out: what the
+# frames go on using lives past main (app/RunParts.h).
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 # Clang, the compiler here, warns of a few things that the desktop compiler accepts.
 add_compile_options(-Wno-potentially-evaluated-expression -Wno-unused-private-field -Wno-unused-lambda-capture)
 # The timed sequences are coroutines (platform/core/Coroutine.h), under their older name here.
@@ -51,7 +57,6 @@ add_link_options(-mtail-call)
 # call in tail position stays a call: a splash painted from a colour passed on came out in
 # another colour.
 add_compile_options(-fno-optimize-sibling-calls)
-add_link_options(-fexceptions)
 
 featherstorm_libraries(
   box2d::box2d SDL2_ttf::SDL2_ttf-static SDL2_image::SDL2_image-static

@@ -25,6 +25,7 @@
 #include "app/PlayTime.h"
 #include "app/ReplayKeeper.h"
 #include "app/ReplayWatch.h"
+#include "app/RunParts.h"
 #include "services/ReplayViewer.h"
 #include "app/SaveCommand.h"
 #include "content/art/GameArt.h"
@@ -217,8 +218,13 @@ constexpr int kProgressUnsaved = 4;
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "save") == 0) return runSaveCommand(argc, argv);
 
+#ifdef __EMSCRIPTEN__
+    RunParts& parts = *new RunParts;  // never freed: the page's frames use what it holds after main
+#else
+    RunParts parts;
+#endif
     std::string error;
-    auto options = parseOptions(argc, argv, error);
+    auto& options = parts.keep(parseOptions(argc, argv, error));
     if (!options) {
         std::fprintf(stderr, "featherstorm: %s\n%s", engine::printable(error).c_str(), usageText());
         return 2;
@@ -235,7 +241,7 @@ int main(int argc, char** argv) {
 
     // Watching runs on a folder of its own that holds the save as the replay found it: the
     // player's folder is never opened.
-    std::optional<ReplayToWatch> watch;
+    auto& watch = parts.make<std::optional<ReplayToWatch>>();
     if (!options->replayFile.empty()) {
         const auto operations = buttonOperations();
         if (auto opened = ReplayToWatch::open(options->replayFile, options->battle, operations, error))
@@ -254,7 +260,7 @@ int main(int argc, char** argv) {
     if (!options->dataDir.empty()) engine::Storage::setFolder(options->dataDir);
     bool headless = options->headless || !displayAvailable();
     // Held until the game ends: a second copy on the same folder would lose one copy's progress.
-    const auto folderLock = engine::FolderLock::take(engine::Storage::folder(), 0, error);
+    const auto& folderLock = parts.keep(engine::FolderLock::take(engine::Storage::folder(), 0, error));
     if (!folderLock) {
         tellFolderInUse(error, !headless);
         return 1;
@@ -267,16 +273,16 @@ int main(int argc, char** argv) {
     const bool keepReplay = !watch && options->inputFile.empty() && options->recordFile.empty();
     // A person's game in a window has the demo on its idle menu; a replay of one has it too.
     const bool demoOnIdle = watch ? watch->idleDemo() : !headless && !options->autoplay && options->inputFile.empty();
-    std::vector<std::string> replayHeader = keepReplay ? ReplayKeeper::header() : std::vector<std::string>{};
+    auto& replayHeader = parts.keep(keepReplay ? ReplayKeeper::header() : std::vector<std::string>{});
     if (keepReplay && demoOnIdle) replayHeader.push_back(std::string("note ") + kIdleDemoNote);
 #ifdef __EMSCRIPTEN__
     engine::useBrowserDevice();  // before the first scene: a phone's page builds a touch-only menu
 #endif
-    engine::World world;
+    auto& world = parts.make<engine::World>();
     setUpGame(world);
     watchPlayTime(world);
 
-    std::optional<engine::InputScript> script;
+    auto& script = parts.make<std::optional<engine::InputScript>>();
     if (watch) {
         script = watch->takeScript();
         options->scene = script->scene();
@@ -314,13 +320,14 @@ int main(int argc, char** argv) {
     }
     const unsigned seed = options->seed.value_or(headless ? 1u : static_cast<unsigned>(std::time(nullptr)));
     engine::Random::seed(seed);
-    std::optional<engine::InputRecorder> recorder;
+    auto& recorder = parts.make<std::optional<engine::InputRecorder>>();
     if (!options->recordFile.empty()) recorder.emplace(world, options->recordFile, seed, world.scenes().nameOf(scene));
-    // From here on the start is made of steps of a few milliseconds each (a page runs one a task).
+    // From here on the start is made of steps of a few milliseconds each (a page runs one a task,
+    // after main is gone: the steps copy main's plain values and refer only to the run's parts).
     engine::StartSteps start;
-    std::optional<ReplayKeeper> keeper;
-    std::optional<IdleDemo> idleDemo;
-    start.add([&] {
+    auto& keeper = parts.make<std::optional<ReplayKeeper>>();
+    auto& idleDemo = parts.make<std::optional<IdleDemo>>();
+    start.add([&, keepReplay, seed, scene, headless, demoOnIdle] {
         if (keepReplay) keeper.emplace(world, seed, world.scenes().nameOf(scene), replayHeader);
         if (keeper && !headless)
             ReplayViewer::setOpener([&keeper](const std::string& path, std::optional<int> battle) {
@@ -339,14 +346,14 @@ int main(int argc, char** argv) {
         if (keeper) keeper->attach();
     };
     if (!headless) start.add(engine::SdlBackend::startSystemsBeforeThreads);  // the start scene makes the sounds on threads
-    std::optional<Autopilot> autopilot;
+    auto& autopilot = parts.make<std::optional<Autopilot>>();
     // The start scene in steps: the game's art (its sprites, not painted yet), the scene
     // begun, each of its parts built, then what they built woken.
     start.add(registerGameArt);
-    start.add([&] { beginStartScene(world, scene); });
+    start.add([&world, scene] { beginStartScene(world, scene); });
     for (size_t part = 0; part < world.scenes().partsOf(scene)->size(); ++part)
         start.add([&world, part] { world.scenes().buildPartNow(part); });
-    start.add([&] {
+    start.add([&, seed] {
         world.scenes().wakeBuilt();
         world.addInputHook([&world] {
             if (g_stopAsked) world.requestQuit();

@@ -462,7 +462,9 @@ async function checkReplayWatched(page, fingers, wallet) {
   if (walletAfter !== wallet) fail('after watching the menu has ' + walletAfter + ' kill points instead of ' + wallet);
   say('left the replay: the menu is back with the same ' + walletAfter + ' kill points');
 
-  // One that cannot be played says why on the page, and the game comes back by itself.
+  // One that cannot be played says why on the page, and the game comes back by itself. The game
+  // learns it from an error the file's reading throws and its loader catches: the page's C++
+  // exceptions at work.
   await page.goto(page.url().split('?')[0] + '?replay=no-such.replay', { waitUntil: 'load' });
   const refused = await waitFor('the page to say the replay cannot be played', 30, () => page.evaluate(() => {
     const text = document.getElementById('status').textContent;
