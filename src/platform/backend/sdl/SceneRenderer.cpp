@@ -91,9 +91,19 @@ bool offView(SDL_FPoint c, float w, float h, const SDL_Rect& view) {
     const float reach = std::max(w, h);  // enough for any turn
     return c.x + reach < view.x || c.x - reach > view.x + view.w || c.y + reach < view.y || c.y - reach > view.y + view.h;
 }
+
+// A GPU takes a bitmap's bytes as they are (red, green, blue, alpha), with nothing to turn. The
+// software renderer blends fastest from its own order, a word of ARGB a pixel, into which each
+// sprite's pixels are turned once (a GPU's first frame would spend ten milliseconds on it).
+Uint32 spriteTextureFormat(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    return software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+}
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteCopies copies) : renderer_(renderer) {
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteCopies copies)
+    : renderer_(renderer), textureFormat_(spriteTextureFormat(renderer)) {
     // Pictures are made by drawing into a texture; a renderer that cannot copies directly.
     if (copies == SpriteCopies::Cached && SDL_RenderTargetSupported(renderer))
         cache_ = std::make_unique<TurnedSpriteCache>(renderer);
@@ -163,15 +173,20 @@ SDL_Texture* SceneRenderer::texture(const Sprite& sprite) {
         return nullptr;
     }
     const Bitmap& bmp = sprite->bitmap();
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bmp.width(), bmp.height());
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC, bmp.width(), bmp.height());
     if (tex) {
-        std::vector<Uint32> argb(size_t(bmp.width()) * size_t(bmp.height()));
-        for (int y = 0; y < bmp.height(); ++y)
-            for (int x = 0; x < bmp.width(); ++x) {
-                const Bitmap::Pixel& p = bmp.at(x, y);
-                argb[size_t(y) * size_t(bmp.width()) + size_t(x)] = Uint32(p.a) << 24 | Uint32(p.r) << 16 | Uint32(p.g) << 8 | p.b;
-            }
-        SDL_UpdateTexture(tex, nullptr, argb.data(), bmp.width() * 4);
+        static_assert(sizeof(Bitmap::Pixel) == 4, "a bitmap's pixels are its red, green, blue and alpha bytes in a row");
+        if (textureFormat_ == SDL_PIXELFORMAT_RGBA32) {
+            SDL_UpdateTexture(tex, nullptr, bmp.data(), bmp.width() * 4);
+        } else {
+            std::vector<Uint32> argb(size_t(bmp.width()) * size_t(bmp.height()));
+            for (int y = 0; y < bmp.height(); ++y)
+                for (int x = 0; x < bmp.width(); ++x) {
+                    const Bitmap::Pixel& p = bmp.at(x, y);
+                    argb[size_t(y) * size_t(bmp.width()) + size_t(x)] = Uint32(p.a) << 24 | Uint32(p.r) << 16 | Uint32(p.g) << 8 | p.b;
+                }
+            SDL_UpdateTexture(tex, nullptr, argb.data(), bmp.width() * 4);
+        }
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     }

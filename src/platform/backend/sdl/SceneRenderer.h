@@ -88,6 +88,7 @@ private:
     void forgetOldTexts();
 
     SDL_Renderer* renderer_;
+    Uint32 textureFormat_;  // of the sprites' textures
     std::unordered_map<const SpriteData*, std::pair<Sprite, SDL_Texture*>> textures_;
     std::map<std::string, TextEntry> texts_;
     FontCache fonts_;
