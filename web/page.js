@@ -76,15 +76,18 @@ function featherstormAfterFirstPaint(then) {
 // compiles rather than after, in a task of its own: the browser hands the game the same
 // context when it asks. It is made with what the renderer asks for (no alpha, no depth
 // buffer, no stencil, no antialiasing) and no extension, as the game turns none on; should
-// the game ever ask for another, the page notes it, and the page test fails on it. Made on
-// a canvas of one pixel, its drawing buffer is not made twice: the game's window sizes the
-// canvas to one pixel first, then to the screen.
+// the game ever ask for another, the page notes it, and the page test fails on it. The
+// canvas is given the size the game's window gives it, its size on the page in device pixels
+// (as SDL works it out), and the window keeps it: resizing a WebGL canvas waits on the GPU
+// process to make the drawing buffer anew, which costs the start nothing now.
 var featherstormContextAttributes = { alpha: false, depth: false, stencil: false, antialias: false };
 function featherstormMakeContextEarly() {
   var canvas = Module['canvas'];
   var getContext = canvas.getContext;
-  canvas.width = 1;
-  canvas.height = 1;
+  var shown = canvas.getBoundingClientRect();
+  var ratio = Math.fround(window.devicePixelRatio || 1);
+  canvas.width = Math.max(1, Math.floor(shown.width * ratio));
+  canvas.height = Math.max(1, Math.floor(shown.height * ratio));
   var gl = getContext.call(canvas, 'webgl', featherstormContextAttributes);
   if (!gl) return;
   Module['page'].contextMadeEarly = 'made';
