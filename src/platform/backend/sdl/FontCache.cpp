@@ -58,6 +58,12 @@ TTF_Font* FontCache::font(int pixelSize, bool bold) {
     TTF_Font* f = nullptr;
     const std::string file = fontFile(bold);
     if (!file.empty()) f = TTF_OpenFont(file.c_str(), pixelSize);
+#ifdef __EMSCRIPTEN__
+    // The page's fonts are cut without their hinting, which a phone's dense screen does not
+    // need (see the web build); unhinted, FreeType would fit each size with its auto-hinter,
+    // some twenty milliseconds of the first frame.
+    if (f) TTF_SetFontHinting(f, TTF_HINTING_NONE);
+#endif
     if (!f && !missingReported()) {
         missingReported() = true;
         Log::error("no font found (looked for DejaVu Sans and any TrueType font): texts are not drawn");
