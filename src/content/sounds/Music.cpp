@@ -30,12 +30,17 @@ constexpr Chord kChords[4] = {{45, {57, 60, 64}}, {41, {57, 60, 65}}, {48, {55, 
 
 const Chord& chordOf(int bar) { return kChords[bar % 4]; }
 
-// One note of a bar's chord, as two voices a little apart.
-void padNote(Buffer& b, int bar, int note) {
-    for (float detune : {0.997f, 1.003f})
-        add(b, Tone{.wave = Wave::Saw, .at = kBar * static_cast<float>(bar), .seconds = kBar + 0.25f,
-                    .startHz = hz(chordOf(bar).notes[note]) * detune, .amplitude = 0.12f, .envelope = {0.18f, 2.2f}});
+// Each note of a bar's chord is two voices a little apart, ringing on a little into the next bar.
+constexpr float kPadDetunes[] = {0.997f, 1.003f};
+constexpr float kPadRing = 0.25f;
+
+void padVoice(Buffer& b, int bar, int note, float detune) {
+    add(b, Tone{.wave = Wave::Saw, .at = kBar * static_cast<float>(bar), .seconds = kBar + kPadRing,
+                .startHz = hz(chordOf(bar).notes[note]) * detune, .amplitude = 0.12f, .envelope = {0.18f, 2.2f}});
 }
+
+// Where the pad's last note ends: the frames the track's buffers grow to.
+size_t padFrames() { return framesOf(kBar * static_cast<float>(kBars - 1)) + framesOf(kBar + kPadRing); }
 
 // The work that goes over the whole track (the pad's filter, the loudness) is made this many
 // frames a step: the track is some 800,000.
@@ -114,17 +119,23 @@ void arpeggioBar(Buffer& out, int bar) {
     }
 }
 
-// The track in steps of a bar of one part each (of one note of the pad), or of a stretch of
+// The track in steps of a bar of one part each (of one voice of the pad), or of a stretch of
 // the whole track, so that a page without threads makes it between its frames. The parts go
 // in one after another, as they always have: the pad, the bass, the drums and the arpeggio,
-// each bar in order, then the tails fold back.
+// each bar in order, then the tails fold back. The buffers are made at their full size first,
+// in steps of their own (the track's is some three megabytes), so that none grows by copying.
 engine::AudioClip::Steps musicSteps() {
     auto pad = std::make_shared<Buffer>();
     engine::AudioClip::Steps steps;
-    steps.push_back([](Buffer& b) { b.assign(framesOf(kBar * kBars), 0.0f); });
+    const size_t trackFrames = framesOf(kBar * kBars);
+    steps.push_back([](Buffer& b) { b.reserve(padFrames()); });
+    steps.push_back([trackFrames](Buffer& b) { b.resize(trackFrames / 2, 0.0f); });
+    steps.push_back([trackFrames](Buffer& b) { b.resize(trackFrames, 0.0f); });
+    steps.push_back([pad](Buffer&) { pad->reserve(padFrames()); });
     for (int bar = 0; bar < kBars; ++bar)
         for (int note = 0; note < static_cast<int>(std::size(kChords[0].notes)); ++note)
-            steps.push_back([pad, bar, note](Buffer&) { padNote(*pad, bar, note); });
+            for (float detune : kPadDetunes)
+                steps.push_back([pad, bar, note, detune](Buffer&) { padVoice(*pad, bar, note, detune); });
     auto filter = std::make_shared<LowPass>(1400.0f);
     for (size_t n = 0; n < kStretches; ++n) steps.push_back([pad, filter, n](Buffer& b) { mixPad(b, *pad, *filter, n); });
     steps.push_back([pad](Buffer&) { Buffer().swap(*pad); });
